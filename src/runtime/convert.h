@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace ostavrin::runtime {
+
+// Converts a duration box's text to a signed 32-bit integer.
+// Accepted: optional blanks (space, tab) around an optional sign and a decimal
+// number of ASCII digits with an optional '.' and fraction ("12", "+7", " -3 ",
+// "2.5", ".5", "5."), rounded to the nearest integer, ties to even.
+// Anything else throws RuntimeError(TypeMismatch); a value outside the 32-bit
+// range after rounding throws RuntimeError(Overflow).
+std::int32_t textToInt32(std::string_view text);
+
+} // namespace ostavrin::runtime

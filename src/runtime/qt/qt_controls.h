@@ -1,0 +1,86 @@
+#pragma once
+
+#include "runtime/controls.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+class QLineEdit;
+class QPushButton;
+
+namespace ostavrin::runtime {
+
+class LampWidget;
+
+QColor toQColor(Colour colour);
+Colour fromQColor(const QColor& colour);
+
+// The control operations on Qt widgets. The widgets belong to the window;
+// an operation on a widget that is gone fails with a run-time error.
+
+class QtPictureBox final : public PictureBox {
+  public:
+    explicit QtPictureBox(LampWidget* widget);
+    void setBackColor(Colour colour) override;
+    void setEnabled(bool enabled) override;
+    void setFocus() override;
+
+  private:
+    LampWidget& widget() const;
+    QPointer<LampWidget> widget_;
+};
+
+class QtTextBox final : public TextBox {
+  public:
+    explicit QtTextBox(QLineEdit* widget);
+    std::string text() const override;
+    void setEnabled(bool enabled) override;
+
+  private:
+    QLineEdit& widget() const;
+    QPointer<QLineEdit> widget_;
+};
+
+class QtCommandButton final : public CommandButton {
+  public:
+    explicit QtCommandButton(QPushButton* widget);
+    void setCaption(std::string_view caption) override;
+
+  private:
+    QPushButton& widget() const;
+    QPointer<QPushButton> widget_;
+};
+
+// A timer that sends its Timer event once per period while it is enabled
+// and its period is above zero. Periods are kept to the millisecond.
+class QtTimer final : public Timer {
+  public:
+    QtTimer(std::string name, std::function<void()> onTimer);
+
+    bool enabled() const override { return enabled_; }
+    void setEnabled(bool enabled) override;
+    void setInterval(std::int32_t milliseconds) override;
+
+    std::int32_t interval() const { return interval_; }
+    // Whether a period is being counted, i.e. a Timer event will come.
+    bool counting() const { return clock_.isActive(); }
+    // Sends the Timer event now, as if the period had elapsed (ignored
+    // while disabled, like a real tick).
+    void deliverTick();
+    void setTimerType(Qt::TimerType type);
+
+  private:
+    void rearm();
+
+    std::string name_;
+    std::function<void()> onTimer_;
+    QTimer clock_;
+    bool enabled_ = false;
+    std::int32_t interval_ = 0;
+};
+
+} // namespace ostavrin::runtime

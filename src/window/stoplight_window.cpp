@@ -1,0 +1,163 @@
+#include "stoplight_window.h"
+
+#include "layout.h"
+#include "runtime/qt/lamp_widget.h"
+#include "signal/error_message.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+#include <vector>
+
+namespace ostavrin::window {
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect pixelRect(const ControlLayout& row) {
+    return {toPixels(row.left), toPixels(row.top), toPixels(row.width), toPixels(row.height)};
+}
+
+// The lamps' focus handlers, by lamp name.
+using FocusHandler = void (signal::Form1::*)();
+constexpr std::array<std::pair<std::string_view, FocusHandler>, 3> GotFocusHandlers{{
+    {"Picture1", &signal::Form1::Picture1_GotFocus},
+    {"Picture2", &signal::Form1::Picture2_GotFocus},
+    {"Picture3", &signal::Form1::Picture3_GotFocus},
+}};
+
+template <std::size_t N>
+std::size_t indexOf(const std::array<std::string_view, N>& names, std::string_view name) {
+    return static_cast<std::size_t>(std::ranges::find(names, name) - names.begin());
+}
+
+} // namespace
+
+StoplightWindow::StoplightWindow(QWidget* parent) : QWidget(parent) {
+    setObjectName("Form1");
+    setWindowTitle(qs(Form1Window.caption));
+    resize(toPixels(Form1Window.clientWidth), toPixels(Form1Window.clientHeight));
+
+    buildControls();
+    form_ = std::make_unique<signal::Form1>(signal::Form1Controls{
+        {lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
+        {boxes_[0].get(), boxes_[1].get(), boxes_[2].get()},
+        command1_.get(),
+        timer1_.get(),
+    });
+    wireEvents();
+}
+
+StoplightWindow::~StoplightWindow() {
+    // The controls go before the logic they report to, so that no event of
+    // theirs reaches it half torn down.
+    const auto widgets = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* widget : widgets)
+        delete widget;
+}
+
+void StoplightWindow::buildControls() {
+    std::vector<std::pair<int, QWidget*>> focusOrder;
+    // Created bottom of the stacking order first: later siblings lie on top.
+    for (const ControlLayout& row : Form1Controls | std::views::reverse) {
+        QWidget* widget = nullptr;
+        switch (row.kind) {
+        case ControlKind::Timer:
+            timer1_ = std::make_unique<runtime::QtTimer>(std::string(row.name), [this] {
+                delivery_.deliver([this] { form_->Timer1_Timer(); });
+            });
+            continue;
+        case ControlKind::CommandButton: {
+            auto* button = new QPushButton(qs(row.text), this);
+            command1_ = std::make_unique<runtime::QtCommandButton>(button);
+            connect(button, &QPushButton::clicked, this,
+                    [this] { delivery_.deliver([this] { form_->Command1_Click(); }); });
+            widget = button;
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto* edit = new QLineEdit(qs(row.text), this);
+            boxes_.at(indexOf(signal::BoxNames, row.name)) =
+                std::make_unique<runtime::QtTextBox>(edit);
+            widget = edit;
+            break;
+        }
+        case ControlKind::PictureBox: {
+            auto* lamp = new runtime::LampWidget(this);
+            lamp->setBackColor(runtime::toQColor(row.backColor));
+            if (const std::size_t i = indexOf(signal::LampNames, row.name); i < lamps_.size())
+                lamps_[i] = std::make_unique<runtime::QtPictureBox>(lamp);
+            widget = lamp;
+            break;
+        }
+        }
+        widget->setObjectName(qs(row.name));
+        widget->setGeometry(pixelRect(row));
+        widget->setEnabled(row.enabled);
+        if (row.tabIndex >= 0)
+            focusOrder.emplace_back(row.tabIndex, widget);
+    }
+
+    std::ranges::sort(focusOrder, {}, &std::pair<int, QWidget*>::first);
+    for (std::size_t i = 1; i < focusOrder.size(); ++i)
+        setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
+    // The first control in the focus order that can take the focus gets it
+    // when the window first becomes active.
+    for (const auto& [tabIndex, widget] : focusOrder)
+        if (widget->isEnabled()) {
+            widget->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+}
+
+void StoplightWindow::wireEvents() {
+    for (const auto& [name, handler] : GotFocusHandlers) {
+        auto* lamp = findChild<runtime::LampWidget*>(qs(name), Qt::FindDirectChildrenOnly);
+        connect(lamp, &runtime::LampWidget::focusGained, this, [this, handler = handler] {
+            delivery_.deliver([this, handler] { (form_.get()->*handler)(); });
+        });
+    }
+    delivery_.setErrorSink(
+        [this](const runtime::RuntimeError& error) { handleUnhandledError(error); });
+}
+
+void StoplightWindow::handleUnhandledError(const runtime::RuntimeError& error) {
+    // Stop at once, so no tick comes while the user reads the report; the
+    // report itself waits until the failing handler has ended.
+    reports_.push_back({qs(signal::errorMessage(error)), qs(error.sourceBox())});
+    QMetaObject::invokeMethod(this, &StoplightWindow::showNextReport, Qt::QueuedConnection);
+    form_->StopAfterError();
+}
+
+void StoplightWindow::showNextReport() {
+    if (reportShown_ || reports_.empty())
+        return;
+    Report report = std::move(reports_.front());
+    reports_.pop_front();
+    reportShown_ = true;
+
+    auto* box = new QMessageBox(QMessageBox::Warning, qs(Form1Window.caption), report.message,
+                                QMessageBox::Ok, this);
+    box->setObjectName("errorReport");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this, boxName = report.box] {
+        reportShown_ = false;
+        // Hand the user the text to correct, selected.
+        if (auto* edit = findChild<QLineEdit*>(boxName, Qt::FindDirectChildrenOnly);
+            edit != nullptr && !boxName.isEmpty() && edit->isEnabled()) {
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+        }
+        QMetaObject::invokeMethod(this, &StoplightWindow::showNextReport, Qt::QueuedConnection);
+    });
+    box->open();
+}
+
+} // namespace ostavrin::window
