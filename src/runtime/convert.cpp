@@ -8,8 +8,12 @@ namespace ostavrin::runtime {
 
 namespace {
 
-constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Values above this cannot come back into range whatever the sign or fraction.
 constexpr std::uint64_t kSaturated = std::uint64_t{1} << 33;

@@ -34,16 +34,14 @@ void EventDelivery::runOne(const Handler& handler) noexcept {
         try {
             errorSink_(error);
         } catch (const std::exception& inner) {
-            std::fprintf(stderr, "ostavrin: error while reporting an error: %s\n",
-                         inner.what());
+            std::fprintf(stderr, "ostavrin: error while reporting an error: %s\n", inner.what());
         } catch (...) {
             std::fprintf(stderr, "ostavrin: unknown error while reporting an error\n");
         }
     } catch (const std::exception& other) {
         // Not a run-time error of the program's own (e.g. out of memory):
         // report it on the console and keep the event loop alive.
-        std::fprintf(stderr, "ostavrin: unexpected error in an event handler: %s\n",
-                     other.what());
+        std::fprintf(stderr, "ostavrin: unexpected error in an event handler: %s\n", other.what());
     } catch (...) {
         std::fprintf(stderr, "ostavrin: unknown error in an event handler\n");
     }

@@ -42,16 +42,16 @@ std::string errorMessage(const runtime::RuntimeError& error) {
     case ErrorCode::TypeMismatch:
         what = error.value().empty()
                    ? where + " box is empty; it needs a whole number of milliseconds."
-                   : where + " box holds " + value +
-                         ", which is not a number of milliseconds.";
+                   : where + " box holds " + value + ", which is not a number of milliseconds.";
         break;
     case ErrorCode::Overflow:
         what = where + " box holds " + value +
                ", which is too large: a duration can be at most 2147483647 ms.";
         break;
     case ErrorCode::InvalidPropertyValue:
-        what = where + " box gives " + value + " ms, which the timer refused: a duration "
-                                               "cannot be negative.";
+        what = where + " box gives " + value +
+               " ms, which the timer refused: a duration "
+               "cannot be negative.";
         break;
     case ErrorCode::ControlFailed:
         what = std::string("A control did not respond: ") + error.what() + ".";

@@ -53,7 +53,9 @@ void Form1::Command1_Click() {
     controls_.command1->setCaption(StopCaption);
 }
 
-void Form1::StopAfterError() { stopAndUnlock(); }
+void Form1::StopAfterError() {
+    stopAndUnlock();
+}
 
 void Form1::stopAndUnlock() {
     controls_.timer1->setEnabled(false);

@@ -14,9 +14,9 @@ namespace ostavrin::signal {
 using ControlIndex = std::size_t;
 
 struct Phase {
-    std::int16_t state;       // the LightState of this phase
-    std::string_view name;    // "green", "yellow", "red"
-    ControlIndex lamp;        // the lamp lit in this phase
+    std::int16_t state;    // the LightState of this phase
+    std::string_view name; // "green", "yellow", "red"
+    ControlIndex lamp;     // the lamp lit in this phase
     runtime::Colour litColour;
     ControlIndex durationBox; // the box holding this phase's length in ms
     std::int16_t next;        // the LightState a timer tick moves to

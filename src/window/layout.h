@@ -10,7 +10,9 @@ namespace ostavrin::window {
 
 // Lengths are in twips, 1/1440 inch; 15 twips make one logical pixel.
 inline constexpr int TwipsPerPixel = 15;
-constexpr int toPixels(int twips) { return twips / TwipsPerPixel; }
+constexpr int toPixels(int twips) {
+    return twips / TwipsPerPixel;
+}
 
 enum class ControlKind { Timer, CommandButton, TextBox, PictureBox };
 

@@ -27,18 +27,34 @@ template <typename Widget> Widget& existing(const QPointer<Widget>& widget) {
 } // namespace
 
 QtPictureBox::QtPictureBox(LampWidget* widget) : widget_(widget) {}
-LampWidget& QtPictureBox::widget() const { return existing(widget_); }
-void QtPictureBox::setBackColor(Colour colour) { widget().setBackColor(toQColor(colour)); }
-void QtPictureBox::setEnabled(bool enabled) { widget().setEnabled(enabled); }
-void QtPictureBox::setFocus() { widget().setFocus(Qt::OtherFocusReason); }
+LampWidget& QtPictureBox::widget() const {
+    return existing(widget_);
+}
+void QtPictureBox::setBackColor(Colour colour) {
+    widget().setBackColor(toQColor(colour));
+}
+void QtPictureBox::setEnabled(bool enabled) {
+    widget().setEnabled(enabled);
+}
+void QtPictureBox::setFocus() {
+    widget().setFocus(Qt::OtherFocusReason);
+}
 
 QtTextBox::QtTextBox(QLineEdit* widget) : widget_(widget) {}
-QLineEdit& QtTextBox::widget() const { return existing(widget_); }
-std::string QtTextBox::text() const { return widget().text().toStdString(); }
-void QtTextBox::setEnabled(bool enabled) { widget().setEnabled(enabled); }
+QLineEdit& QtTextBox::widget() const {
+    return existing(widget_);
+}
+std::string QtTextBox::text() const {
+    return widget().text().toStdString();
+}
+void QtTextBox::setEnabled(bool enabled) {
+    widget().setEnabled(enabled);
+}
 
 QtCommandButton::QtCommandButton(QPushButton* widget) : widget_(widget) {}
-QPushButton& QtCommandButton::widget() const { return existing(widget_); }
+QPushButton& QtCommandButton::widget() const {
+    return existing(widget_);
+}
 void QtCommandButton::setCaption(std::string_view caption) {
     widget().setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }

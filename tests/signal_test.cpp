@@ -1,0 +1,313 @@
+// The signal logic against recorded control operations.
+
+#include "fake_controls.h"
+#include "signal/error_message.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ostavrin::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Action = std::function<void(signal::Form1&)>;
+
+const Lines ShowGreenOps{"Picture2.BackColor=0x000000", "Picture3.BackColor=0x000000",
+                         "Picture1.BackColor=0x00FF00"};
+const Lines ShowYellowOps{"Picture1.BackColor=0x000000", "Picture3.BackColor=0x000000",
+                          "Picture2.BackColor=0x00FFFF"};
+const Lines ShowRedOps{"Picture1.BackColor=0x000000", "Picture2.BackColor=0x000000",
+                       "Picture3.BackColor=0x0000FF"};
+const Lines LockOps{"Text1.Enabled=false",    "Text2.Enabled=false",    "Text3.Enabled=false",
+                    "Picture1.Enabled=false", "Picture2.Enabled=false", "Picture3.Enabled=false"};
+const Lines UnlockOps{"Text1.Enabled=true",    "Text2.Enabled=true",    "Text3.Enabled=true",
+                      "Picture1.Enabled=true", "Picture2.Enabled=true", "Picture3.Enabled=true"};
+
+Lines join(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+struct Scenario {
+    std::string name;
+    std::int16_t initialState;
+    bool running;
+    Action action;
+    Lines expectedOps;
+    std::int16_t expectedState;
+};
+
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.name;
+}
+
+const std::vector<Scenario>& scenarios() {
+    using signal::Form1;
+    static const std::vector<Scenario> all{
+        // Show procedures, from every state, including the one already shown.
+        {"ShowGreen from none", 0, false, &Form1::ShowGreen, ShowGreenOps, 1},
+        {"ShowGreen from green", 1, false, &Form1::ShowGreen, ShowGreenOps, 1},
+        {"ShowYellow from none", 0, false, &Form1::ShowYellow, ShowYellowOps, 2},
+        {"ShowYellow from red", 3, false, &Form1::ShowYellow, ShowYellowOps, 2},
+        {"ShowRed from green", 1, false, &Form1::ShowRed, ShowRedOps, 3},
+        {"ShowRed from red", 3, false, &Form1::ShowRed, ShowRedOps, 3},
+        // A lamp's focus lights that lamp.
+        {"Picture1 focus", 3, false, &Form1::Picture1_GotFocus, ShowGreenOps, 1},
+        {"Picture2 focus", 1, false, &Form1::Picture2_GotFocus, ShowYellowOps, 2},
+        {"Picture3 focus while green", 1, false, &Form1::Picture3_GotFocus, ShowRedOps, 3},
+        // A tick moves on and arms the timer from the new phase's box.
+        {"tick from green", 1, true, &Form1::Timer1_Timer,
+         join({ShowYellowOps, {"Text2.Text", "Timer1.Interval=500"}}), 2},
+        {"tick from yellow", 2, true, &Form1::Timer1_Timer,
+         join({ShowRedOps, {"Text3.Text", "Timer1.Interval=1500"}}), 3},
+        {"tick from red", 3, true, &Form1::Timer1_Timer,
+         join({ShowGreenOps, {"Text1.Text", "Timer1.Interval=3000"}}), 1},
+        {"tick before any phase", 0, true, &Form1::Timer1_Timer, {}, 0},
+        // Start: enable, re-show the current phase with its own period, lock.
+        {"start on green", 1, false, &Form1::Command1_Click,
+         join({{"Timer1.Enabled", "Timer1.Enabled=true"},
+               ShowGreenOps,
+               {"Text1.Text", "Timer1.Interval=3000"},
+               LockOps,
+               {"Command1.Caption=Stop Timer"}}),
+         1},
+        {"start on yellow", 2, false, &Form1::Command1_Click,
+         join({{"Timer1.Enabled", "Timer1.Enabled=true"},
+               ShowYellowOps,
+               {"Text2.Text", "Timer1.Interval=500"},
+               LockOps,
+               {"Command1.Caption=Stop Timer"}}),
+         2},
+        {"start on red", 3, false, &Form1::Command1_Click,
+         join({{"Timer1.Enabled", "Timer1.Enabled=true"},
+               ShowRedOps,
+               {"Text3.Text", "Timer1.Interval=1500"},
+               LockOps,
+               {"Command1.Caption=Stop Timer"}}),
+         3},
+        {"start before any phase", 0, false, &Form1::Command1_Click,
+         join(
+             {{"Timer1.Enabled", "Timer1.Enabled=true"}, LockOps, {"Command1.Caption=Stop Timer"}}),
+         0},
+        // Stop: disable, unlock, caption, then focus the lit lamp.
+        {"stop on green", 1, true, &Form1::Command1_Click,
+         join({{"Timer1.Enabled", "Timer1.Enabled=false"},
+               UnlockOps,
+               {"Command1.Caption=Start Timer", "Picture1.SetFocus"}}),
+         1},
+        {"stop on yellow", 2, true, &Form1::Command1_Click,
+         join({{"Timer1.Enabled", "Timer1.Enabled=false"},
+               UnlockOps,
+               {"Command1.Caption=Start Timer", "Picture2.SetFocus"}}),
+         2},
+        {"stop on red", 3, true, &Form1::Command1_Click,
+         join({{"Timer1.Enabled", "Timer1.Enabled=false"},
+               UnlockOps,
+               {"Command1.Caption=Start Timer", "Picture3.SetFocus"}}),
+         3},
+        {"stop before any phase", 0, true, &Form1::Command1_Click,
+         join({{"Timer1.Enabled", "Timer1.Enabled=false"},
+               UnlockOps,
+               {"Command1.Caption=Start Timer"}}),
+         0},
+    };
+    return all;
+}
+
+class Handlers : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(Handlers, PerformExactlyTheseOperations) {
+    const Scenario& s = GetParam();
+    FakeForm f;
+    f.arrange(s.initialState, s.running);
+    s.action(f.form);
+    EXPECT_EQ(f.log.lines, s.expectedOps);
+    EXPECT_EQ(f.form.LightState(), s.expectedState);
+
+    // Whatever ran, the lamp of the current phase is the only one lit, and
+    // it shows its own colour.
+    if (const signal::Phase* phase = signal::phaseOf(f.form.LightState())) {
+        const FakePictureBox* lamps[] = {&f.picture1, &f.picture2, &f.picture3};
+        for (signal::ControlIndex i = 0; i < 3; ++i)
+            EXPECT_EQ(lamps[i]->colour, i == phase->lamp ? phase->litColour : signal::LampOff)
+                << "lamp " << i + 1;
+    }
+}
+
+// Each operation in turn fails: the handler stops right there, the steps
+// before it keep their effect, and LightState moves only once all three
+// colours of a Show procedure were written.
+TEST_P(Handlers, StopAtAFailingOperationKeepingEarlierEffects) {
+    const Scenario& s = GetParam();
+    for (std::size_t failing = 1; failing <= s.expectedOps.size(); ++failing) {
+        SCOPED_TRACE("operation " + std::to_string(failing) +
+                     " fails: " + s.expectedOps[failing - 1]);
+        FakeForm f;
+        f.arrange(s.initialState, s.running);
+        f.log.failAt = failing;
+        EXPECT_THROW(s.action(f.form), runtime::RuntimeError);
+        const Lines done(s.expectedOps.begin(),
+                         s.expectedOps.begin() + static_cast<std::ptrdiff_t>(failing));
+        EXPECT_EQ(f.log.lines, done);
+
+        std::size_t lastColourWrite = 0;
+        for (std::size_t i = 0; i < s.expectedOps.size(); ++i)
+            if (s.expectedOps[i].find("BackColor") != std::string::npos)
+                lastColourWrite = i + 1;
+        const bool showCompleted = lastColourWrite != 0 && failing > lastColourWrite;
+        EXPECT_EQ(f.form.LightState(), showCompleted ? s.expectedState : s.initialState);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, Handlers, ::testing::ValuesIn(scenarios()), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+});
+
+TEST(Form1, StartsWithNoPhaseShown) {
+    FakeForm f;
+    EXPECT_EQ(f.form.LightState(), 0);
+    EXPECT_TRUE(f.log.lines.empty());
+}
+
+TEST(Form1, AFullCycleUsesEachPhasesOwnDuration) {
+    FakeForm f;
+    f.arrange(1, false);
+    f.text1.contents = "40";
+    f.text2.contents = "20";
+    f.text3.contents = "30";
+    f.form.Command1_Click();
+    std::vector<std::pair<int, int>> phases{{f.form.LightState(), f.timer1.interval}};
+    for (int tick = 0; tick < 6; ++tick) {
+        f.form.Timer1_Timer();
+        phases.emplace_back(f.form.LightState(), f.timer1.interval);
+    }
+    const std::vector<std::pair<int, int>> expected{{1, 40}, {2, 20}, {3, 30}, {1, 40},
+                                                    {2, 20}, {3, 30}, {1, 40}};
+    EXPECT_EQ(phases, expected);
+}
+
+// A duration edited while stopped counts at the next start for the current
+// phase, otherwise when its phase comes round.
+TEST(Form1, EditedDurationsTakeEffectWhenTheirPhaseBegins) {
+    FakeForm f;
+    f.arrange(2, false);
+    f.text2.contents = "700";
+    f.text3.contents = "900";
+    f.form.Command1_Click();
+    EXPECT_EQ(f.timer1.interval, 700);
+    f.form.Timer1_Timer();
+    EXPECT_EQ(f.timer1.interval, 900);
+}
+
+struct BadDuration {
+    std::string text;
+    runtime::ErrorCode code;
+};
+
+void PrintTo(const BadDuration& b, std::ostream* os) {
+    *os << '"' << b.text << '"';
+}
+
+class BadDurations : public ::testing::TestWithParam<BadDuration> {};
+
+// The new phase is already lit and LightState moved, but the period stays.
+TEST_P(BadDurations, TickShowsTheNextPhaseThenFailsNamingTheBox) {
+    FakeForm f;
+    f.arrange(2, true);
+    f.timer1.interval = 500;
+    f.text3.contents = GetParam().text;
+    try {
+        f.form.Timer1_Timer();
+        ADD_FAILURE() << "no run-time error";
+    } catch (const runtime::RuntimeError& error) {
+        EXPECT_EQ(error.code(), GetParam().code);
+        EXPECT_EQ(error.sourceBox(), "Text3");
+    }
+    EXPECT_EQ(f.form.LightState(), 3);
+    EXPECT_EQ(f.picture3.colour, 0x0000FFu);
+    EXPECT_EQ(f.timer1.interval, 500);
+    EXPECT_EQ(f.text3.contents, GetParam().text);
+}
+
+// A failed start is left half done; stopping after the error puts the
+// signal back in the stopped state with the lamp as it was left.
+TEST_P(BadDurations, FailedStartIsStoppedAfterTheError) {
+    FakeForm f;
+    f.arrange(1, false);
+    f.text1.contents = GetParam().text;
+    EXPECT_THROW(f.form.Command1_Click(), runtime::RuntimeError);
+    EXPECT_TRUE(f.timer1.isEnabled);
+    EXPECT_EQ(f.command1.caption, "Start Timer");
+    EXPECT_TRUE(f.text1.enabled && f.picture1.enabled);
+
+    f.form.StopAfterError();
+    EXPECT_FALSE(f.timer1.isEnabled);
+    EXPECT_EQ(f.command1.caption, "Start Timer");
+    EXPECT_TRUE(f.text1.enabled && f.text2.enabled && f.text3.enabled);
+    EXPECT_TRUE(f.picture1.enabled && f.picture2.enabled && f.picture3.enabled);
+    EXPECT_EQ(f.form.LightState(), 1);
+    EXPECT_EQ(f.picture1.colour, 0x00FF00u);
+    EXPECT_EQ(f.timer1.interval, 0);
+
+    // The next press starts again rather than stopping.
+    f.text1.contents = "250";
+    f.form.Command1_Click();
+    EXPECT_TRUE(f.timer1.isEnabled);
+    EXPECT_EQ(f.timer1.interval, 250);
+    EXPECT_EQ(f.command1.caption, "Stop Timer");
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, BadDurations,
+                         ::testing::Values(BadDuration{"", runtime::ErrorCode::TypeMismatch},
+                                           BadDuration{"abc", runtime::ErrorCode::TypeMismatch},
+                                           BadDuration{"99999999999", runtime::ErrorCode::Overflow},
+                                           BadDuration{"-5",
+                                                       runtime::ErrorCode::InvalidPropertyValue}));
+
+TEST(ErrorMessage, NamesTheBoxAndTheRefusedText) {
+    struct Case {
+        runtime::RuntimeError error;
+        std::string box;
+        std::vector<std::string> mentions;
+    };
+    const std::vector<Case> cases{
+        {{runtime::ErrorCode::TypeMismatch, {}, {}, "12x"}, "Text1", {"green duration", "12x"}},
+        {{runtime::ErrorCode::TypeMismatch, {}, {}, ""}, "Text2", {"yellow duration", "empty"}},
+        {{runtime::ErrorCode::Overflow, {}, {}, "3000000000"},
+         "Text3",
+         {"red duration", "3000000000", "2147483647"}},
+        {{runtime::ErrorCode::InvalidPropertyValue, "Timer1", "Interval", "-20"},
+         "Text2",
+         {"yellow duration", "-20", "negative"}},
+    };
+    for (Case c : cases) {
+        c.error.setSourceBox(c.box);
+        const std::string message = signal::errorMessage(c.error);
+        for (const std::string& word : c.mentions)
+            EXPECT_NE(message.find(word), std::string::npos) << message << "\nlacks: " << word;
+        EXPECT_NE(message.find("stopped"), std::string::npos) << message;
+    }
+}
+
+TEST(ErrorMessage, ShowsOnlyTheBeginningOfAHugeTextAndKeepsUtf8Whole) {
+    std::string huge;
+    for (int i = 0; i < 100000; ++i)
+        huge += "\u0663"; // ARABIC-INDIC DIGIT THREE, two bytes
+    runtime::RuntimeError error(runtime::ErrorCode::TypeMismatch, {}, {}, huge);
+    error.setSourceBox("Text1");
+    const std::string message = signal::errorMessage(error);
+    EXPECT_LT(message.size(), 400u);
+    EXPECT_NE(message.find("\u0663\u0663\u2026"), std::string::npos);
+}
+
+} // namespace
+} // namespace ostavrin::testing
