@@ -149,7 +149,8 @@ void StoplightWindow::showNextReport() {
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [this, boxName = report.box] {
         reportShown_ = false;
-        // Hand the user the text to correct, selected.
+        // Back to the window, handing the user the text to correct, selected.
+        activateWindow();
         if (auto* edit = findChild<QLineEdit*>(boxName, Qt::FindDirectChildrenOnly);
             edit != nullptr && !boxName.isEmpty() && edit->isEnabled()) {
             edit->setFocus(Qt::OtherFocusReason);
