@@ -4,6 +4,7 @@
 #include "runtime/qt/lamp_widget.h"
 #include "signal/error_message.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +33,22 @@ constexpr std::array<std::pair<std::string_view, FocusHandler>, 3> GotFocusHandl
     {"Picture2", &signal::Form1::Picture2_GotFocus},
     {"Picture3", &signal::Form1::Picture3_GotFocus},
 }};
+
+// The default font may be wider than the one the layout was drawn for:
+// shrink the button's font until both of its captions fit.
+void fitCaptions(QPushButton& button) {
+    constexpr int kMargin = 8; // the style's frame and padding, both sides
+    constexpr qreal kSmallest = 6.0;
+    QFont font = button.font();
+    const auto widest = [&] {
+        const QFontMetrics metrics(font);
+        return std::max(metrics.horizontalAdvance(qs(signal::StartCaption)),
+                        metrics.horizontalAdvance(qs(signal::StopCaption)));
+    };
+    while (font.pointSizeF() > kSmallest && widest() > button.width() - kMargin)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button.setFont(font);
+}
 
 template <std::size_t N>
 std::size_t indexOf(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -76,6 +93,8 @@ void StoplightWindow::buildControls() {
             continue;
         case ControlKind::CommandButton: {
             auto* button = new QPushButton(qs(row.text), this);
+            button->setGeometry(pixelRect(row));
+            fitCaptions(*button);
             command1_ = std::make_unique<runtime::QtCommandButton>(button);
             connect(button, &QPushButton::clicked, this,
                     [this] { delivery_.deliver([this] { form_->Command1_Click(); }); });

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and opens the program.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/tools/setup.sh" build
+"$root/tools/build.sh"
+exec "$root/build/src/window/ostavrin" "$@"

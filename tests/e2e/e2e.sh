@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# End to end: the built program in a real X server, driven like a user.
+# usage: e2e.sh OSTAVRIN WM_CLOSE
+set -euo pipefail
+
+program=$1
+wm_close=$2
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "e2e: FAIL: $*" >&2
+    exit 1
+}
+
+# Xvfb picks a free display and tells us which.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=
+for _ in $(seq 100); do
+    read -r -t 0.1 -u "$fd" display || true
+    [[ -n $display ]] && break
+done
+[[ -n $display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$display"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+"$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=
+for _ in $(seq 200); do
+    window=$(xdotool search --name "^Brannok's Stoplight\$" 2>/dev/null | head -1 || true)
+    [[ -n $window ]] && break
+    sleep 0.05
+done
+[[ -n $window ]] || fail "no window named Brannok's Stoplight appeared"
+[[ $(xdotool getwindowname "$window") == "Brannok's Stoplight" ]] || fail "wrong window name"
+
+# With no window manager nothing activates the window; focus it as one would.
+xdotool windowfocus --sync "$window"
+
+# The colour at a point of the window's client area, as "R,G,B".
+pixel() {
+    import -window "$window" "$work/shot.png"
+    convert "$work/shot.png" -format \
+        "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:
+}
+
+# Lamp centres: red at the top, yellow in the middle, green at the bottom.
+lit() {
+    local red yellow green
+    red=$(pixel 204 120)
+    yellow=$(pixel 204 192)
+    green=$(pixel 204 264)
+    case "$red|$yellow|$green" in
+    "0,0,0|0,0,0|0,255,0") echo green ;;
+    "0,0,0|255,255,0|0,0,0") echo yellow ;;
+    "255,0,0|0,0,0|0,0,0") echo red ;;
+    *) echo "none($red|$yellow|$green)" ;;
+    esac
+}
+
+wait_for() {
+    local want=$1 seen
+    for _ in $(seq 100); do
+        seen=$(lit)
+        [[ $seen == "$want" ]] && return 0
+        sleep 0.05
+    done
+    fail "expected $want lit, saw $seen"
+}
+
+wait_for green
+echo "e2e: green lit at start"
+
+xdotool key --window "$window" Tab
+wait_for yellow
+echo "e2e: Tab lit yellow"
+
+# Start: yellow holds 500 ms, then red 1500 ms, then green.
+xdotool mousemove --window "$window" 368 332 click 1
+wait_for red
+wait_for green
+echo "e2e: the button started the cycle: yellow, red, green"
+
+"$wm_close" "$window"
+status=
+for _ in $(seq 100); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        wait "$app_pid" && status=0 || status=$?
+        break
+    fi
+    sleep 0.05
+done
+app_pid_done=$app_pid
+app_pid=
+[[ -n $status ]] || { kill "$app_pid_done"; fail "the program did not end when its window closed"; }
+[[ $status == 0 ]] || fail "the program ended with status $status: $(cat "$work/app.log")"
+echo "e2e: closing the window ended the program with status 0"
