@@ -4,7 +4,8 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-dejavu-core)
-test_packages=(xvfb xdotool imagemagick libx11-dev)
+test_packages=(xvfb xdotool imagemagick libx11-dev desktop-file-utils appstream man-db
+    binutils-mingw-w64-x86-64)
 
 case "${1:-}" in
 build) wanted=("${build_packages[@]}") ;;

@@ -5,6 +5,7 @@
 #include "signal/error_message.h"
 
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,6 +61,7 @@ std::size_t indexOf(const std::array<std::string_view, N>& names, std::string_vi
 StoplightWindow::StoplightWindow(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle(qs(Form1Window.caption));
+    setWindowIcon(QIcon(QStringLiteral(":/ostavrin/ostavrin.ico")));
     resize(toPixels(Form1Window.clientWidth), toPixels(Form1Window.clientHeight));
 
     buildControls();
