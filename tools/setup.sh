@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-dejavu-core)
-test_packages=(xvfb xdotool imagemagick libx11-dev desktop-file-utils appstream man-db
+test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev desktop-file-utils appstream man-db
     binutils-mingw-w64-x86-64)
 
 case "${1:-}" in

@@ -51,6 +51,27 @@ void fitCaptions(QPushButton& button) {
     button.setFont(font);
 }
 
+// The window has no labels: these name the controls for screen readers and
+// in tooltips. The button is named by its caption, which Qt does by itself.
+struct Described {
+    std::string_view control;
+    std::string_view accessibleName;
+    std::string_view toolTip;
+};
+constexpr std::array<Described, 7> Descriptions{{
+    {"Picture1", "Green lamp", {}},
+    {"Picture2", "Yellow lamp", {}},
+    {"Picture3", "Red lamp", {}},
+    {"Picture4", "Signal housing", {}},
+    {"Text1", "Green duration (ms)", "Green phase duration, in milliseconds"},
+    {"Text2", "Yellow duration (ms)", "Yellow phase duration, in milliseconds"},
+    {"Text3", "Red duration (ms)", "Red phase duration, in milliseconds"},
+}};
+
+QString lampState(const QColor& colour) {
+    return colour == Qt::black ? QStringLiteral("Off") : QStringLiteral("Lit");
+}
+
 template <std::size_t N>
 std::size_t indexOf(const std::array<std::string_view, N>& names, std::string_view name) {
     return static_cast<std::size_t>(std::ranges::find(names, name) - names.begin());
@@ -113,13 +134,22 @@ void StoplightWindow::buildControls() {
         case ControlKind::PictureBox: {
             auto* lamp = new runtime::LampWidget(this);
             lamp->setBackColor(runtime::toQColor(row.backColor));
-            if (const std::size_t i = indexOf(signal::LampNames, row.name); i < lamps_.size())
+            if (const std::size_t i = indexOf(signal::LampNames, row.name); i < lamps_.size()) {
                 lamps_[i] = std::make_unique<runtime::QtPictureBox>(lamp);
+                lamp->setAccessibleDescription(lampState(lamp->backColor()));
+                connect(lamp, &runtime::LampWidget::backColorChanged, lamp,
+                        [lamp](const QColor& c) { lamp->setAccessibleDescription(lampState(c)); });
+            }
             widget = lamp;
             break;
         }
         }
         widget->setObjectName(qs(row.name));
+        for (const Described& d : Descriptions)
+            if (d.control == row.name) {
+                widget->setAccessibleName(qs(d.accessibleName));
+                widget->setToolTip(qs(d.toolTip));
+            }
         widget->setGeometry(pixelRect(row));
         widget->setEnabled(row.enabled);
         if (row.tabIndex >= 0)

@@ -46,6 +46,9 @@ for _ in $(seq 200); do
 done
 [[ -n $window ]] || fail "no window named Brannok's Stoplight appeared"
 [[ $(xdotool getwindowname "$window") == "Brannok's Stoplight" ]] || fail "wrong window name"
+# The desktop entry's StartupWMClass names this class.
+wm_class=$(xprop -id "$window" WM_CLASS)
+[[ $wm_class == *'"Ostavrin"' ]] || fail "window class is $wm_class, not Ostavrin"
 
 # With no window manager nothing activates the window; focus it as one would.
 xdotool windowfocus --sync "$window"

@@ -16,6 +16,7 @@ void LampWidget::setBackColor(const QColor& colour) {
         return;
     backColor_ = colour;
     update();
+    emit backColorChanged(colour);
 }
 
 void LampWidget::paintEvent(QPaintEvent* event) {

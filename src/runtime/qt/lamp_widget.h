@@ -17,6 +17,7 @@ class LampWidget : public QWidget {
 
   signals:
     void focusGained();
+    void backColorChanged(const QColor& colour);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

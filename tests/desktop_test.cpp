@@ -1,0 +1,155 @@
+// What makes the window a desktop program: its icon, what it tells assistive
+// technology, and its look on dense screens.
+
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <vector>
+
+namespace ostavrin::testing {
+namespace {
+
+QString accessible(QWidget* widget, QAccessible::Text what) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face != nullptr ? face->text(what) : QStringLiteral("<no interface>");
+}
+
+TEST_F(WindowTest, EveryControlHasANameAndEachLampSaysWhetherItIsLit) {
+    const std::vector<std::pair<const char*, const char*>> names{
+        {"Picture1", "Green lamp"},       {"Picture2", "Yellow lamp"},
+        {"Picture3", "Red lamp"},         {"Picture4", "Signal housing"},
+        {"Text1", "Green duration (ms)"}, {"Text2", "Yellow duration (ms)"},
+        {"Text3", "Red duration (ms)"},   {"Command1", "Start Timer"},
+    };
+    for (const auto& [control, name] : names)
+        EXPECT_EQ(accessible(this->control(control), QAccessible::Name), name) << control;
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        const QString tip = control(box)->toolTip();
+        EXPECT_TRUE(tip.contains("milliseconds")) << box << ": " << tip.toStdString();
+    }
+    EXPECT_TRUE(control("Text2")->toolTip().startsWith("Yellow"));
+
+    EXPECT_EQ(accessible(control("Picture1"), QAccessible::Description), "Lit");
+    EXPECT_EQ(accessible(control("Picture3"), QAccessible::Description), "Off");
+    click("Picture3");
+    EXPECT_EQ(accessible(control("Picture1"), QAccessible::Description), "Off");
+    EXPECT_EQ(accessible(control("Picture3"), QAccessible::Description), "Lit");
+
+    click("Command1"); // the button is named by its caption as it changes
+    EXPECT_EQ(accessible(control("Command1"), QAccessible::Name), "Stop Timer");
+    click("Command1");
+}
+
+// The lit lamp fills exactly its own rectangle, scaled to the screen's
+// density, and not one device pixel more or less.
+TEST_F(WindowTest, TheLitLampFillsExactlyItsRectangle) {
+    for (const char* lamp : {"Picture1", "Picture2", "Picture3"}) {
+        click(lamp);
+        const QImage image = window->grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        if (const int asked = qEnvironmentVariableIntValue("QT_SCALE_FACTOR"); asked > 0) {
+            EXPECT_EQ(scale, asked);
+        }
+        const QRgb lit = image.pixel(QPoint(int(control(lamp)->geometry().center().x() * scale),
+                                            int(control(lamp)->geometry().center().y() * scale)));
+        QRect found;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == lit) {
+                    found |= QRect(x, y, 1, 1);
+                    ++count;
+                }
+        const QRect g = control(lamp)->geometry();
+        const QRect expected(int(g.x() * scale), int(g.y() * scale), int(g.width() * scale),
+                             int(g.height() * scale));
+        EXPECT_EQ(found, expected) << lamp << " at scale " << scale;
+        EXPECT_EQ(count, expected.width() * expected.height()) << lamp;
+    }
+}
+
+const QString SourceDir = QStringLiteral(OSTAVRIN_SOURCE_DIR);
+
+// The icon's directory, read from its bytes: Qt's reader decodes every image
+// to 32 bits and cannot tell what depth is stored.
+struct IconEntry {
+    int width, height, colours, bitsPerPixel, storedBitsPerPixel;
+};
+
+std::vector<IconEntry> readIconDirectory(const QByteArray& bytes) {
+    const auto u16 = [&](qsizetype at) {
+        return qFromLittleEndian<quint16>(bytes.constData() + at);
+    };
+    const auto u32 = [&](qsizetype at) {
+        return qFromLittleEndian<quint32>(bytes.constData() + at);
+    };
+    std::vector<IconEntry> entries;
+    if (bytes.size() < 6 || u16(0) != 0 || u16(2) != 1)
+        return entries;
+    for (int i = 0; i < u16(4); ++i) {
+        const qsizetype at = 6 + 16 * i;
+        if (bytes.size() < at + 16)
+            return {};
+        const auto byte = [&](qsizetype k) { return static_cast<quint8>(bytes[at + k]); };
+        const quint32 offset = u32(at + 12);
+        // The image's own header: BITMAPINFOHEADER, bit count at byte 14.
+        const int stored = bytes.size() >= offset + 16 ? u16(offset + 14) : -1;
+        entries.push_back({byte(0) == 0 ? 256 : byte(0), byte(1) == 0 ? 256 : byte(1), byte(2),
+                           u16(at + 6), stored});
+    }
+    return entries;
+}
+
+TEST(Icon, HoldsThreeImagesOfTheRightSizesAndDepths) {
+    QFile file(SourceDir + "/data/icons/ostavrin.ico");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<IconEntry> entries = readIconDirectory(file.readAll());
+    ASSERT_EQ(entries.size(), 3u);
+    const int expected[3][4] = {{32, 32, 2, 1}, {32, 32, 16, 4}, {16, 16, 16, 4}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE("image " + std::to_string(i + 1));
+        EXPECT_EQ(entries[i].width, expected[i][0]);
+        EXPECT_EQ(entries[i].height, expected[i][1]);
+        EXPECT_EQ(entries[i].colours, expected[i][2]);
+        EXPECT_EQ(entries[i].bitsPerPixel, expected[i][3]);
+        EXPECT_EQ(entries[i].storedBitsPerPixel, expected[i][3]);
+    }
+}
+
+TEST(Icon, TheWindowsIconIsTheResourceAndMatchesItsSources) {
+    QImageReader reader(QStringLiteral(":/ostavrin/ostavrin.ico"));
+    ASSERT_EQ(reader.imageCount(), 3) << reader.errorString().toStdString();
+    const char* sources[] = {"ostavrin-32-2colour", "ostavrin-32-16colour", "ostavrin-16-16colour"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(sources[i]);
+        ASSERT_TRUE(reader.jumpToImage(i));
+        const QImage decoded = reader.read().convertToFormat(QImage::Format_ARGB32);
+        const QImage source = QImage(SourceDir + "/data/icons/" + sources[i] + ".xpm")
+                                  .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(source.isNull());
+        ASSERT_EQ(decoded.size(), source.size());
+        int differing = 0;
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x) {
+                const QRgb a = decoded.pixel(x, y);
+                const QRgb b = source.pixel(x, y);
+                // Transparent is transparent, whatever colour it carries.
+                if (qAlpha(a) != qAlpha(b) || (qAlpha(a) != 0 && a != b))
+                    ++differing;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST_F(WindowTest, ShowsTheApplicationIcon) {
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+}
+
+} // namespace
+} // namespace ostavrin::testing
