@@ -1,5 +1,6 @@
 // Text-to-number conversion and event delivery.
 
+#include "fuzz/reference_conversion.h"
 #include "runtime/convert.h"
 #include "runtime/event_delivery.h"
 #include "runtime/runtime_error.h"
@@ -47,9 +48,8 @@ TEST_P(Converts, AsTheDurationRulesSay) {
 
 constexpr auto Overflow = ErrorCode::Overflow;
 
-INSTANTIATE_TEST_SUITE_P(
-    TextToInt32, Converts,
-    ::testing::Values(
+const std::vector<Conversion>& conversionTable() {
+    static const std::vector<Conversion> table{
         // Plain, signed, blanks around.
         Conversion{"3000", 3000}, Conversion{"0", 0}, Conversion{"-0", 0}, Conversion{"+7", 7},
         Conversion{"-15", -15}, Conversion{"  42\t", 42}, Conversion{"\t 1", 1},
@@ -75,7 +75,26 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{std::string("1\0"
                                "2",
                                3),
-                   {}}));
+                   {}}};
+    return table;
+}
+
+INSTANTIATE_TEST_SUITE_P(TextToInt32, Converts, ::testing::ValuesIn(conversionTable()));
+
+// The fuzzer's reference must itself read the rules as the table does.
+TEST(ReferenceConversion, AgreesWithTheTable) {
+    for (const Conversion& c : conversionTable()) {
+        const reference::Result r = reference::convert(c.text);
+        if (c.value) {
+            EXPECT_EQ(r, reference::Result(*c.value)) << '"' << c.text << '"';
+        } else {
+            EXPECT_EQ(r, reference::Result(c.error == ErrorCode::Overflow
+                                               ? reference::Failure::OutOfRange
+                                               : reference::Failure::NotANumber))
+                << '"' << c.text << '"';
+        }
+    }
+}
 
 TEST(EventDelivery, AnEventRaisedInsideAHandlerRunsAfterIt) {
     EventDelivery delivery;

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the project in build/.
+# Configures (once) and builds one of the project's presets.
+# usage: tools/build.sh [default|sanitize]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [[ ! -f $root/build/CMakeCache.txt ]]; then
-    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+preset=${1:-default}
+cd "$root"
+dir=build
+[[ $preset == sanitize ]] && dir=build-sanitize
+if [[ ! -f $dir/CMakeCache.txt ]]; then
+    cmake --preset "$preset"
 fi
-cmake --build "$root/build" --parallel "$(nproc)"
+cmake --build --preset "$preset" --parallel "$(nproc)"

@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-dejavu-core)
 test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev desktop-file-utils appstream man-db
-    binutils-mingw-w64-x86-64)
+    binutils-mingw-w64-x86-64 clang libclang-rt-14-dev)
 
 case "${1:-}" in
 build) wanted=("${build_packages[@]}") ;;

@@ -1,0 +1,35 @@
+// libFuzzer target: the duration conversion against the reference reading.
+// Any difference, in value or in the kind of error, stops the fuzzer.
+
+#include "reference_conversion.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+ostavrin::reference::Result programResult(const std::string& text) {
+    using ostavrin::reference::Failure;
+    try {
+        return ostavrin::runtime::textToInt32(text);
+    } catch (const ostavrin::runtime::RuntimeError& error) {
+        return error.code() == ostavrin::runtime::ErrorCode::Overflow ? Failure::OutOfRange
+                                                                      : Failure::NotANumber;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const auto expected = ostavrin::reference::convert(text);
+    const auto got = programResult(text);
+    if (expected != got) {
+        std::fprintf(stderr, "conversion differs from the reference for a %zu-byte input\n", size);
+        std::abort();
+    }
+    return 0;
+}
