@@ -110,8 +110,15 @@ class WindowTest : public ::testing::Test {
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty())
             QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(edit, text);
+        // Characters outside ASCII have no key of their own: send them as
+        // text, as an input method does.
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(edit, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+        }
         QApplication::processEvents();
     }
 

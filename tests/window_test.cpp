@@ -3,6 +3,7 @@
 #include "window/layout.h"
 #include "window_fixture.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 
 #include <vector>
@@ -244,6 +245,51 @@ TEST_F(WindowTest, AFailedStartIsReportedAndLeavesTheSignalStopped) {
     click("Command1"); // starts again, and fails again: never a stop
     EXPECT_NE(waitForReport(), nullptr);
     EXPECT_FALSE(window->timer1().enabled());
+}
+
+} // namespace
+} // namespace ostavrin::testing
+
+namespace ostavrin::testing {
+namespace {
+
+// Pasted and typed extremes: each is reported when its phase begins, and no
+// box loses a character of what it holds.
+TEST_F(WindowTest, ExtremeTextsAreReportedAndKeptWhole) {
+    const QString megabyte = QString(1 << 20, QChar('7')) + "x";
+    const std::vector<std::pair<QString, const char*>> extremes{
+        {megabyte, "not a number"},
+        {"", "empty"},
+        {"     ", "not a number"},
+        {QString::fromUtf8("\u0661\u0665\u0660\u0660"), "not a number"}, // Arabic-Indic 1500
+        {QString::fromUtf8("\u0967\u096B"), "not a number"},             // Devanagari 15
+    };
+    for (const auto& [text, words] : extremes) {
+        SCOPED_TRACE(text.left(12).toStdString());
+        click("Text2");
+        auto* edit = control<QLineEdit>("Text2");
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        ASSERT_EQ(edit->text().size(), text.size()) << "the paste was cut short";
+
+        click("Picture1");
+        click("Command1");
+        window->timer1().deliverTick(); // yellow begins: its text is read
+        QMessageBox* box = waitForReport();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().contains(words)) << box->text().toStdString();
+        EXPECT_LT(box->text().size(), 400) << "the report repeats the whole text";
+        dismissReport(box);
+
+        EXPECT_EQ(edit->text(), text);
+        EXPECT_EQ(control<QLineEdit>("Text1")->text(), "3000");
+        EXPECT_EQ(control<QLineEdit>("Text3")->text(), "1500");
+        EXPECT_EQ(renderedLight(), Lit::Yellow);
+        EXPECT_EQ(focusName(), "Text2");
+    }
 }
 
 } // namespace

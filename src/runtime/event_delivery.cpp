@@ -22,8 +22,15 @@ void EventDelivery::deliver(Handler handler) noexcept {
 }
 
 void EventDelivery::runOne(const Handler& handler) noexcept {
-    assert(running_ && "a handler was entered outside event delivery");
+    if (inHandler_)
+        ++overlaps_;
+    assert(running_ && !inHandler_ && "a handler was entered while another runs");
     ++delivered_;
+    inHandler_ = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{inHandler_};
     try {
         handler();
     } catch (const RuntimeError& error) {

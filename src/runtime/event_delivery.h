@@ -28,6 +28,9 @@ class EventDelivery {
     bool handlerRunning() const noexcept { return running_; }
     // Handlers that have run to the end or ended in an error, for diagnostics.
     std::size_t delivered() const noexcept { return delivered_; }
+    // Times a handler was entered while another ran: always 0, and a debug
+    // build stops at the first.
+    std::size_t overlaps() const noexcept { return overlaps_; }
 
   private:
     void runOne(const Handler& handler) noexcept;
@@ -35,7 +38,9 @@ class EventDelivery {
     ErrorSink errorSink_;
     std::deque<Handler> waiting_;
     bool running_ = false;
+    bool inHandler_ = false; // debug check: never two handlers at once
     std::size_t delivered_ = 0;
+    std::size_t overlaps_ = 0;
 };
 
 } // namespace ostavrin::runtime

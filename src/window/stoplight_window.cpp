@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 #include <utility>
 #include <vector>
@@ -126,6 +127,9 @@ void StoplightWindow::buildControls() {
         }
         case ControlKind::TextBox: {
             auto* edit = new QLineEdit(qs(row.text), this);
+            // A box takes whatever is typed or pasted, whole; the text is
+            // judged only when its phase begins.
+            edit->setMaxLength(std::numeric_limits<int>::max());
             boxes_.at(indexOf(signal::BoxNames, row.name)) =
                 std::make_unique<runtime::QtTextBox>(edit);
             widget = edit;

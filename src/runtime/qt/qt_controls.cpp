@@ -92,10 +92,15 @@ void QtTimer::setTimerType(Qt::TimerType type) {
     rearm();
 }
 
+void QtTimer::setManualTicks(bool manual) {
+    manual_ = manual;
+    rearm();
+}
+
 void QtTimer::rearm() {
     // The count starts over from every write; a zero period sends nothing.
     clock_.stop();
-    if (enabled_ && interval_ > 0)
+    if (counting() && !manual_)
         clock_.start(interval_);
 }
 

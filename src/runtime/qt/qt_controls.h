@@ -67,11 +67,14 @@ class QtTimer final : public Timer {
 
     std::int32_t interval() const { return interval_; }
     // Whether a period is being counted, i.e. a Timer event will come.
-    bool counting() const { return clock_.isActive(); }
+    bool counting() const { return enabled_ && interval_ > 0; }
     // Sends the Timer event now, as if the period had elapsed (ignored
     // while disabled, like a real tick).
     void deliverTick();
     void setTimerType(Qt::TimerType type);
+    // Ticks only through deliverTick, never by the clock: for driving long
+    // sequences deterministically. counting() still says whether one is due.
+    void setManualTicks(bool manual);
 
   private:
     void rearm();
@@ -80,6 +83,7 @@ class QtTimer final : public Timer {
     std::function<void()> onTimer_;
     QTimer clock_;
     bool enabled_ = false;
+    bool manual_ = false;
     std::int32_t interval_ = 0;
 };
 
