@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Configures (once) and builds one of the project's presets.
-# usage: tools/build.sh [default|sanitize]
+# usage: tools/build.sh [default|sanitize|release]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=${1:-default}
 cd "$root"
 dir=build
-[[ $preset == sanitize ]] && dir=build-sanitize
+[[ $preset != default ]] && dir=build-$preset
 if [[ ! -f $dir/CMakeCache.txt ]]; then
     cmake --preset "$preset"
 fi

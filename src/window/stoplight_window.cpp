@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <ranges>
 #include <utility>
@@ -37,7 +38,9 @@ constexpr std::array<std::pair<std::string_view, FocusHandler>, 3> GotFocusHandl
 }};
 
 // The default font may be wider than the one the layout was drawn for:
-// shrink the button's font until both of its captions fit.
+// shrink the button's font until both of its captions fit. Widths scale with
+// the point size, so one guess nearly always fits; each further font size
+// tried costs a font load at start-up.
 void fitCaptions(QPushButton& button) {
     constexpr int kMargin = 8; // the style's frame and padding, both sides
     constexpr qreal kSmallest = 6.0;
@@ -47,7 +50,14 @@ void fitCaptions(QPushButton& button) {
         return std::max(metrics.horizontalAdvance(qs(signal::StartCaption)),
                         metrics.horizontalAdvance(qs(signal::StopCaption)));
     };
-    while (font.pointSizeF() > kSmallest && widest() > button.width() - kMargin)
+    const int available = button.width() - kMargin;
+    const int needed = widest();
+    if (needed <= available || font.pointSizeF() <= 0)
+        return;
+    // Half points, rounded down.
+    font.setPointSizeF(
+        std::max(kSmallest, std::floor(font.pointSizeF() * available / needed * 2) / 2));
+    while (font.pointSizeF() > kSmallest && widest() > available)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     button.setFont(font);
 }

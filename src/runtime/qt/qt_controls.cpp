@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
 namespace ostavrin::runtime {
 
 QColor toQColor(Colour colour) {
@@ -64,6 +68,12 @@ QtTimer::QtTimer(std::string name, std::function<void()> onTimer)
     // A coarse timer may be off by 5% of the period; phases must keep to the
     // millisecond.
     clock_.setTimerType(Qt::PreciseTimer);
+#ifdef __linux__
+    // Linux lets a sleeping thread wake up to 50 us late by default, and
+    // since each period counts from the tick that wrote it, that lateness
+    // adds up phase after phase. Ask for wake-ups on time.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
     QObject::connect(&clock_, &QTimer::timeout, [this] { onTimer_(); });
 }
 

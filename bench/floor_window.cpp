@@ -1,0 +1,66 @@
+// The toolkit's floor for the start-up benchmark: a Qt window of the same
+// size holding the same kinds of controls at the same places, with no logic.
+// With "empty" as its argument, only the window.
+
+#include "window/layout.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cstring>
+#include <ranges>
+
+namespace {
+
+using namespace ostavrin::window;
+
+class PlainBox : public QWidget {
+  public:
+    PlainBox(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour_); }
+
+  private:
+    QColor colour_;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QString::fromUtf8(Form1Window.caption.data()));
+    window.resize(toPixels(Form1Window.clientWidth), toPixels(Form1Window.clientHeight));
+    if (argc < 2 || std::strcmp(argv[1], "empty") != 0) {
+        for (const ControlLayout& row : Form1Controls | std::views::reverse) {
+            const QString text = QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
+            QWidget* widget = nullptr;
+            switch (row.kind) {
+            case ControlKind::Timer:
+                continue;
+            case ControlKind::CommandButton:
+                widget = new QPushButton(text, &window);
+                break;
+            case ControlKind::TextBox:
+                widget = new QLineEdit(text, &window);
+                break;
+            case ControlKind::PictureBox:
+                widget =
+                    new PlainBox(QColor(int(row.backColor & 0xFF), int(row.backColor >> 8 & 0xFF),
+                                        int(row.backColor >> 16 & 0xFF)),
+                                 &window);
+                break;
+            }
+            widget->setGeometry(toPixels(row.left), toPixels(row.top), toPixels(row.width),
+                                toPixels(row.height));
+        }
+    }
+    window.show();
+    return QApplication::exec();
+}

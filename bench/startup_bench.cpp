@@ -1,0 +1,136 @@
+// Start-up to the first painted frame and peak resident memory at that
+// moment, as whole processes, for the program, the toolkit's floor (same
+// controls, no logic) and an empty Qt window; medians over several runs.
+//
+// usage: startup_bench PROBE.so OSTAVRIN FLOOR [RUNS]
+
+#include "bench_support.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+struct Sample {
+    double ms;
+    long peakKb;
+};
+
+long long monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Starts the program with the probe and waits for its report.
+bool runOnce(const std::string& probe, const std::vector<std::string>& command, Sample& out) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    std::vector<std::string> env{"LD_PRELOAD=" + probe, "QT_QPA_PLATFORM=offscreen",
+                                 "OSTAVRIN_PROBE_FD=" + std::to_string(fds[1])};
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("LD_PRELOAD=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0)
+            env.push_back(entry);
+    }
+    std::vector<char*> envp, argv;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> args = command;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // Keep the write end open across exec for the probe; close the read end.
+    posix_spawn_file_actions_adddup2(&actions, fds[1], fds[1]);
+    pid_t pid = 0;
+    const long long started = monotonicNs();
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        return false;
+    }
+    char buffer[128] = {};
+    const ssize_t got = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    long long at = 0;
+    long peak = 0;
+    if (got <= 0 || std::sscanf(buffer, "%lld %ld", &at, &peak) != 2)
+        return false;
+    out = {double(at - started) / 1e6, peak};
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: startup_bench PROBE.so OSTAVRIN FLOOR [RUNS]\n");
+        return 2;
+    }
+    const std::string probe = argv[1];
+    const int runs = argc > 4 ? std::atoi(argv[4]) : 31;
+    struct Subject {
+        const char* name;
+        std::vector<std::string> command;
+        double ms = 0;
+        double peakKb = 0;
+    };
+    std::vector<Subject> subjects{{"Ostavrin", {argv[2]}},
+                                  {"floor: same controls, no logic", {argv[3]}},
+                                  {"empty Qt window", {argv[3], "empty"}}};
+    // Runs take turns, so that drift in the machine's load touches all alike.
+    std::vector<std::vector<double>> times(subjects.size()), peaks(subjects.size());
+    Sample sample{};
+    for (Subject& s : subjects)
+        (void)runOnce(probe, s.command, sample); // warm the file cache
+    for (int i = 0; i < runs; ++i)
+        for (std::size_t k = 0; k < subjects.size(); ++k) {
+            if (!runOnce(probe, subjects[k].command, sample)) {
+                std::fprintf(stderr, "startup_bench: %s gave no report\n", subjects[k].name);
+                return 1;
+            }
+            times[k].push_back(sample.ms);
+            peaks[k].push_back(double(sample.peakKb));
+        }
+    for (std::size_t k = 0; k < subjects.size(); ++k) {
+        subjects[k].ms = ostavrin::bench::quantile(times[k], 0.5);
+        subjects[k].peakKb = ostavrin::bench::quantile(peaks[k], 0.5);
+    }
+    using ostavrin::bench::format;
+    const Subject& program = subjects[0];
+    const Subject& floor = subjects[1];
+    const Subject& empty = subjects[2];
+    const double timeRatio = program.ms / floor.ms;
+    const double memoryRatio = program.peakKb / floor.peakKb;
+    ostavrin::bench::row("Start-up to first frame, median of " + std::to_string(runs) +
+                             " (ms): program / floor / empty window",
+                         format("%.1f", program.ms) + " / " + format("%.1f", floor.ms) + " / " +
+                             format("%.1f", empty.ms) + " (" + format("%.3f", timeRatio) +
+                             "x the floor)",
+                         "<= 1.05x the floor", timeRatio <= 1.05);
+    ostavrin::bench::row(
+        "Peak resident memory at first frame (MiB): program / floor / empty window",
+        format("%.1f", program.peakKb / 1024) + " / " + format("%.1f", floor.peakKb / 1024) +
+            " / " + format("%.1f", empty.peakKb / 1024) + " (" + format("%.3f", memoryRatio) +
+            "x the floor)",
+        "<= 1.05x the floor", memoryRatio <= 1.05);
+    return 0;
+}

@@ -1,0 +1,65 @@
+// Loaded into a Qt program with LD_PRELOAD: when the program's first frame
+// has been painted, writes the moment (CLOCK_MONOTONIC, ns) and the peak
+// resident memory so far (kB) to the file descriptor named by
+// OSTAVRIN_PROBE_FD, then ends the process.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+long peakResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+class FirstFrame : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            seen_ = true;
+            // The whole window is painted and flushed before the next turn
+            // of the event loop.
+            QTimer::singleShot(0, [] { report(); });
+        }
+        return false;
+    }
+
+  private:
+    static void report() {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+        const char* fd = std::getenv("OSTAVRIN_PROBE_FD");
+        char line[64];
+        const int size =
+            std::snprintf(line, sizeof line, "%lld %ld\n", ns, peakResidentKilobytes());
+        if (fd != nullptr && size > 0)
+            (void)!write(std::atoi(fd), line, static_cast<std::size_t>(size));
+        _exit(0);
+    }
+    bool seen_ = false;
+};
+
+void installProbe() {
+    static FirstFrame probe;
+    QCoreApplication::instance()->installEventFilter(&probe);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)
