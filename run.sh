@@ -3,5 +3,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/setup.sh" build
-"$root/tools/build.sh"
-exec "$root/build/src/window/ostavrin" "$@"
+"$root/tools/build.sh" release
+exec "$root/build-release/src/window/ostavrin" "$@"
