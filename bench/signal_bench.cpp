@@ -84,8 +84,10 @@ class Rig {
         return errors;
     }
 
-    std::size_t changes() const { return changes_.size(); }
-    void clearChanges() { changes_.clear(); }
+    std::size_t changes() const { return count_; }
+    // For long runs: count the changes without keeping their times, so that
+    // the benchmark's own record does not grow the memory it measures.
+    void keepTimes(bool keep) { keepTimes_ = keep; }
     window::StoplightWindow& window() { return window_; }
 
   private:
@@ -94,7 +96,9 @@ class Rig {
         int lamp;
     };
     void lit(int lamp) {
-        changes_.push_back({Clock::now(), lamp});
+        ++count_;
+        if (keepTimes_)
+            changes_.push_back({Clock::now(), lamp});
         if (done_ && done_())
             loop_.quit();
     }
@@ -102,6 +106,8 @@ class Rig {
     window::StoplightWindow window_;
     std::array<int, 3> durations_{3000, 500, 1500};
     std::vector<Change> changes_;
+    std::size_t count_ = 0;
+    bool keepTimes_ = true;
     std::function<bool()> done_;
     QEventLoop loop_;
 };
@@ -240,6 +246,7 @@ void fast() {
 
 void soak(long ticks) {
     Rig rig;
+    rig.keepTimes(false);
     rig.setDurations({1, 1, 1});
     rig.click();
     constexpr long WarmUp = 10000;
