@@ -199,6 +199,7 @@ TEST_P(BadDurationReport, StopsReportsAndHandsTheBoxBack) {
     if (std::string(bad.box) == "Text3")
         window->timer1().deliverTick(); // to red, from Text3
     const Lit expectedLight = std::string(bad.box) == "Text3" ? Lit::Red : Lit::Yellow;
+    EXPECT_EQ(report(), nullptr) << "the report opened inside the failing handler";
 
     QMessageBox* box = waitForReport();
     ASSERT_NE(box, nullptr);
