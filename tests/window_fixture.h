@@ -3,6 +3,7 @@
 // The real window, shown and active, and ways to look at it as a user does.
 
 #include "runtime/qt/lamp_widget.h"
+#include "runtime/qt/qt_controls.h"
 #include "window/stoplight_window.h"
 
 #include <QApplication>
@@ -70,9 +71,7 @@ class WindowTest : public ::testing::Test {
                 return 0xFFFFFFFF;
             colour = here;
         }
-        return static_cast<std::uint32_t>(qRed(*colour)) |
-               static_cast<std::uint32_t>(qGreen(*colour)) << 8 |
-               static_cast<std::uint32_t>(qBlue(*colour)) << 16;
+        return runtime::fromQColor(QColor::fromRgb(*colour));
     }
 
     // Which lamp the rendered window shows lit; None also when the picture

@@ -25,7 +25,6 @@ void EventDelivery::runOne(const Handler& handler) noexcept {
     if (inHandler_)
         ++overlaps_;
     assert(running_ && !inHandler_ && "a handler was entered while another runs");
-    ++delivered_;
     inHandler_ = true;
     struct Leave {
         bool& flag;

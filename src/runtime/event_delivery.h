@@ -26,8 +26,6 @@ class EventDelivery {
     void deliver(Handler handler) noexcept;
 
     bool handlerRunning() const noexcept { return running_; }
-    // Handlers that have run to the end or ended in an error, for diagnostics.
-    std::size_t delivered() const noexcept { return delivered_; }
     // Times a handler was entered while another ran: always 0, and a debug
     // build stops at the first.
     std::size_t overlaps() const noexcept { return overlaps_; }
@@ -39,7 +37,6 @@ class EventDelivery {
     std::deque<Handler> waiting_;
     bool running_ = false;
     bool inHandler_ = false; // debug check: never two handlers at once
-    std::size_t delivered_ = 0;
     std::size_t overlaps_ = 0;
 };
 

@@ -41,7 +41,7 @@ constexpr std::array<std::pair<std::string_view, FocusHandler>, 3> GotFocusHandl
 // shrink the button's font until both of its captions fit. Widths scale with
 // the point size, so one guess nearly always fits; each further font size
 // tried costs a font load at start-up.
-void fitCaptions(QPushButton& button) {
+void fitCaptions(QPushButton& button, int width) {
     constexpr int kMargin = 8; // the style's frame and padding, both sides
     constexpr qreal kSmallest = 6.0;
     QFont font = button.font();
@@ -50,7 +50,7 @@ void fitCaptions(QPushButton& button) {
         return std::max(metrics.horizontalAdvance(qs(signal::StartCaption)),
                         metrics.horizontalAdvance(qs(signal::StopCaption)));
     };
-    const int available = button.width() - kMargin;
+    const int available = width - kMargin;
     const int needed = widest();
     if (needed <= available || font.pointSizeF() <= 0)
         return;
@@ -127,8 +127,7 @@ void StoplightWindow::buildControls() {
             continue;
         case ControlKind::CommandButton: {
             auto* button = new QPushButton(qs(row.text), this);
-            button->setGeometry(pixelRect(row));
-            fitCaptions(*button);
+            fitCaptions(*button, pixelRect(row).width());
             command1_ = std::make_unique<runtime::QtCommandButton>(button);
             connect(button, &QPushButton::clicked, this,
                     [this] { delivery_.deliver([this] { form_->Command1_Click(); }); });
