@@ -1,0 +1,81 @@
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+#
+# Sourceable: the environment for running Ostavrin's Windows builds under Wine.
+#   source tools/wine-env.sh
+#   wine_prefix_ready          # creates the shared prefix once (about 13 s), then reuses it
+#   wine_prefix_clone DIR      # a private prefix in DIR, hard-linked from the shared one
+#   wine_set_dpi 96|192        # the prefix's screen density, read by programs started after it
+#   wine_prefix_stop           # ends the prefix's wineserver and every program on it
+# The shared prefix lives in a build folder, never in the source tree:
+# ${OSTAVRIN_WINEPREFIX:-<repository>/build-wine/prefix}.
+
+ostavrin_wine_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export WINEPREFIX=${OSTAVRIN_WINEPREFIX:-$ostavrin_wine_root/build-wine/prefix}
+# Quiet, and never offer to download the .NET and HTML engines.
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Both 32- and 64-bit programs run in a 64-bit prefix.
+if [[ -x /usr/lib/wine/wine64 ]]; then
+    export WINEARCH=win64
+else
+    export WINEARCH=win32
+fi
+
+# Creates the shared prefix if it is missing or was left half made. A lock
+# keeps parallel callers from creating it twice.
+wine_prefix_ready() {
+    local shared=${OSTAVRIN_WINEPREFIX:-$ostavrin_wine_root/build-wine/prefix}
+    [[ -f $shared/.ostavrin-ready ]] && return 0
+    mkdir -p "$(dirname "$shared")"
+    (
+        flock 9
+        [[ -f $shared/.ostavrin-ready ]] && exit 0
+        rm -rf "$shared"
+        echo "wine-env: creating the Wine prefix $shared" >&2
+        # No display: the prefix's first boot needs none.
+        WINEPREFIX=$shared DISPLAY= wineboot -i >/dev/null 2>&1 || exit 1
+        WINEPREFIX=$shared wineserver -w
+        touch "$shared/.ostavrin-ready"
+    ) 9>"$shared.lock" || {
+        echo "wine-env: wineboot could not create $shared" >&2
+        return 1
+    }
+}
+
+# Makes DIR a prefix of its own (own wineserver, own registry, own density)
+# that shares the shared prefix's files through hard links, and points
+# WINEPREFIX at it. The registry files are replaced, never rewritten in
+# place, when Wine saves them, so the shared copy stays untouched.
+wine_prefix_clone() {
+    local dir=$1
+    local shared=${OSTAVRIN_WINEPREFIX:-$ostavrin_wine_root/build-wine/prefix}
+    wine_prefix_ready || return 1
+    rm -rf "$dir"
+    cp -al "$shared" "$dir" || return 1
+    # The registry is written by this prefix's server: give it its own copies.
+    local hive
+    for hive in system.reg user.reg userdef.reg; do
+        [[ -f $dir/$hive ]] && { cp --remove-destination "$shared/$hive" "$dir/$hive" || return 1; }
+    done
+    export WINEPREFIX=$dir
+}
+
+# Sets the screen density in dots per inch for programs started afterwards.
+wine_set_dpi() {
+    local dpi=$1
+    [[ $dpi =~ ^[0-9]+$ ]] || {
+        echo "wine-env: not a density: $dpi" >&2
+        return 2
+    }
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 || {
+        echo "wine-env: could not set LogPixels to $dpi in $WINEPREFIX" >&2
+        return 1
+    }
+}
+
+# Ends the wineserver of the current prefix, and with it whatever runs there.
+wine_prefix_stop() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+}
