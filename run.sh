@@ -4,4 +4,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/setup.sh" build
 "$root/tools/build.sh" release
-exec "$root/build-release/src/window/ostavrin" "$@"
+exec "$root/build-release/src/window/qt/ostavrin" "$@"

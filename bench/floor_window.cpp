@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle(QString::fromUtf8(Form1Window.caption.data()));
     window.resize(toPixels(Form1Window.clientWidth), toPixels(Form1Window.clientHeight));
     if (argc < 2 || std::strcmp(argv[1], "empty") != 0) {
-        for (const ControlLayout& row : Form1Controls | std::views::reverse) {
+        for (const ControlRow& row : LayoutTable | std::views::reverse) {
             const QString text = QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
             QWidget* widget = nullptr;
             switch (row.kind) {

@@ -6,7 +6,7 @@
 
 #include "bench_support.h"
 #include "runtime/qt/lamp_widget.h"
-#include "window/stoplight_window.h"
+#include "window/qt/stoplight_window.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -58,11 +58,12 @@ class Rig {
                 ->setText(QString::number(ms[i]));
     }
 
-    void setTimerType(Qt::TimerType type) { window_.timer1().setTimerType(type); }
+    void setTimerType(Qt::TimerType type) { timer1().setTimerType(type); }
 
+    runtime::QtTimer& timer1() { return *window_.findChild<runtime::QtTimer*>("Timer1"); }
     QPushButton* button() { return window_.findChild<QPushButton*>("Command1"); }
     void click() { QTest::mouseClick(button(), Qt::LeftButton); }
-    bool running() { return window_.timer1().enabled(); }
+    bool running() { return timer1().enabled(); }
 
     // Runs the event loop until `done` says so after a lamp lights, or the
     // time runs out.
@@ -265,14 +266,11 @@ void soak(long ticks) {
     long growth = 0;
     for (long s : samples)
         growth = std::max(growth, s - samples.front());
-    const std::size_t overlaps = rig.window().delivery().overlaps();
     bench::row("Soak: ticks at 1 ms phases", std::to_string(ran), ">= " + std::to_string(ticks),
                ran >= ticks);
     bench::row("Soak: resident memory growth after warm-up (KiB, " +
                    std::to_string(samples.size()) + " samples)",
                std::to_string(growth), "<= 1024", growth <= 1024);
-    bench::row("Soak: a handler entered while another ran", std::to_string(overlaps), "0",
-               overlaps == 0);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ struct OperationLog {
     void record(const std::string& control, const std::string& operation) {
         lines.push_back(control + "." + operation);
         if (lines.size() == failAt)
-            throw runtime::RuntimeError(runtime::ErrorCode::ControlFailed, control, operation, {});
+            throw runtime::RuntimeError(runtime::ErrorKind::ControlFailed, control, operation, {});
     }
 };
 
@@ -105,7 +105,7 @@ class FakeTimer final : public runtime::Timer {
         log_.record("Timer1", "Interval=" + std::to_string(ms));
         // Like the real timer: a negative period is refused.
         if (ms < 0)
-            throw runtime::RuntimeError(runtime::ErrorCode::InvalidPropertyValue, "Timer1",
+            throw runtime::RuntimeError(runtime::ErrorKind::InvalidPropertyValue, "Timer1",
                                         "Interval", std::to_string(ms));
         interval = ms;
     }

@@ -172,7 +172,7 @@ class ModelTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window->timer1().setManualTicks(true);
+        timer1().setManualTicks(true);
     }
 
     Action choose(std::mt19937& random) const {
@@ -237,7 +237,7 @@ class ModelTest : public WindowTest {
             }
             break;
         case Kind::Tick:
-            window->timer1().deliverTick();
+            timer1().deliverTick();
             model.tick();
             break;
         case Kind::Dismiss:
@@ -271,8 +271,8 @@ class ModelTest : public WindowTest {
         }
         differ("housing enabled", control("Picture4")->isEnabled(), false);
         differ("caption", caption().toStdString(), model.caption);
-        differ("timer enabled", window->timer1().enabled(), model.running);
-        differ("interval", window->timer1().interval(), model.interval);
+        differ("timer enabled", timer1().enabled(), model.running);
+        differ("interval", timer1().interval(), model.interval);
         differ("report shown", report() != nullptr, model.reportOpen);
         if (!model.reportOpen)
             differ("focus", focusName().toStdString(), model.focus);

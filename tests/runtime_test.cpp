@@ -13,8 +13,8 @@
 
 namespace ostavrin::runtime {
 
-void PrintTo(ErrorCode code, std::ostream* os) {
-    *os << errorCodeText(code);
+void PrintTo(ErrorKind kind, std::ostream* os) {
+    *os << errorKindText(kind);
 }
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 struct Conversion {
     std::string text;
     std::optional<std::int32_t> value; // nothing: the conversion fails
-    ErrorCode error = ErrorCode::TypeMismatch;
+    ErrorKind error = ErrorKind::TypeMismatch;
 };
 
 void PrintTo(const Conversion& c, std::ostream* os) {
@@ -41,12 +41,12 @@ TEST_P(Converts, AsTheDurationRulesSay) {
         const std::int32_t got = textToInt32(c.text);
         ADD_FAILURE() << "converted to " << got;
     } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.code(), c.error);
+        EXPECT_EQ(error.kind(), c.error);
         EXPECT_EQ(error.value(), c.text);
     }
 }
 
-constexpr auto Overflow = ErrorCode::Overflow;
+constexpr auto Overflow = ErrorKind::Overflow;
 
 const std::vector<Conversion>& conversionTable() {
     static const std::vector<Conversion> table{
@@ -88,7 +88,7 @@ TEST(ReferenceConversion, AgreesWithTheTable) {
         if (c.value) {
             EXPECT_EQ(r, reference::Result(*c.value)) << '"' << c.text << '"';
         } else {
-            EXPECT_EQ(r, reference::Result(c.error == ErrorCode::Overflow
+            EXPECT_EQ(r, reference::Result(c.error == ErrorKind::Overflow
                                                ? reference::Failure::OutOfRange
                                                : reference::Failure::NotANumber))
                 << '"' << c.text << '"';
@@ -120,7 +120,7 @@ TEST(EventDelivery, ARunTimeErrorEndsOnlyItsHandlerAndGoesToTheSink) {
     });
     delivery.deliver([&] {
         delivery.deliver([&] { trace.push_back("queued event"); });
-        throw RuntimeError(ErrorCode::TypeMismatch, "Text1", "Text", "x");
+        throw RuntimeError(ErrorKind::TypeMismatch, "Text1", "Text", "x");
         trace.push_back("unreachable");
     });
     delivery.deliver([&] { throw std::logic_error("not ours"); });

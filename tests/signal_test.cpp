@@ -1,7 +1,6 @@
 // The signal logic against recorded control operations.
 
 #include "fake_controls.h"
-#include "signal/error_message.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +132,7 @@ TEST_P(Handlers, PerformExactlyTheseOperations) {
     // it shows its own colour.
     if (const signal::Phase* phase = signal::phaseOf(f.form.LightState())) {
         const FakePictureBox* lamps[] = {&f.picture1, &f.picture2, &f.picture3};
-        for (signal::ControlIndex i = 0; i < 3; ++i)
+        for (signal::LampIndex i = 0; i < 3; ++i)
             EXPECT_EQ(lamps[i]->colour, i == phase->lamp ? phase->litColour : signal::LampOff)
                 << "lamp " << i + 1;
     }
@@ -210,7 +209,7 @@ TEST(Form1, EditedDurationsTakeEffectWhenTheirPhaseBegins) {
 
 struct BadDuration {
     std::string text;
-    runtime::ErrorCode code;
+    runtime::ErrorKind code;
 };
 
 void PrintTo(const BadDuration& b, std::ostream* os) {
@@ -229,8 +228,8 @@ TEST_P(BadDurations, TickShowsTheNextPhaseThenFailsNamingTheBox) {
         f.form.Timer1_Timer();
         ADD_FAILURE() << "no run-time error";
     } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(error.code(), GetParam().code);
-        EXPECT_EQ(error.sourceBox(), "Text3");
+        EXPECT_EQ(error.kind(), GetParam().code);
+        EXPECT_EQ(error.sourceBox(), runtime::BoxIndex{2});
     }
     EXPECT_EQ(f.form.LightState(), 3);
     EXPECT_EQ(f.picture3.colour, 0x0000FFu);
@@ -249,7 +248,7 @@ TEST_P(BadDurations, FailedStartIsStoppedAfterTheError) {
     EXPECT_EQ(f.command1.caption, "Start Timer");
     EXPECT_TRUE(f.text1.enabled && f.picture1.enabled);
 
-    f.form.StopAfterError();
+    f.form.StopAfterError(runtime::RuntimeError(GetParam().code, {}, {}, GetParam().text));
     EXPECT_FALSE(f.timer1.isEnabled);
     EXPECT_EQ(f.command1.caption, "Start Timer");
     EXPECT_TRUE(f.text1.enabled && f.text2.enabled && f.text3.enabled);
@@ -267,31 +266,36 @@ TEST_P(BadDurations, FailedStartIsStoppedAfterTheError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, BadDurations,
-                         ::testing::Values(BadDuration{"", runtime::ErrorCode::TypeMismatch},
-                                           BadDuration{"abc", runtime::ErrorCode::TypeMismatch},
-                                           BadDuration{"99999999999", runtime::ErrorCode::Overflow},
+                         ::testing::Values(BadDuration{"", runtime::ErrorKind::TypeMismatch},
+                                           BadDuration{"abc", runtime::ErrorKind::TypeMismatch},
+                                           BadDuration{"99999999999", runtime::ErrorKind::Overflow},
                                            BadDuration{"-5",
-                                                       runtime::ErrorCode::InvalidPropertyValue}));
+                                                       runtime::ErrorKind::InvalidPropertyValue}));
 
 TEST(ErrorMessage, NamesTheBoxAndTheRefusedText) {
     struct Case {
         runtime::RuntimeError error;
-        std::string box;
+        runtime::BoxIndex box;
         std::vector<std::string> mentions;
     };
     const std::vector<Case> cases{
-        {{runtime::ErrorCode::TypeMismatch, {}, {}, "12x"}, "Text1", {"green duration", "12x"}},
-        {{runtime::ErrorCode::TypeMismatch, {}, {}, ""}, "Text2", {"yellow duration", "empty"}},
-        {{runtime::ErrorCode::Overflow, {}, {}, "3000000000"},
-         "Text3",
+        {{runtime::ErrorKind::TypeMismatch, {}, {}, "12x"},
+         runtime::BoxIndex{0},
+         {"green duration", "12x"}},
+        {{runtime::ErrorKind::TypeMismatch, {}, {}, ""},
+         runtime::BoxIndex{1},
+         {"yellow duration", "empty"}},
+        {{runtime::ErrorKind::Overflow, {}, {}, "3000000000"},
+         runtime::BoxIndex{2},
          {"red duration", "3000000000", "2147483647"}},
-        {{runtime::ErrorCode::InvalidPropertyValue, "Timer1", "Interval", "-20"},
-         "Text2",
+        {{runtime::ErrorKind::InvalidPropertyValue, "Timer1", "Interval", "-20"},
+         runtime::BoxIndex{1},
          {"yellow duration", "-20", "negative"}},
     };
     for (Case c : cases) {
         c.error.setSourceBox(c.box);
-        const std::string message = signal::errorMessage(c.error);
+        FakeForm f;
+        const std::string message = f.form.StopAfterError(c.error);
         for (const std::string& word : c.mentions)
             EXPECT_NE(message.find(word), std::string::npos) << message << "\nlacks: " << word;
         EXPECT_NE(message.find("stopped"), std::string::npos) << message;
@@ -302,9 +306,10 @@ TEST(ErrorMessage, ShowsOnlyTheBeginningOfAHugeTextAndKeepsUtf8Whole) {
     std::string huge;
     for (int i = 0; i < 100000; ++i)
         huge += "\u0663"; // ARABIC-INDIC DIGIT THREE, two bytes
-    runtime::RuntimeError error(runtime::ErrorCode::TypeMismatch, {}, {}, huge);
-    error.setSourceBox("Text1");
-    const std::string message = signal::errorMessage(error);
+    runtime::RuntimeError error(runtime::ErrorKind::TypeMismatch, {}, {}, huge);
+    error.setSourceBox(runtime::BoxIndex{0});
+    FakeForm f;
+    const std::string message = f.form.StopAfterError(error);
     EXPECT_LT(message.size(), 400u);
     EXPECT_NE(message.find("\u0663\u0663\u2026"), std::string::npos);
 }

@@ -4,7 +4,7 @@
 
 #include "runtime/qt/lamp_widget.h"
 #include "runtime/qt/qt_controls.h"
-#include "window/stoplight_window.h"
+#include "window/qt/stoplight_window.h"
 
 #include <QApplication>
 #include <QImage>
@@ -150,6 +150,12 @@ class WindowTest : public ::testing::Test {
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
             QTest::qWait(1);
         }
+    }
+
+    runtime::QtTimer& timer1() const {
+        auto* timer = window->findChild<runtime::QtTimer*>("Timer1");
+        EXPECT_NE(timer, nullptr) << "no timer Timer1";
+        return *timer;
     }
 
     QString caption() const { return control<QPushButton>("Command1")->text(); }

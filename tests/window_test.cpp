@@ -16,11 +16,11 @@ using window::ControlKind;
 TEST_F(WindowTest, OpensAsTheStoredLayoutSays) {
     EXPECT_EQ(window->windowTitle(), "Brannok's Stoplight");
     EXPECT_EQ(window->size(), QSize(442, 377));
-    for (const window::ControlLayout& row : window::Form1Controls) {
+    for (const window::ControlRow& row : window::LayoutTable) {
         SCOPED_TRACE(std::string(row.name));
         if (row.kind == ControlKind::Timer) {
-            EXPECT_FALSE(window->timer1().enabled());
-            EXPECT_EQ(window->timer1().interval(), 0);
+            EXPECT_FALSE(timer1().enabled());
+            EXPECT_EQ(timer1().interval(), 0);
             continue;
         }
         QWidget* widget = control(std::string(row.name).c_str());
@@ -94,8 +94,8 @@ TEST_F(WindowTest, AClickOnALampLightsItAndOtherClicksDoNot) {
 TEST_F(WindowTest, StartLocksAndCyclesStopUnlocksAndFocusesTheLitLamp) {
     click("Command1");
     EXPECT_EQ(caption(), "Stop Timer");
-    EXPECT_TRUE(window->timer1().counting());
-    EXPECT_EQ(window->timer1().interval(), 3000);
+    EXPECT_TRUE(timer1().counting());
+    EXPECT_EQ(timer1().interval(), 3000);
     for (const char* name : {"Text1", "Text2", "Text3", "Picture1", "Picture2", "Picture3"})
         EXPECT_FALSE(control(name)->isEnabled()) << name;
     EXPECT_TRUE(control("Command1")->isEnabled());
@@ -110,15 +110,15 @@ TEST_F(WindowTest, StartLocksAndCyclesStopUnlocksAndFocusesTheLitLamp) {
     const std::vector<std::pair<Lit, int>> cycle{
         {Lit::Yellow, 500}, {Lit::Red, 1500}, {Lit::Green, 3000}, {Lit::Yellow, 500}};
     for (const auto& [light, period] : cycle) {
-        window->timer1().deliverTick();
+        timer1().deliverTick();
         EXPECT_EQ(renderedLight(), light);
-        EXPECT_EQ(window->timer1().interval(), period);
+        EXPECT_EQ(timer1().interval(), period);
     }
 
     click("Command1");
     EXPECT_EQ(caption(), "Start Timer");
-    EXPECT_FALSE(window->timer1().enabled());
-    EXPECT_FALSE(window->timer1().counting());
+    EXPECT_FALSE(timer1().enabled());
+    EXPECT_FALSE(timer1().counting());
     for (const char* name : {"Text1", "Text2", "Text3", "Picture1", "Picture2", "Picture3"})
         EXPECT_TRUE(control(name)->isEnabled()) << name;
     EXPECT_EQ(focusName(), "Picture2");
@@ -130,7 +130,7 @@ TEST_F(WindowTest, StartLocksAndCyclesStopUnlocksAndFocusesTheLitLamp) {
     click("Picture1");
     EXPECT_EQ(renderedLight(), Lit::Green);
     click("Command1");
-    window->timer1().deliverTick();
+    timer1().deliverTick();
     EXPECT_EQ(renderedLight(), Lit::Yellow);
 }
 
@@ -170,8 +170,8 @@ TEST_F(WindowTest, AZeroPeriodHoldsThePhaseUntilStopped) {
     click("Picture1");
     click("Command1");
     EXPECT_EQ(caption(), "Stop Timer");
-    EXPECT_TRUE(window->timer1().enabled());
-    EXPECT_FALSE(window->timer1().counting());
+    EXPECT_TRUE(timer1().enabled());
+    EXPECT_FALSE(timer1().counting());
     QTest::qWait(30);
     EXPECT_EQ(renderedLight(), Lit::Green);
 }
@@ -195,9 +195,9 @@ TEST_P(BadDurationReport, StopsReportsAndHandsTheBoxBack) {
     type(bad.box, bad.text);
     click("Picture1");
     click("Command1");
-    window->timer1().deliverTick(); // to yellow, from Text2
+    timer1().deliverTick(); // to yellow, from Text2
     if (std::string(bad.box) == "Text3")
-        window->timer1().deliverTick(); // to red, from Text3
+        timer1().deliverTick(); // to red, from Text3
     const Lit expectedLight = std::string(bad.box) == "Text3" ? Lit::Red : Lit::Yellow;
     EXPECT_EQ(report(), nullptr) << "the report opened inside the failing handler";
 
@@ -206,7 +206,7 @@ TEST_P(BadDurationReport, StopsReportsAndHandsTheBoxBack) {
     EXPECT_EQ(box->windowTitle(), "Brannok's Stoplight");
     EXPECT_TRUE(box->text().contains(bad.words)) << box->text().toStdString();
     EXPECT_EQ(caption(), "Start Timer");
-    EXPECT_FALSE(window->timer1().enabled());
+    EXPECT_FALSE(timer1().enabled());
     EXPECT_EQ(renderedLight(), expectedLight);
 
     dismissReport(box);
@@ -222,7 +222,7 @@ TEST_P(BadDurationReport, StopsReportsAndHandsTheBoxBack) {
     type(bad.box, "25");
     click("Command1");
     EXPECT_EQ(caption(), "Stop Timer");
-    EXPECT_EQ(window->timer1().interval(), 25);
+    EXPECT_EQ(timer1().interval(), 25);
     EXPECT_EQ(renderedLight(), expectedLight);
 }
 
@@ -240,12 +240,12 @@ TEST_F(WindowTest, AFailedStartIsReportedAndLeavesTheSignalStopped) {
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().contains("green duration"));
     EXPECT_EQ(caption(), "Start Timer");
-    EXPECT_FALSE(window->timer1().enabled());
+    EXPECT_FALSE(timer1().enabled());
     EXPECT_EQ(renderedLight(), Lit::Green);
     closeReports();
     click("Command1"); // starts again, and fails again: never a stop
     EXPECT_NE(waitForReport(), nullptr);
-    EXPECT_FALSE(window->timer1().enabled());
+    EXPECT_FALSE(timer1().enabled());
 }
 
 } // namespace
@@ -278,7 +278,7 @@ TEST_F(WindowTest, ExtremeTextsAreReportedAndKeptWhole) {
 
         click("Picture1");
         click("Command1");
-        window->timer1().deliverTick(); // yellow begins: its text is read
+        timer1().deliverTick(); // yellow begins: its text is read
         QMessageBox* box = waitForReport();
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->text().contains(words)) << box->text().toStdString();

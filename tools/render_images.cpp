@@ -3,7 +3,7 @@
 // usage: render_images OUTPUT-FOLDER
 // Writes screenshot.png, and cycle-1.png .. cycle-3.png (green, yellow, red).
 
-#include "window/stoplight_window.h"
+#include "window/qt/stoplight_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
     for (int phase = 1; phase <= 3; ++phase) {
         if (phase > 1)
-            window.timer1().deliverTick();
+            window.findChild<ostavrin::runtime::QtTimer*>("Timer1")->deliverTick();
         if (!save(window, folder, QStringLiteral("cycle-%1.png").arg(phase)))
             return 1;
     }

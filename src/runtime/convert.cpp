@@ -18,8 +18,8 @@ constexpr bool isDigit(char c) {
 // Values above this cannot come back into range whatever the sign or fraction.
 constexpr std::uint64_t kSaturated = std::uint64_t{1} << 33;
 
-[[noreturn]] void fail(ErrorCode code, std::string_view text) {
-    throw RuntimeError(code, {}, {}, std::string(text));
+[[noreturn]] void fail(ErrorKind kind, std::string_view text) {
+    throw RuntimeError(kind, {}, {}, std::string(text));
 }
 
 } // namespace
@@ -64,14 +64,14 @@ std::int32_t textToInt32(std::string_view text) {
         }
     }
     if (digits == 0 || i != number.size())
-        fail(ErrorCode::TypeMismatch, text);
+        fail(ErrorKind::TypeMismatch, text);
 
     if (half == Half::Above || (half == Half::Exactly && whole % 2 == 1))
         ++whole;
 
     const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
     if (whole > limit)
-        fail(ErrorCode::Overflow, text);
+        fail(ErrorKind::Overflow, text);
     const auto magnitude = static_cast<std::int64_t>(whole);
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }

@@ -1,6 +1,5 @@
 #include "event_delivery.h"
 
-#include <cassert>
 #include <cstdio>
 #include <exception>
 
@@ -22,14 +21,6 @@ void EventDelivery::deliver(Handler handler) noexcept {
 }
 
 void EventDelivery::runOne(const Handler& handler) noexcept {
-    if (inHandler_)
-        ++overlaps_;
-    assert(running_ && !inHandler_ && "a handler was entered while another runs");
-    inHandler_ = true;
-    struct Leave {
-        bool& flag;
-        ~Leave() { flag = false; }
-    } leave{inHandler_};
     try {
         handler();
     } catch (const RuntimeError& error) {

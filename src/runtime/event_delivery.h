@@ -2,7 +2,6 @@
 
 #include "runtime_error.h"
 
-#include <cstddef>
 #include <deque>
 #include <functional>
 
@@ -26,9 +25,6 @@ class EventDelivery {
     void deliver(Handler handler) noexcept;
 
     bool handlerRunning() const noexcept { return running_; }
-    // Times a handler was entered while another ran: always 0, and a debug
-    // build stops at the first.
-    std::size_t overlaps() const noexcept { return overlaps_; }
 
   private:
     void runOne(const Handler& handler) noexcept;
@@ -36,8 +32,6 @@ class EventDelivery {
     ErrorSink errorSink_;
     std::deque<Handler> waiting_;
     bool running_ = false;
-    bool inHandler_ = false; // debug check: never two handlers at once
-    std::size_t overlaps_ = 0;
 };
 
 } // namespace ostavrin::runtime

@@ -2,23 +2,23 @@
 
 namespace ostavrin::runtime {
 
-std::string_view errorCodeText(ErrorCode code) {
-    switch (code) {
-    case ErrorCode::Overflow:
+std::string_view errorKindText(ErrorKind kind) {
+    switch (kind) {
+    case ErrorKind::Overflow:
         return "Overflow";
-    case ErrorCode::TypeMismatch:
+    case ErrorKind::TypeMismatch:
         return "Type mismatch";
-    case ErrorCode::InvalidPropertyValue:
+    case ErrorKind::InvalidPropertyValue:
         return "Invalid property value";
-    case ErrorCode::ControlFailed:
+    case ErrorKind::ControlFailed:
         return "Control operation failed";
     }
     return "Unknown error";
 }
 
 namespace {
-std::string describe(ErrorCode code, const std::string& control, const std::string& member) {
-    std::string text(errorCodeText(code));
+std::string describe(ErrorKind kind, const std::string& control, const std::string& member) {
+    std::string text(errorKindText(kind));
     if (!control.empty()) {
         text += " (" + control;
         if (!member.empty())
@@ -29,9 +29,9 @@ std::string describe(ErrorCode code, const std::string& control, const std::stri
 }
 } // namespace
 
-RuntimeError::RuntimeError(ErrorCode code, std::string control, std::string member,
+RuntimeError::RuntimeError(ErrorKind kind, std::string control, std::string member,
                            std::string value)
-    : std::runtime_error(describe(code, control, member)), code_(code),
+    : std::runtime_error(describe(kind, control, member)), kind_(kind),
       control_(std::move(control)), member_(std::move(member)), value_(std::move(value)) {}
 
 } // namespace ostavrin::runtime

@@ -1,22 +1,28 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace ostavrin::runtime {
 
-// The run-time errors the program can meet. The numbers are the classic
-// error numbers users of forms programs know from their error reports.
-enum class ErrorCode : std::int16_t {
-    Overflow = 6,
-    TypeMismatch = 13,
-    InvalidPropertyValue = 380,
-    ControlFailed = 440,
+// What went wrong in a control operation or a conversion.
+enum class ErrorKind {
+    Overflow,             // a number outside the signed 32-bit range
+    TypeMismatch,         // a text that is not a number
+    InvalidPropertyValue, // a value the control refuses (a negative period)
+    ControlFailed,        // the control did not carry out the operation
 };
 
-std::string_view errorCodeText(ErrorCode code);
+std::string_view errorKindText(ErrorKind kind);
+
+// Which of the window's duration boxes: 0 for the first phase's, and so on.
+struct BoxIndex {
+    std::size_t value;
+    friend bool operator==(BoxIndex, BoxIndex) = default;
+};
 
 // Raised by a control operation or a conversion that fails; it ends the
 // event handler that is running and is caught where the event was delivered.
@@ -24,23 +30,23 @@ class RuntimeError : public std::runtime_error {
   public:
     // `control` and `member` name what failed ("Timer1", "Interval");
     // `value` is the text or number that was refused, as text.
-    RuntimeError(ErrorCode code, std::string control, std::string member, std::string value);
+    RuntimeError(ErrorKind kind, std::string control, std::string member, std::string value);
 
-    ErrorCode code() const noexcept { return code_; }
+    ErrorKind kind() const noexcept { return kind_; }
     const std::string& control() const noexcept { return control_; }
     const std::string& member() const noexcept { return member_; }
     const std::string& value() const noexcept { return value_; }
 
     // The duration box whose text the failing step was working from, if any.
-    const std::string& sourceBox() const noexcept { return sourceBox_; }
-    void setSourceBox(std::string box) { sourceBox_ = std::move(box); }
+    std::optional<BoxIndex> sourceBox() const noexcept { return sourceBox_; }
+    void setSourceBox(BoxIndex box) noexcept { sourceBox_ = box; }
 
   private:
-    ErrorCode code_;
+    ErrorKind kind_;
     std::string control_;
     std::string member_;
     std::string value_;
-    std::string sourceBox_;
+    std::optional<BoxIndex> sourceBox_;
 };
 
 } // namespace ostavrin::runtime

@@ -2,9 +2,11 @@
 
 #include "phase_table.h"
 #include "runtime/controls.h"
+#include "runtime/runtime_error.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace ostavrin::signal {
 
@@ -42,8 +44,10 @@ class Form1 {
 
     // After an unhandled run-time error: stop the signal and unlock the boxes
     // and lamps, leaving the lamps as the failing step left them, so that a
-    // half-done start can neither run unlocked nor turn the next press into a stop.
-    void StopAfterError();
+    // half-done start can neither run unlocked nor turn the next press into a
+    // stop. Returns the report for the user: what failed, in which duration
+    // box, the text or period refused, and that the signal is stopped.
+    std::string StopAfterError(const runtime::RuntimeError& error);
 
   private:
     void show(const Phase& phase);

@@ -16,7 +16,7 @@ ostavrin::reference::Result programResult(const std::string& text) {
     try {
         return ostavrin::runtime::textToInt32(text);
     } catch (const ostavrin::runtime::RuntimeError& error) {
-        return error.code() == ostavrin::runtime::ErrorCode::Overflow ? Failure::OutOfRange
+        return error.kind() == ostavrin::runtime::ErrorKind::Overflow ? Failure::OutOfRange
                                                                       : Failure::NotANumber;
     }
 }

@@ -15,7 +15,7 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
     -o "$work/convert_fuzz"
 
 # New inputs go to the work corpus; the committed seeds stay as they are.
-"$work/convert_fuzz" -max_total_time="$seconds" -max_len=8192 -print_final_stats=1 \
+"$work/convert_fuzz" -artifact_prefix="$work/" -max_total_time="$seconds" -max_len=8192 -print_final_stats=1 \
     "$work/corpus" "$here/corpus" 2>"$work/fuzz.log" || {
     tail -40 "$work/fuzz.log" >&2
     echo "fuzz: FAIL: the conversion differs from the reference or crashed" >&2

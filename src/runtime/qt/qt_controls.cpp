@@ -6,10 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#ifdef __linux__
-#include <sys/prctl.h>
-#endif
-
 namespace ostavrin::runtime {
 
 QColor toQColor(Colour colour) {
@@ -22,58 +18,47 @@ Colour fromQColor(const QColor& colour) {
            static_cast<Colour>(colour.blue()) << 16;
 }
 
-namespace {
-template <typename Widget> Widget& existing(const QPointer<Widget>& widget) {
-    if (widget.isNull())
-        throw RuntimeError(ErrorCode::ControlFailed, "a control that no longer exists", {}, {});
-    return *widget;
-}
-} // namespace
+template <typename Widget>
+QtControl<Widget>::QtControl(Widget* widget)
+    : widget_(widget), name_(widget->objectName().toStdString()) {}
 
-QtPictureBox::QtPictureBox(LampWidget* widget) : widget_(widget) {}
-LampWidget& QtPictureBox::widget() const {
-    return existing(widget_);
+template <typename Widget> Widget& QtControl<Widget>::widget(const char* member) const {
+    if (widget_.isNull())
+        throw RuntimeError(ErrorKind::ControlFailed, name_, member, {});
+    return *widget_;
 }
+
+QtPictureBox::QtPictureBox(LampWidget* widget) : QtControl(widget) {}
 void QtPictureBox::setBackColor(Colour colour) {
-    widget().setBackColor(toQColor(colour));
+    widget("BackColor").setBackColor(toQColor(colour));
 }
 void QtPictureBox::setEnabled(bool enabled) {
-    widget().setEnabled(enabled);
+    widget("Enabled").setEnabled(enabled);
 }
 void QtPictureBox::setFocus() {
-    widget().setFocus(Qt::OtherFocusReason);
+    widget("SetFocus").setFocus(Qt::OtherFocusReason);
 }
 
-QtTextBox::QtTextBox(QLineEdit* widget) : widget_(widget) {}
-QLineEdit& QtTextBox::widget() const {
-    return existing(widget_);
-}
+QtTextBox::QtTextBox(QLineEdit* widget) : QtControl(widget) {}
 std::string QtTextBox::text() const {
-    return widget().text().toStdString();
+    return widget("Text").text().toStdString();
 }
 void QtTextBox::setEnabled(bool enabled) {
-    widget().setEnabled(enabled);
+    widget("Enabled").setEnabled(enabled);
 }
 
-QtCommandButton::QtCommandButton(QPushButton* widget) : widget_(widget) {}
-QPushButton& QtCommandButton::widget() const {
-    return existing(widget_);
-}
+QtCommandButton::QtCommandButton(QPushButton* widget) : QtControl(widget) {}
 void QtCommandButton::setCaption(std::string_view caption) {
-    widget().setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    widget("Caption").setText(
+        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
-QtTimer::QtTimer(std::string name, std::function<void()> onTimer)
-    : name_(std::move(name)), onTimer_(std::move(onTimer)) {
+QtTimer::QtTimer(QObject* parent, std::string name, std::function<void()> onTimer)
+    : QObject(parent), name_(std::move(name)), onTimer_(std::move(onTimer)) {
+    setObjectName(QString::fromStdString(name_));
     // A coarse timer may be off by 5% of the period; phases must keep to the
     // millisecond.
     clock_.setTimerType(Qt::PreciseTimer);
-#ifdef __linux__
-    // Linux lets a sleeping thread wake up to 50 us late by default, and
-    // since each period counts from the tick that wrote it, that lateness
-    // adds up phase after phase. Ask for wake-ups on time.
-    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-#endif
     QObject::connect(&clock_, &QTimer::timeout, [this] { onTimer_(); });
 }
 
@@ -86,7 +71,7 @@ void QtTimer::setEnabled(bool enabled) {
 
 void QtTimer::setInterval(std::int32_t milliseconds) {
     if (milliseconds < 0)
-        throw RuntimeError(ErrorCode::InvalidPropertyValue, name_, "Interval",
+        throw RuntimeError(ErrorKind::InvalidPropertyValue, name_, "Interval",
                            std::to_string(milliseconds));
     interval_ = milliseconds;
     rearm();

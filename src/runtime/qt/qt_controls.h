@@ -22,44 +22,46 @@ Colour fromQColor(const QColor& colour);
 // The control operations on Qt widgets. The widgets belong to the window;
 // an operation on a widget that is gone fails with a run-time error.
 
-class QtPictureBox final : public PictureBox {
+// Each keeps its control's name, so that an operation on a widget that is
+// gone says which control and member failed.
+template <typename Widget> class QtControl {
+  protected:
+    explicit QtControl(Widget* widget);
+    Widget& widget(const char* member) const;
+
+  private:
+    QPointer<Widget> widget_;
+    std::string name_;
+};
+
+class QtPictureBox final : public PictureBox, QtControl<LampWidget> {
   public:
     explicit QtPictureBox(LampWidget* widget);
     void setBackColor(Colour colour) override;
     void setEnabled(bool enabled) override;
     void setFocus() override;
-
-  private:
-    LampWidget& widget() const;
-    QPointer<LampWidget> widget_;
 };
 
-class QtTextBox final : public TextBox {
+class QtTextBox final : public TextBox, QtControl<QLineEdit> {
   public:
     explicit QtTextBox(QLineEdit* widget);
     std::string text() const override;
     void setEnabled(bool enabled) override;
-
-  private:
-    QLineEdit& widget() const;
-    QPointer<QLineEdit> widget_;
 };
 
-class QtCommandButton final : public CommandButton {
+class QtCommandButton final : public CommandButton, QtControl<QPushButton> {
   public:
     explicit QtCommandButton(QPushButton* widget);
     void setCaption(std::string_view caption) override;
-
-  private:
-    QPushButton& widget() const;
-    QPointer<QPushButton> widget_;
 };
 
 // A timer that sends its Timer event once per period while it is enabled
 // and its period is above zero. Periods are kept to the millisecond.
-class QtTimer final : public Timer {
+// It is a child of the window, named as its row of the layout table.
+class QtTimer final : public QObject, public Timer {
+    Q_OBJECT
   public:
-    QtTimer(std::string name, std::function<void()> onTimer);
+    QtTimer(QObject* parent, std::string name, std::function<void()> onTimer);
 
     bool enabled() const override { return enabled_; }
     void setEnabled(bool enabled) override;

@@ -1,5 +1,5 @@
-#include "command_line.h"
 #include "stoplight_window.h"
+#include "window/command_line.h"
 
 #include <QApplication>
 
@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <string_view>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 namespace {
 
@@ -65,6 +69,12 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::Run:
         break;
     }
+
+#ifdef __linux__
+    // Linux lets a sleeping thread wake up to 50 us late by default; phases
+    // keep to the tenth of a millisecond, so ask for wake-ups on time.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
 
     // Before the application object: the window system's class name (WM_CLASS)
     // is taken from these when the first window is made.

@@ -1,8 +1,7 @@
 #include "stoplight_window.h"
 
-#include "layout.h"
 #include "runtime/qt/lamp_widget.h"
-#include "signal/error_message.h"
+#include "window/layout.h"
 
 #include <QFontMetrics>
 #include <QIcon>
@@ -25,17 +24,9 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QRect pixelRect(const ControlLayout& row) {
+QRect pixelRect(const ControlRow& row) {
     return {toPixels(row.left), toPixels(row.top), toPixels(row.width), toPixels(row.height)};
 }
-
-// The lamps' focus handlers, by lamp name.
-using FocusHandler = void (signal::Form1::*)();
-constexpr std::array<std::pair<std::string_view, FocusHandler>, 3> GotFocusHandlers{{
-    {"Picture1", &signal::Form1::Picture1_GotFocus},
-    {"Picture2", &signal::Form1::Picture2_GotFocus},
-    {"Picture3", &signal::Form1::Picture3_GotFocus},
-}};
 
 // The default font may be wider than the one the layout was drawn for:
 // shrink the button's font until both of its captions fit. Widths scale with
@@ -62,30 +53,8 @@ void fitCaptions(QPushButton& button, int width) {
     button.setFont(font);
 }
 
-// The window has no labels: these name the controls for screen readers and
-// in tooltips. The button is named by its caption, which Qt does by itself.
-struct Described {
-    std::string_view control;
-    std::string_view accessibleName;
-    std::string_view toolTip;
-};
-constexpr std::array<Described, 7> Descriptions{{
-    {"Picture1", "Green lamp", {}},
-    {"Picture2", "Yellow lamp", {}},
-    {"Picture3", "Red lamp", {}},
-    {"Picture4", "Signal housing", {}},
-    {"Text1", "Green duration (ms)", "Green phase duration, in milliseconds"},
-    {"Text2", "Yellow duration (ms)", "Yellow phase duration, in milliseconds"},
-    {"Text3", "Red duration (ms)", "Red phase duration, in milliseconds"},
-}};
-
 QString lampState(const QColor& colour) {
     return colour == Qt::black ? QStringLiteral("Off") : QStringLiteral("Lit");
-}
-
-template <std::size_t N>
-std::size_t indexOf(const std::array<std::string_view, N>& names, std::string_view name) {
-    return static_cast<std::size_t>(std::ranges::find(names, name) - names.begin());
 }
 
 } // namespace
@@ -101,68 +70,65 @@ StoplightWindow::StoplightWindow(QWidget* parent) : QWidget(parent) {
         {lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
         {boxes_[0].get(), boxes_[1].get(), boxes_[2].get()},
         command1_.get(),
-        timer1_.get(),
+        timer1_,
     });
-    wireEvents();
-}
-
-StoplightWindow::~StoplightWindow() {
-    // The controls go before the logic they report to, so that no event of
-    // theirs reaches it half torn down.
-    const auto widgets = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* widget : widgets)
-        delete widget;
+    delivery_.setErrorSink(
+        [this](const runtime::RuntimeError& error) { handleUnhandledError(error); });
 }
 
 void StoplightWindow::buildControls() {
     std::vector<std::pair<int, QWidget*>> focusOrder;
     // Created bottom of the stacking order first: later siblings lie on top.
-    for (const ControlLayout& row : Form1Controls | std::views::reverse) {
+    for (const ControlRow& row : LayoutTable | std::views::reverse) {
         QWidget* widget = nullptr;
         switch (row.kind) {
         case ControlKind::Timer:
-            timer1_ = std::make_unique<runtime::QtTimer>(std::string(row.name), [this] {
+            timer1_ = new runtime::QtTimer(this, std::string(row.name), [this] {
                 delivery_.deliver([this] { form_->Timer1_Timer(); });
             });
             continue;
         case ControlKind::CommandButton: {
             auto* button = new QPushButton(qs(row.text), this);
+            button->setObjectName(qs(row.name));
             fitCaptions(*button, pixelRect(row).width());
             command1_ = std::make_unique<runtime::QtCommandButton>(button);
-            connect(button, &QPushButton::clicked, this,
+            connect(button, &QPushButton::clicked, &wiring_,
                     [this] { delivery_.deliver([this] { form_->Command1_Click(); }); });
             widget = button;
             break;
         }
         case ControlKind::TextBox: {
             auto* edit = new QLineEdit(qs(row.text), this);
+            edit->setObjectName(qs(row.name));
             // A box takes whatever is typed or pasted, whole; the text is
             // judged only when its phase begins.
             edit->setMaxLength(std::numeric_limits<int>::max());
-            boxes_.at(indexOf(signal::BoxNames, row.name)) =
-                std::make_unique<runtime::QtTextBox>(edit);
+            boxes_.at(row.phase.value()) = std::make_unique<runtime::QtTextBox>(edit);
+            boxWidgets_.at(row.phase.value()) = edit;
             widget = edit;
             break;
         }
         case ControlKind::PictureBox: {
             auto* lamp = new runtime::LampWidget(this);
+            lamp->setObjectName(qs(row.name));
             lamp->setBackColor(runtime::toQColor(row.backColor));
-            if (const std::size_t i = indexOf(signal::LampNames, row.name); i < lamps_.size()) {
-                lamps_[i] = std::make_unique<runtime::QtPictureBox>(lamp);
+            if (row.phase) {
+                lamps_.at(*row.phase) = std::make_unique<runtime::QtPictureBox>(lamp);
                 lamp->setAccessibleDescription(lampState(lamp->backColor()));
                 connect(lamp, &runtime::LampWidget::backColorChanged, lamp,
                         [lamp](const QColor& c) { lamp->setAccessibleDescription(lampState(c)); });
             }
+            if (row.gotFocus != nullptr)
+                connect(lamp, &runtime::LampWidget::focusGained, &wiring_,
+                        [this, handler = row.gotFocus] {
+                            delivery_.deliver([this, handler] { (form_.get()->*handler)(); });
+                        });
             widget = lamp;
             break;
         }
         }
-        widget->setObjectName(qs(row.name));
-        for (const Described& d : Descriptions)
-            if (d.control == row.name) {
-                widget->setAccessibleName(qs(d.accessibleName));
-                widget->setToolTip(qs(d.toolTip));
-            }
+        widget->setAccessibleName(qs(row.accessibleName));
+        widget->setToolTip(qs(row.toolTip));
         widget->setGeometry(pixelRect(row));
         widget->setEnabled(row.enabled);
         if (row.tabIndex >= 0)
@@ -181,23 +147,12 @@ void StoplightWindow::buildControls() {
         }
 }
 
-void StoplightWindow::wireEvents() {
-    for (const auto& [name, handler] : GotFocusHandlers) {
-        auto* lamp = findChild<runtime::LampWidget*>(qs(name), Qt::FindDirectChildrenOnly);
-        connect(lamp, &runtime::LampWidget::focusGained, this, [this, handler = handler] {
-            delivery_.deliver([this, handler] { (form_.get()->*handler)(); });
-        });
-    }
-    delivery_.setErrorSink(
-        [this](const runtime::RuntimeError& error) { handleUnhandledError(error); });
-}
-
 void StoplightWindow::handleUnhandledError(const runtime::RuntimeError& error) {
     // Stop at once, so no tick comes while the user reads the report; the
     // report itself waits until the failing handler has ended.
-    reports_.push_back({qs(signal::errorMessage(error)), qs(error.sourceBox())});
-    QMetaObject::invokeMethod(this, &StoplightWindow::showNextReport, Qt::QueuedConnection);
-    form_->StopAfterError();
+    reports_.push_back({qs(form_->StopAfterError(error)), error.sourceBox()});
+    QMetaObject::invokeMethod(
+        &wiring_, [this] { showNextReport(); }, Qt::QueuedConnection);
 }
 
 void StoplightWindow::showNextReport() {
@@ -211,16 +166,19 @@ void StoplightWindow::showNextReport() {
                                 QMessageBox::Ok, this);
     box->setObjectName("errorReport");
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::finished, this, [this, boxName = report.box] {
+    connect(box, &QMessageBox::finished, &wiring_, [this, source = report.box] {
         reportShown_ = false;
         // Back to the window, handing the user the text to correct, selected.
         activateWindow();
-        if (auto* edit = findChild<QLineEdit*>(boxName, Qt::FindDirectChildrenOnly);
-            edit != nullptr && !boxName.isEmpty() && edit->isEnabled()) {
-            edit->setFocus(Qt::OtherFocusReason);
-            edit->selectAll();
+        if (source) {
+            QLineEdit* edit = boxWidgets_.at(source->value);
+            if (edit->isEnabled()) {
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->selectAll();
+            }
         }
-        QMetaObject::invokeMethod(this, &StoplightWindow::showNextReport, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &wiring_, [this] { showNextReport(); }, Qt::QueuedConnection);
     });
     box->open();
 }
