@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <cerrno>
+
 #include <sys/resource.h>
+#include <time.h>
 
 namespace ostavrin::bench {
 
@@ -18,6 +21,26 @@ using Clock = std::chrono::steady_clock;
 
 inline double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The kernel's own sleeps, the references the program is judged against.
+// The standard library's steady clock is CLOCK_MONOTONIC on Linux.
+inline timespec toTimespec(std::chrono::nanoseconds ns) {
+    return {static_cast<time_t>(ns.count() / 1000000000),
+            static_cast<long>(ns.count() % 1000000000)};
+}
+
+// Sleeps for `d` from now (one relative clock_nanosleep).
+inline void sleepFor(std::chrono::nanoseconds d) {
+    const timespec wait = toTimespec(d);
+    clock_nanosleep(CLOCK_MONOTONIC, 0, &wait, nullptr);
+}
+
+// Sleeps until the moment `due` (an absolute clock_nanosleep, TIMER_ABSTIME).
+inline void sleepUntil(Clock::time_point due) {
+    const timespec when = toTimespec(due.time_since_epoch());
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &when, nullptr) == EINTR) {
+    }
 }
 
 // The q-quantile (0..1) by nearest rank; 0 for no samples.

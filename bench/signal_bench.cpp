@@ -1,11 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 // Timing benchmarks of the real window: real Qt controls on the offscreen
-// platform, the real event loop and the real timer.
+// platform, the real event loop and the real timer, each beside the kernel's
+// own sleeps of the same durations, taken in turns in the same run.
 //
-// usage: signal_bench phases|idle|fast|soak [TICKS]
+// usage: signal_bench phases|idle|fast|soak [TICKS [MINUTES]]
 // Prints Markdown table rows: what, figure, target, met.
 
 #include "bench_support.h"
 #include "runtime/qt/lamp_widget.h"
+#include "runtime/qt/qt_controls.h"
 #include "window/qt/stoplight_window.h"
 
 #include <QApplication>
@@ -16,26 +21,41 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
-#include <poll.h>
 #include <sys/prctl.h>
 
 namespace {
 
 using namespace ostavrin;
 using bench::Clock;
+using bench::format;
+
+// One run of the signal from a press of "Start Timer": the moment just before
+// the press, and each lamp change after it.
+struct Run {
+    struct Change {
+        Clock::time_point at;
+        int lamp; // 0 green, 1 yellow, 2 red
+    };
+    Clock::time_point press;
+    int startLamp = 0; // the lamp lit by the press
+    std::vector<Change> changes;
+};
 
 // The window, and a time stamp at each moment a lamp actually lights.
 class Rig {
   public:
     Rig() {
+        timeout_.setSingleShot(true);
+        QObject::connect(&timeout_, &QTimer::timeout, &loop_, &QEventLoop::quit);
         window_.show();
         (void)QTest::qWaitForWindowExposed(&window_);
         window_.activateWindow();
@@ -57,61 +77,124 @@ class Rig {
             window_.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1))
                 ->setText(QString::number(ms[i]));
     }
-
-    void setTimerType(Qt::TimerType type) { timer1().setTimerType(type); }
+    const std::array<int, 3>& durations() const { return durations_; }
 
     runtime::QtTimer& timer1() { return *window_.findChild<runtime::QtTimer*>("Timer1"); }
     QPushButton* button() { return window_.findChild<QPushButton*>("Command1"); }
     void click() { QTest::mouseClick(button(), Qt::LeftButton); }
     bool running() { return timer1().enabled(); }
 
-    // Runs the event loop until `done` says so after a lamp lights, or the
-    // time runs out.
-    void runUntil(std::function<bool()> done, int timeoutMs) {
-        done_ = std::move(done);
-        QTimer::singleShot(timeoutMs, &loop_, &QEventLoop::quit);
+    // Presses "Start Timer", runs the event loop until `phases` lamp changes
+    // have been seen or `seconds` have passed, and presses "Stop Timer".
+    Run cycle(std::size_t phases, double seconds) {
+        run_ = Run{};
+        run_.changes.reserve(keepTimes_ ? phases + 1 : 0);
+        wanted_ = count_ + phases;
+        run_.press = Clock::now();
+        pressing_ = true;
+        click();
+        pressing_ = false;
+        run_.startLamp = lastLamp_;
+        timeout_.start(int(seconds * 1000));
         loop_.exec();
-        done_ = nullptr;
-    }
-
-    // Each phase's length minus its typed duration, in ms, from the changes
-    // seen so far (the first phase, begun by the click, is not counted).
-    std::vector<double> phaseErrors() const {
-        std::vector<double> errors;
-        for (std::size_t i = 1; i < changes_.size(); ++i) {
-            const double length = bench::milliseconds(changes_[i].at - changes_[i - 1].at);
-            errors.push_back(length - durations_[static_cast<std::size_t>(changes_[i - 1].lamp)]);
-        }
-        return errors;
+        timeout_.stop();
+        click();
+        return std::move(run_);
     }
 
     std::size_t changes() const { return count_; }
     // For long runs: count the changes without keeping their times, so that
     // the benchmark's own record does not grow the memory it measures.
     void keepTimes(bool keep) { keepTimes_ = keep; }
-    window::StoplightWindow& window() { return window_; }
+    std::function<void(std::size_t)> onChange;
 
   private:
-    struct Change {
-        Clock::time_point at;
-        int lamp;
-    };
+    bool done() const { return count_ >= wanted_; }
     void lit(int lamp) {
+        lastLamp_ = lamp;
+        // The press re-shows its phase: the start of the run, not a change.
+        if (pressing_ || !running())
+            return;
         ++count_;
         if (keepTimes_)
-            changes_.push_back({Clock::now(), lamp});
-        if (done_ && done_())
+            run_.changes.push_back({Clock::now(), lamp});
+        if (onChange)
+            onChange(count_);
+        if (done())
             loop_.quit();
     }
 
     window::StoplightWindow window_;
     std::array<int, 3> durations_{3000, 500, 1500};
-    std::vector<Change> changes_;
+    Run run_;
     std::size_t count_ = 0;
+    std::size_t wanted_ = 0;
+    int lastLamp_ = 0; // green is lit at start-up
+    bool pressing_ = false;
     bool keepTimes_ = true;
-    std::function<bool()> done_;
     QEventLoop loop_;
+    QTimer timeout_;
 };
+
+// Phases, each with its signed error and the typed duration and lamp it
+// belongs to.
+struct Phases {
+    std::vector<double> errors;   // length minus typed duration, ms
+    std::vector<int> durations;   // the typed duration of each
+    std::vector<int> lamps;       // 0 green, 1 yellow, 2 red
+    std::vector<double> lateness; // each lamp change minus press + sum of durations, ms
+    double lengthSum = 0;         // ms
+    void add(double length, int duration, int lamp) {
+        errors.push_back(length - duration);
+        durations.push_back(duration);
+        lamps.push_back(lamp);
+        lengthSum += length;
+    }
+};
+
+// A run's phases: the first begins at the press, each ends at a lamp change.
+void addRun(Phases& into, const Run& run, const std::array<int, 3>& durations) {
+    Clock::time_point begin = run.press;
+    int lamp = run.startLamp;
+    double due = 0;
+    for (const Run::Change& change : run.changes) {
+        const int duration = durations[std::size_t(lamp)];
+        into.add(bench::milliseconds(change.at - begin), duration, lamp);
+        due += duration;
+        into.lateness.push_back(bench::milliseconds(change.at - run.press) - due);
+        begin = change.at;
+        lamp = change.lamp;
+    }
+}
+
+// The kernel's own sleep of each duration, relative to the moment it
+// starts, back to back: what one wait of that length costs at the least.
+void relativeSleeps(Phases& into, const std::vector<int>& durations) {
+    int lamp = 0;
+    for (const int ms : durations) {
+        const auto before = Clock::now();
+        bench::sleepFor(std::chrono::milliseconds(ms));
+        into.add(bench::milliseconds(Clock::now() - before), ms, lamp);
+        lamp = (lamp + 1) % 3;
+    }
+}
+
+// Absolute sleeps, each until its due moment (start + k periods): the most a
+// cycle of `ms` phases can reach.
+Phases absoluteSleeps(int ms, std::size_t count) {
+    Phases phases;
+    const auto start = Clock::now();
+    auto previous = start;
+    for (std::size_t k = 1; k <= count; ++k) {
+        const auto due = start + std::chrono::milliseconds(ms) * k;
+        bench::sleepUntil(due);
+        const auto now = Clock::now();
+        phases.add(bench::milliseconds(now - previous), ms, int((k - 1) % 3));
+        phases.lateness.push_back(bench::milliseconds(now - due));
+        previous = now;
+    }
+    return phases;
+}
 
 struct Spread {
     double median, p99, max;
@@ -123,109 +206,163 @@ Spread absoluteSpread(std::vector<double> errors) {
     return {bench::quantile(errors, 0.5), bench::quantile(errors, 0.99), bench::maximum(errors)};
 }
 
-Spread measurePhases(Qt::TimerType type, const std::array<int, 3>& durations, std::size_t phases) {
-    Rig rig;
-    rig.setTimerType(type);
-    rig.setDurations(durations);
-    rig.click();
-    const int budget = (durations[0] + durations[1] + durations[2]) * int(phases) / 3 * 2 + 5000;
-    rig.runUntil([&] { return rig.changes() > phases; }, budget);
-    rig.click();
-    return absoluteSpread(rig.phaseErrors());
-}
-
-// The physical limit: the same durations slept by the bare kernel, with no
-// toolkit, in a process whose timer slack is as small as the program's.
-std::vector<double> bareSleepErrors(const std::array<int, 3>& durations, std::size_t phases) {
-    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-    std::vector<double> errors;
-    for (std::size_t i = 0; i < phases; ++i) {
-        const int ms = durations[i % 3];
-        const timespec wait{ms / 1000, (ms % 1000) * 1000000L};
-        const auto before = Clock::now();
-        ppoll(nullptr, 0, &wait, nullptr);
-        errors.push_back(bench::milliseconds(Clock::now() - before) - ms);
-    }
-    return errors;
-}
-
 std::string spreadText(const Spread& s) {
-    return bench::format("%.3f", s.median) + " / " + bench::format("%.3f", s.p99) + " / " +
-           bench::format("%.3f", s.max);
+    return format("%.3f", s.median) + " / " + format("%.3f", s.p99) + " / " + format("%.3f", s.max);
+}
+
+// The median signed error of the phases of each duration, "3000: +0.012".
+std::string signedByDuration(const Phases& p, const std::array<int, 3>& durations) {
+    std::string text;
+    for (const int d : durations) {
+        std::vector<double> mine;
+        for (std::size_t i = 0; i < p.errors.size(); ++i)
+            if (p.durations[i] == d)
+                mine.push_back(p.errors[i]);
+        text += (text.empty() ? "" : ", ") + std::to_string(d) + ": " +
+                format("%+.3f", bench::quantile(mine, 0.5));
+    }
+    return text;
+}
+
+double mean(const std::vector<double>& v) {
+    return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
 }
 
 void phases() {
     struct Drive {
         const char* name;
         std::array<int, 3> durations;
-        std::size_t phases;
+        std::size_t blocks, cyclesPerBlock;
+        double medianTarget, tailTarget;
+        bool tailIsMax; // the target bounds the max, else the p99
     };
-    const Drive drives[] = {{"short 40/20/30 ms, 300 phases", {40, 20, 30}, 300},
-                            {"default 3000/500/1500 ms, 9 phases", {3000, 500, 1500}, 9}};
+    const Drive drives[] = {
+        {"default 3000/500/1500 ms", {3000, 500, 1500}, 10, 1, 0.2, 1, true},
+        {"short 40/20/30 ms", {40, 20, 30}, 10, 10, 0.2, 1, false},
+    };
     for (const Drive& drive : drives) {
-        const Spread precise = measurePhases(Qt::PreciseTimer, drive.durations, drive.phases);
-        const Spread coarse = measurePhases(Qt::CoarseTimer, drive.durations, drive.phases);
-        const Spread bare = absoluteSpread(bareSleepErrors(drive.durations, drive.phases));
-        bench::row(std::string("Phase error (median / p99 / max, ms), ") + drive.name +
-                       ", precise timer",
-                   spreadText(precise), "median <= 0.5, p99 <= 2",
-                   precise.median <= 0.5 && precise.p99 <= 2);
-        bench::row(std::string("Phase error, same drive, coarse timer (for reference)"),
-                   spreadText(coarse) + " (p99 " +
-                       bench::format("%.0f", coarse.p99 / std::max(precise.p99, 1e-3)) +
-                       "x the precise)",
+        Rig rig;
+        rig.setDurations(drive.durations);
+        Phases program, reference;
+        const std::size_t perBlock = 3 * drive.cyclesPerBlock;
+        const double blockSeconds =
+            double(drive.durations[0] + drive.durations[1] + drive.durations[2]) *
+            double(drive.cyclesPerBlock) / 1000;
+        std::vector<int> typed;
+        for (std::size_t i = 0; i < perBlock; ++i)
+            typed.push_back(drive.durations[i % 3]);
+        // In turns: one block of the program, then the same durations slept.
+        for (std::size_t block = 0; block < drive.blocks; ++block) {
+            addRun(program, rig.cycle(perBlock, blockSeconds * 2 + 5), drive.durations);
+            relativeSleeps(reference, typed);
+        }
+        const Spread p = absoluteSpread(program.errors);
+        const Spread r = absoluteSpread(reference.errors);
+        const Spread late = absoluteSpread(program.lateness);
+        const double tail = drive.tailIsMax ? p.max : p.p99;
+        const std::string what =
+            std::string(drive.name) + ", " + std::to_string(program.errors.size()) + " phases";
+        bench::row(
+            "Phase error (median / p99 / max of absolute error, ms), " + what,
+            spreadText(p) + " (signed median " + signedByDuration(program, drive.durations) + ")",
+            "median <= " + format("%.1f", drive.medianTarget) +
+                (drive.tailIsMax ? ", max <= " : ", p99 <= ") + format("%.0f", drive.tailTarget),
+            p.median <= drive.medianTarget && tail <= drive.tailTarget);
+        bench::row("Reference, same run: the same durations slept by relative clock_nanosleep",
+                   spreadText(r) + " (signed median " +
+                       signedByDuration(reference, drive.durations) + ")",
                    "", true);
-        bench::row("Phase error, same durations slept by the bare kernel (physical limit)",
-                   spreadText(bare), "", true);
+        bench::row("Lateness of each lamp change against press + sum of durations (median / p99 "
+                   "/ max, ms), " +
+                       what,
+                   spreadText(late), "", true);
+        if (drive.tailIsMax) {
+            // 3 phases per 5 s cycle: 2160 phases an hour.
+            const double perHour =
+                3600.0 * 1000 * double(program.errors.size()) / program.lengthSum;
+            bench::row("Reference: drift a cycle would have that counts each phase from its "
+                       "wake-up (mean relative-sleep error x phases per hour, ms per hour)",
+                       format("%.0f", mean(reference.errors) * perHour), "", true);
+        }
     }
 }
 
 void idle() {
     Rig rig;
-    rig.click();
+    constexpr double Seconds = 20;
     const bench::Usage before = bench::usageNow();
     const auto start = Clock::now();
-    rig.runUntil([] { return false; }, 10000);
+    const Run run = rig.cycle(1000, Seconds);
     const double wall = bench::milliseconds(Clock::now() - start) / 1000;
     const bench::Usage after = bench::usageNow();
-    rig.click();
     const double share = (after.cpuSeconds - before.cpuSeconds) / wall * 100;
-    const double wakeups = double(after.voluntarySwitches - before.voluntarySwitches) / wall;
-    bench::row("Idle CPU while cycling at the defaults for 10 s (% of one core)",
-               bench::format("%.3f%%", share), "<= 0.2%", share <= 0.2);
-    bench::row("Wake-ups while cycling at the defaults (voluntary context switches per s)",
-               bench::format("%.1f", wakeups), "", true);
+    const long wakeups = after.voluntarySwitches - before.voluntarySwitches;
+    const std::size_t phases = run.changes.size();
+    bench::row("Idle CPU while cycling at the defaults for 20 s (% of one core)",
+               format("%.4f%%", share), "<= 0.02%", share <= 0.02);
+    // The bench's own end of the run is one more.
+    bench::row("Wake-ups while cycling at the defaults for 20 s (voluntary context switches / "
+               "lamp changes)",
+               std::to_string(wakeups) + " / " + std::to_string(phases),
+               "one per phase (+1 for the run's end)", wakeups <= long(phases) + 1);
+}
+
+// Mean length of the phases of each lamp (ms).
+std::array<double, 3> meanLengths(const Phases& p) {
+    std::array<double, 3> sum{};
+    std::array<int, 3> count{};
+    for (std::size_t i = 0; i < p.errors.size(); ++i) {
+        const auto lamp = std::size_t(p.lamps[i]);
+        sum[lamp] += p.durations[i] + p.errors[i];
+        ++count[lamp];
+    }
+    for (std::size_t lamp = 0; lamp < 3; ++lamp)
+        sum[lamp] = count[lamp] ? sum[lamp] / count[lamp] : 0;
+    return sum;
+}
+
+std::string lengthsText(const Phases& p) {
+    const auto m = meanLengths(p);
+    return format("%.4f", m[0]) + " / " + format("%.4f", m[1]) + " / " + format("%.4f", m[2]);
 }
 
 void fast() {
     Rig rig;
     rig.setDurations({1, 1, 1});
-    rig.click();
-    const auto start = Clock::now();
-    rig.runUntil([] { return false; }, 10000);
-    const double seconds = bench::milliseconds(Clock::now() - start) / 1000;
-    const double perSecond = double(rig.changes()) / seconds;
-    std::vector<double> lateness = rig.phaseErrors();
-    rig.click();
-    const std::vector<double> bare = bareSleepErrors({1, 1, 1}, 3000);
-    double bareTotal = 0;
-    for (double e : bare)
-        bareTotal += 1 + e;
-    bench::row("Fast cycling, 1 ms phases for 10 s (phases per second, ideal 1000)",
-               bench::format("%.0f", perSecond), ">= 950", perSecond >= 950);
-    bench::row("Fast cycling limit: back-to-back 1 ms bare kernel sleeps per second",
-               bench::format("%.0f", 1000.0 * double(bare.size()) / bareTotal), "", true);
-    bench::row("Fast cycling lateness (median / p99 / max, ms)",
-               bench::format("%.3f", bench::quantile(lateness, 0.5)) + " / " +
-                   bench::format("%.3f", bench::quantile(lateness, 0.99)) + " / " +
-                   bench::format("%.3f", bench::maximum(lateness)),
-               "", true);
+    Phases program, absolute, relative;
+    constexpr int Blocks = 5;
+    for (int block = 0; block < Blocks; ++block) {
+        addRun(program, rig.cycle(2000, 10), rig.durations());
+        const Phases a = absoluteSleeps(1, 1000);
+        for (std::size_t i = 0; i < a.errors.size(); ++i)
+            absolute.add(a.durations[i] + a.errors[i], a.durations[i], a.lamps[i]);
+        relativeSleeps(relative, std::vector<int>(1000, 1));
+    }
+    const auto perSecond = [](const Phases& p) {
+        return 1000.0 * double(p.errors.size()) / p.lengthSum;
+    };
+    const double rate = perSecond(program);
+    const auto lengths = meanLengths(program);
+    const bool within =
+        std::ranges::all_of(lengths, [](double m) { return std::abs(m - 1) <= 0.01; });
+    bench::row("Fast cycling, 1 ms phases, " + std::to_string(program.errors.size()) +
+                   " phases in 5 runs: phases per second / mean length of green, yellow, red (ms)",
+               format("%.1f", rate) + " / " + lengthsText(program),
+               ">= 990, each within 1% of 1 ms", rate >= 990 && within);
+    bench::row("Reference, same run: absolute clock_nanosleep (TIMER_ABSTIME) 1 ms apart",
+               format("%.1f", perSecond(absolute)) + " / " + lengthsText(absolute), "", true);
+    bench::row("Reference, same run: back-to-back relative 1 ms clock_nanosleep",
+               format("%.1f", perSecond(relative)) + " / " + lengthsText(relative), "", true);
+    bench::row("Fast cycling phase error (median / p99 / max of absolute error, ms): program",
+               spreadText(absoluteSpread(program.errors)), "", true);
+    bench::row("Reference, same run: absolute sleeps' phase error",
+               spreadText(absoluteSpread(absolute.errors)), "", true);
 
     // A click comes through the event queue, behind whatever ticks wait there.
     std::vector<double> stops;
     for (int sample = 0; sample < 20; ++sample) {
         rig.click();
-        rig.runUntil([] { return false; }, 100);
+        QTest::qWait(100);
         QPushButton* button = rig.button();
         const QPointF at = button->rect().center();
         const auto posted = Clock::now();
@@ -240,49 +377,84 @@ void fast() {
         stops.push_back(bench::milliseconds(Clock::now() - posted));
     }
     bench::row("Click to stopped while cycling at 1 ms (median / max of 20, ms)",
-               bench::format("%.3f", bench::quantile(stops, 0.5)) + " / " +
-                   bench::format("%.3f", bench::maximum(stops)),
+               format("%.3f", bench::quantile(stops, 0.5)) + " / " +
+                   format("%.3f", bench::maximum(stops)),
                "<= 20", bench::maximum(stops) <= 20);
 }
 
-void soak(long ticks) {
-    Rig rig;
-    rig.keepTimes(false);
-    rig.setDurations({1, 1, 1});
-    rig.click();
-    constexpr long WarmUp = 10000;
-    constexpr long SampleEvery = 5000;
-    std::vector<long> samples;
-    rig.runUntil(
-        [&] {
-            const long seen = long(rig.changes());
+// Least-squares slope of y over x.
+double slope(const std::vector<double>& x, const std::vector<double>& y) {
+    const double mx = mean(x), my = mean(y);
+    double num = 0, den = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        num += (x[i] - mx) * (y[i] - my);
+        den += (x[i] - mx) * (x[i] - mx);
+    }
+    return den > 0 ? num / den : 0;
+}
+
+void soak(long ticks, double minutes) {
+    {
+        Rig rig;
+        rig.keepTimes(false);
+        rig.setDurations({1, 1, 1});
+        constexpr std::size_t WarmUp = 10000;
+        constexpr std::size_t SampleEvery = 5000;
+        std::vector<long> samples;
+        rig.onChange = [&](std::size_t seen) {
             if (seen >= WarmUp && seen % SampleEvery == 0)
                 samples.push_back(bench::statusKilobytes("VmRSS"));
-            return seen >= ticks;
-        },
-        int(ticks * 10 + 60000));
-    rig.click();
-    const long ran = long(rig.changes());
-    long growth = 0;
-    for (long s : samples)
-        growth = std::max(growth, s - samples.front());
-    bench::row("Soak: ticks at 1 ms phases", std::to_string(ran), ">= " + std::to_string(ticks),
-               ran >= ticks);
-    bench::row("Soak: resident memory growth after warm-up (KiB, " +
-                   std::to_string(samples.size()) + " samples)",
-               std::to_string(growth), "<= 1024", growth <= 1024);
+        };
+        rig.cycle(std::size_t(ticks), double(ticks) / 100 + 60);
+        const long ran = long(rig.changes());
+        long growth = 0;
+        for (long s : samples)
+            growth = std::max(growth, s - samples.front());
+        bench::row("Soak: ticks at 1 ms phases", std::to_string(ran), ">= " + std::to_string(ticks),
+                   ran >= ticks);
+        bench::row("Soak: resident memory growth after warm-up (KiB, " +
+                       std::to_string(samples.size()) + " samples)",
+                   std::to_string(growth), "<= 1024", growth <= 1024);
+    }
+
+    // The default cycle for `minutes`: where the k-th lamp change falls
+    // against the press plus the sum of the durations before it.
+    Rig rig;
+    const std::size_t phases = std::size_t(minutes * 60 / 5 * 3);
+    const Run run = rig.cycle(phases, minutes * 60 + 30);
+    Phases p;
+    addRun(p, run, rig.durations());
+    std::vector<double> at;
+    for (const Run::Change& change : run.changes)
+        at.push_back(bench::milliseconds(change.at - run.press) / 3600e3); // hours
+    const double perHour = slope(at, p.lateness);
+    const double spanMinutes = at.empty() ? 0 : at.back() * 60;
+    bench::row("Drift: lateness of the k-th lamp change against press + sum of durations over " +
+                   format("%.1f", spanMinutes) + " min, " + std::to_string(p.lateness.size()) +
+                   " changes (first / median / last / max, ms)",
+               format("%.3f", p.lateness.empty() ? 0 : p.lateness.front()) + " / " +
+                   format("%.3f", bench::quantile(p.lateness, 0.5)) + " / " +
+                   format("%.3f", p.lateness.empty() ? 0 : p.lateness.back()) + " / " +
+                   format("%.3f", bench::maximum(p.lateness)),
+               "", true);
+    bench::row("Drift per hour of default cycles (least-squares slope of that lateness, ms per "
+               "hour)",
+               format("%+.3f", perHour), "<= 1", std::abs(perHour) <= 1 && spanMinutes >= 10);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: signal_bench phases|idle|fast|soak [TICKS]\n");
+        std::fprintf(stderr, "usage: signal_bench phases|idle|fast|soak [TICKS [MINUTES]]\n");
         return 2;
     }
     const std::string mode = argv[1];
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // As the program does at start-up: wake-ups on time, so that the
+    // references' sleeps are not lengthened by the default slack of 50 us.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     QApplication app(argc, argv);
     if (mode == "phases")
         phases();
@@ -291,7 +463,7 @@ int main(int argc, char* argv[]) {
     else if (mode == "fast")
         fast();
     else if (mode == "soak")
-        soak(argc > 2 ? std::atol(argv[2]) : 100000);
+        soak(argc > 2 ? std::atol(argv[2]) : 100000, argc > 3 ? std::atof(argv[3]) : 10);
     else {
         std::fprintf(stderr, "signal_bench: unknown benchmark '%s'\n", argv[1]);
         return 2;
