@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Ostavrin developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 #
 # Sourceable: the environment for running Ostavrin's Windows builds under Wine.
 #   source tools/wine-env.sh
@@ -7,6 +8,8 @@
 #   wine_prefix_clone DIR      # a private prefix in DIR, hard-linked from the shared one
 #   wine_set_dpi 96|192        # the prefix's screen density, read by programs started after it
 #   wine_prefix_stop           # ends the prefix's wineserver and every program on it
+# The first Wine program of a prefix (wine_set_dpi's included) starts the
+# prefix's desktop on the display it was given: set DISPLAY before it.
 # The shared prefix lives in a build folder, never in the source tree:
 # ${OSTAVRIN_WINEPREFIX:-<repository>/build-wine/prefix}.
 
@@ -34,7 +37,7 @@ wine_prefix_ready() {
         rm -rf "$shared"
         echo "wine-env: creating the Wine prefix $shared" >&2
         # No display: the prefix's first boot needs none.
-        WINEPREFIX=$shared DISPLAY= wineboot -i >/dev/null 2>&1 || exit 1
+        WINEPREFIX=$shared DISPLAY='' wineboot -i >/dev/null 2>&1 || exit 1
         WINEPREFIX=$shared wineserver -w
         touch "$shared/.ostavrin-ready"
     ) 9>"$shared.lock" || {

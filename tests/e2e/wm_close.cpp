@@ -2,7 +2,7 @@
 // clicks the close button: a WM_DELETE_WINDOW message. Xvfb has no window
 // manager to do it.
 
-#include <X11/Xlib.h>
+#include "wm_delete.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,15 +17,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "wm_close: cannot open the display\n");
         return 1;
     }
-    const Window window = std::strtoul(argv[1], nullptr, 0);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+    const bool sent = askToClose(display, std::strtoul(argv[1], nullptr, 0));
     XCloseDisplay(display);
-    return sent != 0 ? 0 : 1;
+    return sent ? 0 : 1;
 }

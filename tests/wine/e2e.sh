@@ -1,0 +1,435 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+#
+# End to end under Wine: the real Ostavrin.exe in Xvfb with a window manager,
+# driven with xdotool like a user and read back from the screen's pixels.
+# usage: e2e.sh full|layout DPI OSTAVRIN_EXE LAMP_WATCH WM_CLOSE WORK_DIR
+#   full    every behaviour, at DPI (96)
+#   layout  the window's size, every control's place and the lamps, at DPI
+# Exits 77 (skipped) when Ostavrin.exe was not built. Screenshots and logs
+# stay in WORK_DIR.
+set -euo pipefail
+
+mode=$1
+dpi=$2
+exe=$3
+lamp_watch=$4
+wm_close=$5
+work=$6
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [[ ! -f $exe ]]; then
+    echo "wine-e2e: $exe was not built; skipped"
+    exit 77
+fi
+
+fail() {
+    echo "wine-e2e: FAIL: $*" >&2
+    exit 1
+}
+say() {
+    echo "wine-e2e: $*"
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+xvfb_pid=
+wm_pid=
+app_pid=
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+    [[ -n ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null
+    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work/prefix"
+    return 0
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and tells us which.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=
+read -r -t 10 -u "$fd" display || true
+[[ -n $display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$display"
+
+# Wine's message box takes the keyboard focus only under a window manager.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+
+# A private prefix of our own, at our density. Its first program starts
+# the prefix's desktop on this display.
+# shellcheck source=SCRIPTDIR/../../tools/wine-env.sh
+source "$here/../../tools/wine-env.sh"
+wine_prefix_clone "$work/prefix" || fail "no Wine prefix"
+wine_set_dpi "$dpi" || fail "cannot set the density"
+
+scale=$((dpi / 96))
+px() { # a length of the 96 dpi layout at this density
+    echo $(($1 * scale))
+}
+
+wine "$exe" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=
+for _ in $(seq 600); do
+    window=$(xdotool search --name "^Brannok's Stoplight\$" 2>/dev/null | head -1 || true)
+    [[ -n $window ]] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "Ostavrin.exe ended at start: $(cat "$work/app.log")"
+    sleep 0.05
+done
+[[ -n $window ]] || fail "no window named Brannok's Stoplight appeared"
+[[ $(xdotool getwindowname "$window") == "Brannok's Stoplight" ]] || fail "wrong window name"
+
+# Screenshots of the client area, numbered in the order taken.
+shots=0
+shot() {
+    shots=$((shots + 1))
+    last_shot=$work/$(printf '%02d' "$shots")-$1.png
+    import -window "$window" "$last_shot"
+}
+
+# The colour of a point of the last screenshot, as "R,G,B".
+pixel() {
+    convert "$last_shot" -format \
+        "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:
+}
+
+# The bounding box "LEFT TOP WIDTH HEIGHT" of the pixels in the rectangle
+# L T W H of the last screenshot that have the colour R,G,B (match) or that
+# do not (differ); "none" if there are none.
+box_of() {
+    local how=$1 colour=$2 l=$3 t=$4 w=$5 h=$6 marks geometry
+    if [[ $how == match ]]; then
+        marks=(-fill white +opaque "rgb($colour)" -fill black -opaque "rgb($colour)")
+    else
+        marks=(-fill black +opaque "rgb($colour)" -fill white -opaque "rgb($colour)")
+    fi
+    geometry=$(convert "$last_shot" -crop "${w}x${h}+${l}+${t}" +repage "${marks[@]}" \
+        -format '%@' info: 2>/dev/null)
+    if [[ $geometry =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ && ${BASH_REMATCH[1]} != 0 ]]; then
+        echo "$((l + BASH_REMATCH[3])) $((t + BASH_REMATCH[4])) ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+    else
+        echo none
+    fi
+}
+
+# The expected rectangles, client pixels at 96 and at 192 dpi.
+# shellcheck disable=SC2034 # read through the name reference below
+declare -A rect96=(
+    [Command1]="336 320 65 25"
+    [Text3]="336 112 65 19"
+    [Text2]="336 184 65 19"
+    [Text1]="336 264 65 19"
+    [Picture3]="176 96 57 49"
+    [Picture2]="176 168 57 49"
+    [Picture1]="176 240 57 49"
+    [Picture4]="168 80 73 225"
+)
+# shellcheck disable=SC2034
+declare -A rect192=(
+    [Command1]="672 640 130 50"
+    [Text3]="672 224 130 38"
+    [Text2]="672 368 130 38"
+    [Text1]="672 528 130 38"
+    [Picture3]="352 192 114 98"
+    [Picture2]="352 336 114 98"
+    [Picture1]="352 480 114 98"
+    [Picture4]="336 160 146 450"
+)
+declare -A client=([96]="442x377" [192]="884x754")
+declare -n rect="rect$dpi"
+[[ -v client[$dpi] ]] || fail "no expectations for $dpi dpi"
+
+# Lit colours as the screen shows them (R,G,B) and the lamps they belong to.
+declare -A lit_colour=([Picture1]="0,255,0" [Picture2]="255,255,0" [Picture3]="255,0,0")
+black="0,0,0"
+
+# A rectangle grown by a margin on every side, to look for a control in.
+around() {
+    local l t w h m
+    read -r l t w h <<<"$1"
+    m=$(px 6)
+    echo "$((l - m)) $((t - m)) $((w + 2 * m)) $((h + 2 * m))"
+}
+centre() {
+    local l t w h
+    read -r l t w h <<<"${rect[$1]}"
+    echo "$((l + w / 2)) $((t + h / 2))"
+}
+
+# Which lamp is lit in the last screenshot: a lamp name, or a description.
+lit_lamp() {
+    local lamp seen lit=() off=0
+    for lamp in Picture1 Picture2 Picture3; do
+        # shellcheck disable=SC2046
+        seen=$(pixel $(centre "$lamp"))
+        if [[ $seen == "${lit_colour[$lamp]}" ]]; then
+            lit+=("$lamp")
+        elif [[ $seen == "$black" ]]; then
+            off=$((off + 1))
+        else
+            echo "$lamp shows $seen"
+            return
+        fi
+    done
+    if [[ ${#lit[@]} == 1 && $off == 2 ]]; then echo "${lit[0]}"; else echo "lit: ${lit[*]:-none}"; fi
+}
+
+expect_lit() {
+    local want=$1 why=$2 seen
+    for _ in $(seq 60); do
+        shot "$why"
+        seen=$(lit_lamp)
+        [[ $seen == "$want" ]] && return 0
+        sleep 0.05
+    done
+    fail "$why: expected $want lit, saw $seen"
+}
+
+# The lit lamp's own rectangle, read from its colour inside the housing.
+expect_lamp_rect() {
+    local lamp=$1 seen
+    # shellcheck disable=SC2046
+    seen=$(box_of match "${lit_colour[$lamp]}" $(around "${rect[Picture4]}"))
+    [[ $seen == "${rect[$lamp]}" ]] || fail "$lamp lit at $seen, expected at ${rect[$lamp]}"
+}
+
+# Sends keys to the focused window as a keyboard does.
+key() {
+    xdotool key --delay 30 "$@"
+}
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+click_on() {
+    # shellcheck disable=SC2046
+    click $(centre "$1")
+}
+# Replaces a box's text as a user does: click, End, Shift+Home, type.
+type_into() {
+    click_on "$1"
+    key End shift+Home
+    xdotool type --delay 30 "$2"
+}
+
+# The window: its name, its client size, focused by the window manager.
+size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+[[ $size == "${client[$dpi]}" ]] || fail "client area is $size, expected ${client[$dpi]}"
+say "window 'Brannok's Stoplight', client area $size at $dpi dpi"
+for _ in $(seq 100); do
+    [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] && break
+    sleep 0.05
+done
+
+# At start: green lit, every control in its place.
+expect_lit Picture1 start
+expect_lamp_rect Picture1
+# shellcheck disable=SC2046
+seen=$(box_of match "$black" $(around "${rect[Picture4]}"))
+[[ $seen == "${rect[Picture4]}" ]] || fail "the housing is at $seen, expected at ${rect[Picture4]}"
+background=$(pixel "$(px 4)" "$(px 4)")
+for control in Text1 Text2 Text3 Command1; do
+    # shellcheck disable=SC2046
+    seen=$(box_of differ "$background" $(around "${rect[$control]}"))
+    [[ $seen == "${rect[$control]}" ]] || fail "$control is at $seen, expected at ${rect[$control]}"
+done
+start_shot=$last_shot
+# Coloured pixels in a box: a selection (its text is drawn in plain grey).
+coloured_in() {
+    local l t w h
+    read -r l t w h <<<"${rect[$1]}"
+    convert "$2" -crop "${w}x${h}+${l}+${t}" +repage -fx 'r==g && g==b ? 0 : 1' \
+        -format '%[fx:maxima]' info:
+}
+[[ $(coloured_in Text1 "$start_shot") == 0 ]] || fail "the green box shows colour before anything is selected"
+say "green lit at start; housing, lamp, boxes and button in their places"
+
+# Tab goes up the lamps: yellow, then red.
+key Tab
+expect_lit Picture2 "tab-yellow"
+expect_lamp_rect Picture2
+key Tab
+expect_lit Picture3 "tab-red"
+expect_lamp_rect Picture3
+say "Tab lit yellow, then red, each lamp in its place"
+
+if [[ $mode == full ]]; then
+    # Tab from red passes over the housing to the green box; the light stays.
+    key Tab
+    sleep 0.3
+    expect_lit Picture3 "tab-to-box"
+
+    # A click on a lamp lights it; a click on the housing does nothing, and
+    # the focus stays on the lamp: Tab from it lights the next one.
+    click_on Picture1
+    expect_lit Picture1 "click-green"
+    read -r l t _ _ <<<"${rect[Picture4]}"
+    click "$((l + 3))" "$((t + 3))"
+    sleep 0.3
+    expect_lit Picture1 "click-housing"
+    key Tab
+    expect_lit Picture2 "tab-after-housing"
+    click_on Picture1
+    expect_lit Picture1 "click-green-again"
+    say "a click lights a lamp; a click on the housing changes nothing"
+
+    # Short durations, then start: the phases follow them.
+    type_into Text1 600
+    type_into Text2 300
+    type_into Text3 450
+    click_on Command1
+    # shellcheck disable=SC2046
+    "$lamp_watch" watch "$window" 3.6 1000 $(centre Picture1 | tr ' ' ,) \
+        $(centre Picture2 | tr ' ' ,) $(centre Picture3 | tr ' ' ,) >"$work/phases.log" ||
+        fail "the lamps could not be watched"
+    # A phase begins when its lamp first shows lit; the lengths of the
+    # phases that began and ended within the watch must be near their
+    # durations (not a timing target: an ordinary machine under load).
+    phases=$(awk -v lit="${lit_colour[Picture1]} ${lit_colour[Picture2]} ${lit_colour[Picture3]}" '
+        BEGIN { split(lit, want, " "); split("green yellow red", name, " ") }
+        {
+            for (i = 1; i <= 3; ++i) {
+                on = $(i + 1) == want[i]
+                if (on && !was[i]) {
+                    if (n++) printf "%s %.0f\n", current, $1 - since
+                    current = name[i]
+                    since = $1
+                }
+                was[i] = on
+            }
+        }' "$work/phases.log" | tail -n +2)
+    echo "$phases" >"$work/phases.txt"
+    declare -A duration=([green]=600 [yellow]=300 [red]=450)
+    declare -A next=([green]=yellow [yellow]=red [red]=green)
+    count=0
+    previous=
+    while read -r colour ms; do
+        [[ -n $previous && $colour != "${next[$previous]}" ]] && fail "$colour followed $previous: $(tr '\n' ' ' <"$work/phases.txt")"
+        want=${duration[$colour]}
+        ((ms >= want - 20 && ms <= want + 250)) || fail "a $colour phase lasted $ms ms, not about $want"
+        previous=$colour
+        count=$((count + 1))
+    done <<<"$phases"
+    ((count >= 4)) || fail "only $count whole phases in 3.6 s: $(tr '\n' ' ' <"$work/phases.txt")"
+    say "started with 600/300/450 ms: $(tr '\n' ' ' <"$work/phases.txt" | sed 's/ $//')"
+    click_on Command1
+    sleep 0.3
+
+    # Running: the boxes and lamps are locked. A long yellow phase to look at.
+    click_on Picture1
+    expect_lit Picture1 "green-for-lock"
+    type_into Text2 4000
+    click_on Command1
+    expect_lit Picture2 "running-yellow"
+    for box in Text1 Text2 Text3; do
+        read -r l t w h <<<"${rect[$box]}"
+        [[ $(pixel "$((l + w - $(px 4)))" "$((t + h / 2))") != "255,255,255" ]] ||
+            fail "$box looks editable while running"
+    done
+    click_on Picture3
+    click_on Picture1
+    sleep 0.3
+    expect_lit Picture2 "clicked-locked-lamps"
+    say "running: boxes greyed, a click on a locked lamp changes nothing"
+
+    # Stop: yellow stays lit and holds the focus, so Tab lights red.
+    click_on Command1
+    sleep 0.3
+    expect_lit Picture2 "stopped-yellow"
+    for box in Text1 Text2 Text3; do
+        read -r l t w h <<<"${rect[$box]}"
+        [[ $(pixel "$((l + w - $(px 4)))" "$((t + h / 2))") == "255,255,255" ]] ||
+            fail "$box is not editable again after the stop"
+    done
+    key Tab
+    expect_lit Picture3 "tab-after-stop"
+    say "stop: the lit lamp keeps the light and takes the focus"
+
+    # A zero period holds the phase.
+    type_into Text3 0
+    click_on Command1
+    # shellcheck disable=SC2046
+    "$lamp_watch" watch "$window" 1.5 2000 $(centre Picture1 | tr ' ' ,) \
+        $(centre Picture2 | tr ' ' ,) $(centre Picture3 | tr ' ' ,) >"$work/zero.log" ||
+        fail "the lamps could not be watched"
+    changes=$(awk -v red="${lit_colour[Picture3]}" '$2 != "0,0,0" || $3 != "0,0,0" || $4 != red' "$work/zero.log")
+    [[ -z $changes ]] || fail "a zero period did not hold red: $changes"
+    click_on Command1
+    sleep 0.3
+    expect_lit Picture3 "zero-stopped"
+    say "a zero period holds red"
+
+    # A bad text: red runs 300 ms, the tick shows green and cannot read its
+    # duration. The report is a message box of the window's own caption;
+    # the program goes on stopped (yellow would follow in 300 ms if not).
+    type_into Text3 300
+    type_into Text1 12x
+    click_on Command1
+    report=
+    for _ in $(seq 100); do
+        report=$(xdotool search --name "^Brannok's Stoplight\$" 2>/dev/null | grep -vx "$window" | head -1 || true)
+        [[ -n $report ]] && break
+        sleep 0.05
+    done
+    [[ -n $report ]] || fail "no report of the bad text appeared"
+    xprop -id "$report" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$window")" ||
+        fail "the report is not owned by the window: $(xprop -id "$report" WM_TRANSIENT_FOR)"
+    import -window "$report" "$work/report.png"
+    sleep 0.7
+    expect_lit Picture1 "reported"
+    for _ in $(seq 100); do
+        [[ $(xdotool getwindowfocus 2>/dev/null) == "$report" ]] && break
+        sleep 0.05
+    done
+    key Return
+    for _ in $(seq 100); do
+        xdotool search --name "^Brannok's Stoplight\$" 2>/dev/null | grep -qvx "$window" || break
+        sleep 0.05
+    done
+    xdotool search --name "^Brannok's Stoplight\$" | grep -qvx "$window" && fail "Return did not dismiss the report"
+    sleep 0.3
+    expect_lit Picture1 "after-report"
+    # The green box holds the focus with its text selected: typing replaces
+    # it whole, and then it looks as the yellow box did at start ("500").
+    shot "box-selected"
+    [[ $(coloured_in Text1 "$last_shot") == 1 ]] || fail "the green box shows no selection after the report"
+    key 5 0 0 Tab
+    sleep 0.3
+    shot "box-replaced"
+    read -r l t w h <<<"${rect[Text1]}"
+    read -r l2 t2 _ _ <<<"${rect[Text2]}"
+    difference=$(compare -metric AE \( "$last_shot" -crop "${w}x${h}+${l}+${t}" +repage \) \
+        \( "$start_shot" -crop "${w}x${h}+${l2}+${t2}" +repage \) null: 2>&1 || true)
+    [[ $difference == 0 ]] || fail "typing after the report did not replace the box's whole text ($difference pixels differ)"
+    for box in Text2 Text3; do
+        read -r l t w h <<<"${rect[$box]}"
+        [[ $(pixel "$((l + w - $(px 4)))" "$((t + h / 2))") == "255,255,255" ]] ||
+            fail "$box is locked after the report"
+    done
+    say "a bad text: reported in a message box, the program stopped, the box selected"
+fi
+
+# Closing the window ends the program with status 0.
+"$wm_close" "$window"
+status=
+for _ in $(seq 100); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        wait "$app_pid" && status=0 || status=$?
+        break
+    fi
+    sleep 0.05
+done
+[[ -n $status ]] || fail "Ostavrin.exe did not end within 5 s of its window closing"
+app_pid=
+[[ $status == 0 ]] || fail "Ostavrin.exe ended with status $status: $(cat "$work/app.log")"
+say "closing the window ended the program with status 0"

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+#
+# Ostavrin.exe's image and resources as Wine's loader reads them back: a
+# 32-bit GUI program importing only system DLLs, the version block, the
+# three-image icon and the application manifest.
+# usage: resources.sh OSTAVRIN_EXE RESOURCES_PROBE_EXE WORK_DIR
+# Exits 77 (skipped) when either was not built.
+set -euo pipefail
+exe=$1
+probe=$2
+work=$3
+here=$(cd "$(dirname "$0")" && pwd)
+
+for file in "$exe" "$probe"; do
+    if [[ ! -f $file ]]; then
+        echo "resources: $file was not built; skipped"
+        exit 77
+    fi
+done
+fail() {
+    echo "resources: FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+# shellcheck source=SCRIPTDIR/../../tools/wine-env.sh
+source "$here/../../tools/wine-env.sh"
+trap 'wine_prefix_stop; rm -rf "$work/prefix"' EXIT
+wine_prefix_clone "$work/prefix" || fail "no Wine prefix"
+
+# The probe needs no display. Wine's drive Z: is the root of the file system.
+windows_path=Z:$(realpath "$exe" | tr / "\\")
+DISPLAY='' wine "$probe" "$windows_path" >"$work/probe.txt" 2>"$work/probe.log" ||
+    fail "the probe failed: $(cat "$work/probe.log")"
+tr -d '\r' <"$work/probe.txt" >"$work/read-back.txt"
+
+expect() {
+    grep -qFx -- "$1" "$work/read-back.txt" || fail "read back no line '$1' (see $work/read-back.txt)"
+}
+expect 'machine: 0x14c'  # i386
+expect 'subsystem: 2'    # a windowed program
+expect 'fixed file version: 1.0.0.0'
+expect 'fixed product version: 1.0.0.0'
+expect 'file os: 0x4'    # 32-bit Windows
+expect 'file type: 0x1'  # an application
+expect 'translation: 0409 1200' # US English, Unicode
+expect 'ProductName: Ostavrin'
+expect 'ProductVersion: 1.00'
+expect 'FileVersion: 1.00'
+expect 'InternalName: Ostavrin'
+expect 'OriginalFilename: Ostavrin.exe'
+expect 'icon images: 3'
+expect 'icon: 32x32, 1 bits per pixel'
+expect 'icon: 32x32, 4 bits per pixel'
+expect 'icon: 16x16, 4 bits per pixel'
+expect 'small icon: 16x16'
+
+# Static: no DLL of the compiler's runtime.
+if grep -iE '^import: .*(stdc\+\+|gcc|winpthread|mingw)' "$work/read-back.txt"; then
+    fail "Ostavrin.exe needs a DLL of the compiler's runtime"
+fi
+# The manifest asks for the version 6 common controls.
+manifest=$(sed -n 's/^manifest line: //p' "$work/read-back.txt")
+grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' <<<"$(tr -s ' \n' ' ' <<<"$manifest")" ||
+    fail "the manifest asks for no version 6 common controls"
+echo "resources: $(grep -c '^import: ' "$work/read-back.txt") system DLLs imported, version block, three icon images, manifest"
