@@ -120,8 +120,8 @@ TEST(Icon, HoldsThreeImagesOfTheRightSizesAndDepths) {
     }
 }
 
-TEST(Icon, TheWindowsIconIsTheResourceAndMatchesItsSources) {
-    QImageReader reader(QStringLiteral(":/ostavrin/ostavrin.ico"));
+TEST(Icon, TheWindowsIconMatchesItsSources) {
+    QImageReader reader(SourceDir + "/data/icons/ostavrin.ico");
     ASSERT_EQ(reader.imageCount(), 3) << reader.errorString().toStdString();
     const char* sources[] = {"ostavrin-32-2colour", "ostavrin-32-16colour", "ostavrin-16-16colour"};
     for (int i = 0; i < 3; ++i) {
@@ -146,9 +146,15 @@ TEST(Icon, TheWindowsIconIsTheResourceAndMatchesItsSources) {
 }
 
 TEST_F(WindowTest, ShowsTheApplicationIcon) {
-    const QList<QSize> sizes = window->windowIcon().availableSizes();
-    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
-    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    const QIcon icon = window->windowIcon();
+    for (const int size : {16, 32}) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+        const QString file = SourceDir + QStringLiteral("/data/icons/%1x%1.png").arg(size);
+        EXPECT_EQ(
+            icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+            QImage(file).convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 } // namespace

@@ -1,16 +1,14 @@
 #include "stoplight_window.h"
 
+#include "appearance.h"
 #include "runtime/qt/lamp_widget.h"
 #include "window/layout.h"
 
-#include <QFontMetrics>
-#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <ranges>
 #include <utility>
@@ -28,31 +26,6 @@ QRect pixelRect(const ControlRow& row) {
     return {toPixels(row.left), toPixels(row.top), toPixels(row.width), toPixels(row.height)};
 }
 
-// The default font may be wider than the one the layout was drawn for:
-// shrink the button's font until both of its captions fit. Widths scale with
-// the point size, so one guess nearly always fits; each further font size
-// tried costs a font load at start-up.
-void fitCaptions(QPushButton& button, int width) {
-    constexpr int kMargin = 8; // the style's frame and padding, both sides
-    constexpr qreal kSmallest = 6.0;
-    QFont font = button.font();
-    const auto widest = [&] {
-        const QFontMetrics metrics(font);
-        return std::max(metrics.horizontalAdvance(qs(signal::StartCaption)),
-                        metrics.horizontalAdvance(qs(signal::StopCaption)));
-    };
-    const int available = width - kMargin;
-    const int needed = widest();
-    if (needed <= available || font.pointSizeF() <= 0)
-        return;
-    // Half points, rounded down.
-    font.setPointSizeF(
-        std::max(kSmallest, std::floor(font.pointSizeF() * available / needed * 2) / 2));
-    while (font.pointSizeF() > kSmallest && widest() > available)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    button.setFont(font);
-}
-
 QString lampState(const QColor& colour) {
     return colour == Qt::black ? QStringLiteral("Off") : QStringLiteral("Lit");
 }
@@ -62,7 +35,7 @@ QString lampState(const QColor& colour) {
 StoplightWindow::StoplightWindow(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle(qs(Form1Window.caption));
-    setWindowIcon(QIcon(QStringLiteral(":/ostavrin/ostavrin.ico")));
+    setWindowIcon(applicationIcon());
     resize(toPixels(Form1Window.clientWidth), toPixels(Form1Window.clientHeight));
 
     buildControls();
