@@ -1,8 +1,10 @@
-// The toolkit's floor for the start-up benchmark: a Qt window of the same
-// size holding the same kinds of controls at the same places, with no logic.
-// With "empty" as its argument, only the window.
+// The toolkit's floor for the start-up benchmark: a Qt window that draws the
+// same first frame as the program (the same size, icon and title, the same
+// kinds of controls at the same places, the button's font fitted alike) with
+// no logic. With "empty" as its argument, only a bare window.
 
 #include "window/layout.h"
+#include "window/qt/appearance.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -38,15 +40,19 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle(QString::fromUtf8(Form1Window.caption.data()));
     window.resize(toPixels(Form1Window.clientWidth), toPixels(Form1Window.clientHeight));
     if (argc < 2 || std::strcmp(argv[1], "empty") != 0) {
+        window.setWindowIcon(applicationIcon());
         for (const ControlRow& row : LayoutTable | std::views::reverse) {
             const QString text = QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
             QWidget* widget = nullptr;
             switch (row.kind) {
             case ControlKind::Timer:
                 continue;
-            case ControlKind::CommandButton:
-                widget = new QPushButton(text, &window);
+            case ControlKind::CommandButton: {
+                auto* button = new QPushButton(text, &window);
+                fitCaptions(*button, toPixels(row.width));
+                widget = button;
                 break;
+            }
             case ControlKind::TextBox:
                 widget = new QLineEdit(text, &window);
                 break;

@@ -1,11 +1,13 @@
 // Start-up to the first painted frame and peak resident memory at that
-// moment, as whole processes, for the program, the toolkit's floor (same
-// controls, no logic) and an empty Qt window; medians over several runs.
+// moment, as whole processes, for the program, the toolkit's floor (a window
+// drawing the same first frame with no logic) and an empty Qt window;
+// medians over several runs.
 //
 // usage: startup_bench PROBE.so OSTAVRIN FLOOR [RUNS]
 
 #include "bench_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@ namespace {
 struct Sample {
     double ms;
     long peakKb;
+    int imagePlugins; // image-format plugins loaded by the first frame
 };
 
 long long monotonicNs() {
@@ -72,9 +75,10 @@ bool runOnce(const std::string& probe, const std::vector<std::string>& command, 
     waitpid(pid, &status, 0);
     long long at = 0;
     long peak = 0;
-    if (got <= 0 || std::sscanf(buffer, "%lld %ld", &at, &peak) != 2)
+    int plugins = 0;
+    if (got <= 0 || std::sscanf(buffer, "%lld %ld %d", &at, &peak, &plugins) != 3)
         return false;
-    out = {double(at - started) / 1e6, peak};
+    out = {double(at - started) / 1e6, peak, plugins};
     return true;
 }
 
@@ -92,9 +96,10 @@ int main(int argc, char* argv[]) {
         std::vector<std::string> command;
         double ms = 0;
         double peakKb = 0;
+        int imagePlugins = 0;
     };
     std::vector<Subject> subjects{{"Ostavrin", {argv[2]}},
-                                  {"floor: same controls, no logic", {argv[3]}},
+                                  {"floor: same first frame, no logic", {argv[3]}},
                                   {"empty Qt window", {argv[3], "empty"}}};
     // Runs take turns, so that drift in the machine's load touches all alike.
     std::vector<std::vector<double>> times(subjects.size()), peaks(subjects.size());
@@ -108,6 +113,7 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
             times[k].push_back(sample.ms);
+            subjects[k].imagePlugins = std::max(subjects[k].imagePlugins, sample.imagePlugins);
             peaks[k].push_back(double(sample.peakKb));
         }
     for (std::size_t k = 0; k < subjects.size(); ++k) {
@@ -125,12 +131,16 @@ int main(int argc, char* argv[]) {
                          format("%.1f", program.ms) + " / " + format("%.1f", floor.ms) + " / " +
                              format("%.1f", empty.ms) + " (" + format("%.3f", timeRatio) +
                              "x the floor)",
-                         "<= 1.05x the floor", timeRatio <= 1.05);
+                         "<= 1.02x the floor", timeRatio <= 1.02);
     ostavrin::bench::row(
         "Peak resident memory at first frame (MiB): program / floor / empty window",
         format("%.1f", program.peakKb / 1024) + " / " + format("%.1f", floor.peakKb / 1024) +
             " / " + format("%.1f", empty.peakKb / 1024) + " (" + format("%.3f", memoryRatio) +
             "x the floor)",
-        "<= 1.05x the floor", memoryRatio <= 1.05);
+        "<= 1.01x the floor", memoryRatio <= 1.01);
+    ostavrin::bench::row("Image-format plugins loaded by the first frame: program / floor",
+                         std::to_string(program.imagePlugins) + " / " +
+                             std::to_string(floor.imagePlugins),
+                         "0", program.imagePlugins == 0);
     return 0;
 }

@@ -1,7 +1,7 @@
 // Loaded into a Qt program with LD_PRELOAD: when the program's first frame
 // has been painted, writes the moment (CLOCK_MONOTONIC, ns) and the peak
-// resident memory so far (kB) to the file descriptor named by
-// OSTAVRIN_PROBE_FD, then ends the process.
+// resident memory so far (kB) and how many image-format plugins are loaded
+// to the file descriptor named by OSTAVRIN_PROBE_FD, then ends the process.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -27,6 +27,24 @@ long peakResidentKilobytes() {
     return -1;
 }
 
+// Image-format plugins mapped into the process (each once, however many
+// times the maps list it).
+int imageFormatPlugins() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line, last;
+    int count = 0;
+    while (std::getline(maps, line)) {
+        const auto at = line.find("/imageformats/");
+        if (at == std::string::npos)
+            continue;
+        const std::string path = line.substr(line.find('/'));
+        if (path != last)
+            ++count;
+        last = path;
+    }
+    return count;
+}
+
 class FirstFrame : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -45,9 +63,9 @@ class FirstFrame : public QObject {
         clock_gettime(CLOCK_MONOTONIC, &now);
         const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
         const char* fd = std::getenv("OSTAVRIN_PROBE_FD");
-        char line[64];
-        const int size =
-            std::snprintf(line, sizeof line, "%lld %ld\n", ns, peakResidentKilobytes());
+        char line[80];
+        const int size = std::snprintf(line, sizeof line, "%lld %ld %d\n", ns,
+                                       peakResidentKilobytes(), imageFormatPlugins());
         if (fd != nullptr && size > 0)
             (void)!write(std::atoi(fd), line, static_cast<std::size_t>(size));
         _exit(0);
