@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only those that are missing.
-# usage: tools/setup.sh build|test
+# usage: tools/setup.sh build|windows|test
+#   build    the Linux program; windows: Ostavrin.exe; test: both, and what the tests run
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-dejavu-core)
 test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev desktop-file-utils appstream man-db
     binutils-mingw-w64-x86-64 clang libclang-rt-14-dev)
+# Ostavrin.exe: the MinGW-w64 compilers (GoogleTest is built from libgtest-dev's sources).
+windows_packages=(cmake ninja-build libgtest-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64)
+# Running it: Wine (its 32-bit half needs the i386 architecture) and a window manager.
+wine_packages=(wine wine32:i386 wine64 openbox)
 
 case "${1:-}" in
 build) wanted=("${build_packages[@]}") ;;
-test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+windows) wanted=("${windows_packages[@]}") ;;
+test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${wine_packages[@]}") ;;
 *)
-    echo "usage: $0 build|test" >&2
+    echo "usage: $0 build|windows|test" >&2
     exit 2
     ;;
 esac
@@ -33,5 +39,16 @@ else
     exit 1
 fi
 echo "Installing: ${missing[*]}"
+if [[ " ${missing[*]}" == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${sudo[@]}" dpkg --add-architecture i386
+fi
 "${sudo[@]}" apt-get update -q
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+# Wine without the recommended extras: about 270 MB to fetch instead of many more.
+plain=() bare=()
+for package in "${missing[@]}"; do
+    if [[ " ${wine_packages[*]} " == *" $package "* ]]; then bare+=("$package"); else plain+=("$package"); fi
+done
+install=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q
+    -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold)
+[[ ${#plain[@]} -eq 0 ]] || "${install[@]}" "${plain[@]}"
+[[ ${#bare[@]} -eq 0 ]] || "${install[@]}" --no-install-recommends "${bare[@]}"

@@ -8,6 +8,8 @@
 #   wine_prefix_clone DIR      # a private prefix in DIR, hard-linked from the shared one
 #   wine_set_dpi 96|192        # the prefix's screen density, read by programs started after it
 #   wine_prefix_stop           # ends the prefix's wineserver and every program on it
+#   wine_display_start DIR     # a private X display (Xvfb) with a window manager (openbox)
+#   wine_display_stop          # ends them
 # The first Wine program of a prefix (wine_set_dpi's included) starts the
 # prefix's desktop on the display it was given: set DISPLAY before it.
 # The shared prefix lives in a build folder, never in the source tree:
@@ -81,4 +83,38 @@ wine_set_dpi() {
 wine_prefix_stop() {
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
+}
+
+# Starts Xvfb on a free display (it picks one and tells which) and openbox on
+# it, and exports DISPLAY. Without a window manager Wine's message boxes do
+# not take the keyboard focus. Logs go to DIR.
+wine_display_start() {
+    local dir=$1 display='' fd
+    exec {fd}<> <(:)
+    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+    wine_xvfb_pid=$!
+    read -r -t 10 -u "$fd" display || true
+    exec {fd}<&-
+    if [[ -z $display ]]; then
+        echo "wine-env: Xvfb did not start: $(cat "$dir/xvfb.log")" >&2
+        return 1
+    fi
+    export DISPLAY=":$display"
+    openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+    wine_wm_pid=$!
+    local _
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "wine-env: openbox did not start: $(cat "$dir/openbox.log")" >&2
+    return 1
+}
+
+wine_display_stop() {
+    [[ -n ${wine_wm_pid:-} ]] && kill "$wine_wm_pid" 2>/dev/null
+    [[ -n ${wine_xvfb_pid:-} ]] && kill "$wine_xvfb_pid" 2>/dev/null
+    wine_wm_pid=
+    wine_xvfb_pid=
+    return 0
 }

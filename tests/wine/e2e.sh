@@ -34,41 +34,21 @@ say() {
 
 rm -rf "$work"
 mkdir -p "$work"
-xvfb_pid=
-wm_pid=
+# shellcheck source=SCRIPTDIR/../../tools/wine-env.sh
+source "$here/../../tools/wine-env.sh"
 app_pid=
 cleanup() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    [[ -n ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null
-    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    [[ $WINEPREFIX == "$work/prefix" ]] && wine_prefix_stop
+    wine_display_stop
     rm -rf "$work/prefix"
     return 0
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and tells us which.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=
-read -r -t 10 -u "$fd" display || true
-[[ -n $display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display"
-
-# Wine's message box takes the keyboard focus only under a window manager.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
-
-# A private prefix of our own, at our density. Its first program starts
-# the prefix's desktop on this display.
-# shellcheck source=SCRIPTDIR/../../tools/wine-env.sh
-source "$here/../../tools/wine-env.sh"
+# A display of our own, then a private prefix at our density: its first
+# program starts the prefix's desktop on that display.
+wine_display_start "$work" || fail "no X display"
 wine_prefix_clone "$work/prefix" || fail "no Wine prefix"
 wine_set_dpi "$dpi" || fail "cannot set the density"
 

@@ -28,7 +28,7 @@ rm -rf "$work"
 mkdir -p "$work"
 # shellcheck source=SCRIPTDIR/../../tools/wine-env.sh
 source "$here/../../tools/wine-env.sh"
-trap 'wine_prefix_stop; rm -rf "$work/prefix"' EXIT
+trap '[[ $WINEPREFIX == "$work/prefix" ]] && wine_prefix_stop; rm -rf "$work/prefix"' EXIT
 wine_prefix_clone "$work/prefix" || fail "no Wine prefix"
 
 # The probe needs no display. Wine's drive Z: is the root of the file system.
