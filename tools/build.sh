@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures (once) and builds one of the project's presets.
-# usage: tools/build.sh [default|sanitize|release|bench]
+# usage: tools/build.sh [default|sanitize|release|bench|windows|windows64]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=${1:-default}

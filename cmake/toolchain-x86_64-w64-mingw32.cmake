@@ -1,0 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+#
+# Cross-compiles for 64-bit Windows with Debian's MinGW-w64 compilers
+# (g++-mingw-w64-x86-64).
+set(OSTAVRIN_MINGW_TRIPLET x86_64-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)

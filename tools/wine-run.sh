@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+#
+# Runs a Windows program under Wine in the project's prefix, creating the
+# prefix on first use; the program's exit status is this script's. CTest
+# runs the Windows builds' tests through it.
+# usage: tools/wine-run.sh PROGRAM.exe [ARGUMENT...]
+set -euo pipefail
+# shellcheck source=tools/wine-env.sh
+source "$(dirname "$0")/wine-env.sh"
+wine_prefix_ready
+exec wine "$@"
