@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/controls.h"
+#include "win32_api.h"
+
+namespace ostavrin::runtime {
+
+// A picture box as a small window class of its own: a plain rectangle of its
+// background colour, with no border and nothing drawn into it. It takes the
+// focus by click and by Tab (give it WS_TABSTOP); a disabled one takes none.
+// When it gets the focus it tells its parent with a WM_COMMAND carrying its
+// control id and LampGotFocus.
+inline constexpr const wchar_t* LampClassName = L"OstavrinPictureBox";
+inline constexpr WORD LampGotFocus = 0x0100;
+
+// Registers the class for this module; safe to call more than once.
+void registerLampClass(HINSTANCE instance);
+
+// Sets the colour the lamp shows (0x00BBGGRR, as a COLORREF) and repaints it.
+void setLampColour(HWND lamp, Colour colour);
+Colour lampColour(HWND lamp);
+
+} // namespace ostavrin::runtime

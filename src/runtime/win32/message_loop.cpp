@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#include "message_loop.h"
+
+namespace ostavrin::runtime {
+
+int runMessageLoop(HWND window, Win32Timer& timer) noexcept {
+    for (;;) {
+        HANDLE timerHandle = timer.handle();
+        const DWORD woken = MsgWaitForMultipleObjectsEx(1, &timerHandle, INFINITE, QS_ALLINPUT,
+                                                        MWMO_INPUTAVAILABLE);
+        if (woken == WAIT_OBJECT_0) {
+            timer.expired();
+            continue;
+        }
+        if (woken == WAIT_FAILED)
+            WaitMessage(); // cannot watch the timer: at least do not spin
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT)
+                return static_cast<int>(message.wParam);
+            if (IsWindow(window) && IsDialogMessageW(window, &message))
+                continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+            // A tick that fell due meanwhile goes first.
+            if (WaitForSingleObject(timerHandle, 0) == WAIT_OBJECT_0)
+                timer.expired();
+        }
+    }
+}
+
+} // namespace ostavrin::runtime

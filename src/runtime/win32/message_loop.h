@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "win32_api.h"
+#include "win32_timer.h"
+
+namespace ostavrin::runtime {
+
+// Runs the thread's messages until WM_QUIT and returns its exit code. Keys
+// go through the dialog keyboard handling of `window` (Tab and Shift+Tab
+// through the focus order, Enter and Space on the button), and the timer's
+// expiry is taken as soon as it is signalled, ahead of waiting messages.
+int runMessageLoop(HWND window, Win32Timer& timer) noexcept;
+
+} // namespace ostavrin::runtime

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#include "unicode.h"
+
+#include "win32_api.h"
+
+#include <climits>
+#include <stdexcept>
+
+namespace ostavrin::runtime {
+
+namespace {
+int checkedLength(std::size_t size) {
+    if (size > static_cast<std::size_t>(INT_MAX))
+        throw std::length_error("text too long to convert");
+    return static_cast<int>(size);
+}
+} // namespace
+
+std::wstring toUtf16(std::string_view utf8) {
+    if (utf8.empty())
+        return {};
+    const int length = checkedLength(utf8.size());
+    const int needed = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(needed), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, text.data(), needed);
+    return text;
+}
+
+std::string toUtf8(std::wstring_view utf16) {
+    if (utf16.empty())
+        return {};
+    const int length = checkedLength(utf16.size());
+    const int needed =
+        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(needed), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, text.data(), needed, nullptr, nullptr);
+    return text;
+}
+
+} // namespace ostavrin::runtime

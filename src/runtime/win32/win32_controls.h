@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/controls.h"
+#include "win32_api.h"
+
+#include <functional>
+#include <string>
+
+namespace ostavrin::runtime {
+
+// The control operations on Win32 windows. The windows belong to the main
+// window; an operation on a window that is gone fails with a run-time error
+// naming the control.
+
+class Win32PictureBox final : public PictureBox {
+  public:
+    // `colourShown` is told every colour the lamp shows, after it shows it.
+    Win32PictureBox(HWND lamp, std::string name, std::function<void(Colour)> colourShown = {});
+    void setBackColor(Colour colour) override;
+    void setEnabled(bool enabled) override;
+    // A disabled lamp does not take the focus, as a click on it would not.
+    void setFocus() override;
+
+  private:
+    HWND window(const char* member) const;
+    HWND lamp_;
+    std::string name_;
+    std::function<void(Colour)> colourShown_;
+};
+
+class Win32TextBox final : public TextBox {
+  public:
+    Win32TextBox(HWND edit, std::string name);
+    // The whole contents, UTF-16 read back as UTF-8.
+    std::string text() const override;
+    void setEnabled(bool enabled) override;
+
+  private:
+    HWND window(const char* member) const;
+    HWND edit_;
+    std::string name_;
+};
+
+class Win32CommandButton final : public CommandButton {
+  public:
+    Win32CommandButton(HWND button, std::string name);
+    void setCaption(std::string_view caption) override;
+
+  private:
+    HWND window(const char* member) const;
+    HWND button_;
+    std::string name_;
+};
+
+} // namespace ostavrin::runtime

@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#include "win32_timer.h"
+
+#include "runtime/runtime_error.h"
+
+#include <mmsystem.h>
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+#include <utility>
+
+namespace ostavrin::runtime {
+
+namespace {
+
+// Windows 10 1803 and later; older versions refuse the flag.
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+constexpr DWORD CREATE_WAITABLE_TIMER_HIGH_RESOLUTION = 0x00000002;
+#endif
+
+HANDLE createTimer(bool& highResolution) {
+    HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
+                                          TIMER_ALL_ACCESS);
+    highResolution = timer != nullptr;
+    if (timer == nullptr)
+        timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+    if (timer == nullptr)
+        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                                "cannot create the phase timer");
+    return timer;
+}
+
+// Sets the kernel timer to go off at `due`; setting it also clears a signal
+// the loop has not seen yet.
+bool arm(HANDLE timer, PhaseClock::time_point due) noexcept {
+    // Relative due times are negative, in units of 100 ns, and at least one.
+    const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(due - PhaseClock::now());
+    LARGE_INTEGER dueTime;
+    dueTime.QuadPart = -std::max<long long>(1, wait.count() / 100);
+    return SetWaitableTimer(timer, &dueTime, 0, nullptr, nullptr, FALSE) != FALSE;
+}
+
+} // namespace
+
+Win32Timer::Win32Timer(std::string name, std::function<void()> onTimer)
+    : name_(std::move(name)), onTimer_(std::move(onTimer)), timer_(createTimer(highResolution_)) {}
+
+Win32Timer::~Win32Timer() {
+    CancelWaitableTimer(timer_.get());
+    holdResolution(false);
+}
+
+void Win32Timer::setEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    rearm();
+}
+
+void Win32Timer::setInterval(std::int32_t milliseconds) {
+    if (milliseconds < 0)
+        throw RuntimeError(ErrorKind::InvalidPropertyValue, name_, "Interval",
+                           std::to_string(milliseconds));
+    interval_ = milliseconds;
+    rearm();
+}
+
+void Win32Timer::rearm() {
+    // The count starts over from every write; a zero period sends nothing.
+    due_ = enabled_ ? nextDue(PhaseClock::now(), std::chrono::milliseconds(interval_), tickDue_)
+                    : std::nullopt;
+    if (tickDue_)
+        rearmedInTick_ = true;
+    if (!due_) {
+        CancelWaitableTimer(timer_.get());
+        holdResolution(false);
+        return;
+    }
+    holdResolution(true);
+    if (!arm(timer_.get(), *due_)) {
+        due_.reset();
+        throw RuntimeError(ErrorKind::ControlFailed, name_, "Interval", std::to_string(interval_));
+    }
+}
+
+void Win32Timer::expired() noexcept {
+    // A signal left over from before a stop or a zero period is ignored.
+    if (!enabled_ || !due_)
+        return;
+    tickDue_ = std::exchange(due_, std::nullopt);
+    rearmedInTick_ = false;
+    onTimer_();
+    // Nothing was written: the next tick comes one period after this one.
+    if (!rearmedInTick_) {
+        try {
+            rearm();
+        } catch (const RuntimeError&) {
+            // The kernel timer refused: the timer stays silent, as stopped.
+        }
+    }
+    tickDue_.reset();
+}
+
+void Win32Timer::pollExpiry() noexcept {
+    if (WaitForSingleObject(timer_.get(), 0) == WAIT_OBJECT_0)
+        expired();
+}
+
+void Win32Timer::holdResolution(bool hold) noexcept {
+    // Without a high-resolution timer, waits end on the system's timer tick
+    // (10 to 16 ms): raise its resolution while a period is counted.
+    if (highResolution_ || hold == resolutionHeld_)
+        return;
+    resolutionHeld_ = hold;
+    if (hold)
+        timeBeginPeriod(1);
+    else
+        timeEndPeriod(1);
+}
+
+} // namespace ostavrin::runtime

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/controls.h"
+#include "runtime/phase_deadline.h"
+#include "win32_api.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ostavrin::runtime {
+
+// A timer that sends its Timer event once per period while it is enabled
+// and its period is above zero; a zero period holds. Each period ends at the
+// moment nextDue gives (phase_deadline.h), as on every platform.
+//
+// The wait is a waitable kernel timer, kept to the millisecond: of high
+// resolution where Windows has them (10 1803 on); elsewhere the system's
+// timer resolution is raised to 1 ms while a period is counted. The message
+// loop waits on handle() beside the thread's messages and calls expired()
+// when it is signalled, so the Timer event arrives on the window's thread.
+class Win32Timer final : public Timer {
+  public:
+    // `onTimer` sends the Timer event; it must not throw.
+    Win32Timer(std::string name, std::function<void()> onTimer);
+    ~Win32Timer() override;
+    Win32Timer(const Win32Timer&) = delete;
+    Win32Timer& operator=(const Win32Timer&) = delete;
+
+    bool enabled() const override { return enabled_; }
+    void setEnabled(bool enabled) override;
+    void setInterval(std::int32_t milliseconds) override;
+
+    std::int32_t interval() const { return interval_; }
+    // When the next Timer event is due, while one will come.
+    std::optional<PhaseClock::time_point> due() const { return due_; }
+    bool highResolution() const { return highResolution_; }
+
+    // Signalled when a period has elapsed.
+    HANDLE handle() const { return timer_.get(); }
+    // The loop saw handle() signalled: sends the Timer event, unless the
+    // timer was stopped or given a new period since.
+    void expired() noexcept;
+    // For loops that cannot wait on handle() (the system's own modal loops):
+    // sends the Timer event if the period has elapsed.
+    void pollExpiry() noexcept;
+
+  private:
+    void rearm();
+    void holdResolution(bool hold) noexcept;
+
+    std::string name_;
+    std::function<void()> onTimer_;
+    UniqueHandle timer_;
+    bool highResolution_ = false;
+    bool resolutionHeld_ = false;
+    bool enabled_ = false;
+    std::int32_t interval_ = 0;
+    std::optional<PhaseClock::time_point> due_;
+    // While this timer's Timer event is handled: the moment it was due.
+    std::optional<PhaseClock::time_point> tickDue_;
+    bool rearmedInTick_ = false;
+};
+
+} // namespace ostavrin::runtime
