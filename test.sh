@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once in the normal
-# build, and again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: the Windows build's
+# under Wine, then the normal build's, and again built with AddressSanitizer
+# and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
 tools/setup.sh test
 jobs=$(nproc)
+
+# Ostavrin.exe, and the core's tests built for Windows, run under Wine. The
+# Linux build's Wine tests below drive this build's Ostavrin.exe.
+tools/build.sh windows
+ctest --preset windows --parallel "$jobs"
 
 tools/build.sh default
 ctest --preset default --parallel "$jobs"

@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
+// The parts of the Win32 front-end that need no window: the text conversion
+// between the edit controls' UTF-16 and the program's UTF-8, and the phase
+// timer's kernel timer as the message loop sees it.
+
+#include "runtime/runtime_error.h"
+#include "runtime/win32/unicode.h"
+#include "runtime/win32/win32_timer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ostavrin::runtime {
+
+void PrintTo(ErrorKind kind, std::ostream* out) {
+    *out << errorKindText(kind);
+}
+
+namespace {
+
+struct TextCase {
+    const char* name;
+    std::wstring utf16;
+    std::string utf8;
+};
+
+class TextConversion : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TextConversion, ReadsBackAsUtf8) {
+    EXPECT_EQ(toUtf8(GetParam().utf16), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditText, TextConversion,
+    ::testing::Values(TextCase{"empty", L"", ""}, TextCase{"digits", L"3000", "3000"},
+                      TextCase{"accented", L"1\u00e9", "1\xc3\xa9"},
+                      // A character outside the basic plane comes as a surrogate pair.
+                      TextCase{"pair", L"\xd83d\xdea6", "\xf0\x9f\x9a\xa6"},
+                      // A lone surrogate cannot be UTF-8: it is replaced, not dropped.
+                      TextCase{"lone",
+                               L"5\xd800"
+                               L"0",
+                               "5\xef\xbf\xbd"
+                               "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextConversion, CaptionsBecomeUtf16) {
+    EXPECT_EQ(toUtf16("Stop Timer"), L"Stop Timer");
+    EXPECT_EQ(toUtf16("\xe2\x80\x9c"
+                      "1"
+                      "\xe2\x80\x9d"),
+              L"\u201c1\u201d");
+    EXPECT_EQ(toUtf16("7\xff"), L"7\xfffd");
+}
+
+TEST(TextConversion, KeepsAMegabyteWhole) {
+    const std::wstring pasted(1 << 20, L'7');
+    const std::string text = toUtf8(pasted);
+    EXPECT_EQ(text.size(), 1u << 20);
+    EXPECT_EQ(text.find_first_not_of('7'), std::string::npos);
+}
+
+// The timer as the message loop drives it: expired() when the handle is
+// signalled.
+class Win32TimerTest : public ::testing::Test {
+  protected:
+    // Waits for the kernel timer as the loop would, up to a generous bound.
+    bool signalled(DWORD milliseconds = 5000) {
+        return WaitForSingleObject(timer.handle(), milliseconds) == WAIT_OBJECT_0;
+    }
+
+    int ticks = 0;
+    Win32Timer timer{"Timer1", [this] { ++ticks; }};
+};
+
+TEST_F(Win32TimerTest, RefusesANegativePeriodAndKeepsTheOldOne) {
+    timer.setInterval(40);
+    try {
+        timer.setInterval(-1);
+        ADD_FAILURE() << "a negative period was accepted";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::InvalidPropertyValue);
+        EXPECT_EQ(error.control(), "Timer1");
+        EXPECT_EQ(error.member(), "Interval");
+        EXPECT_EQ(error.value(), "-1");
+    }
+    EXPECT_EQ(timer.interval(), 40);
+}
+
+TEST_F(Win32TimerTest, ZeroPeriodHolds) {
+    timer.setInterval(0);
+    timer.setEnabled(true);
+    EXPECT_FALSE(timer.due().has_value());
+    EXPECT_FALSE(signalled(50));
+}
+
+TEST_F(Win32TimerTest, TicksOnceASignalAndRepeats) {
+    timer.setInterval(5);
+    timer.setEnabled(true);
+    ASSERT_TRUE(signalled());
+    timer.expired();
+    EXPECT_EQ(ticks, 1);
+    // The Timer event wrote nothing: the same period is counted again.
+    ASSERT_TRUE(signalled());
+    timer.expired();
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(Win32TimerTest, IgnoresASignalLeftFromBeforeAStop) {
+    timer.setInterval(1);
+    timer.setEnabled(true);
+    Sleep(30); // the period ends, unseen by the loop
+    timer.setEnabled(false);
+    // Stopping the kernel timer leaves its signal; the loop wakes for it.
+    ASSERT_TRUE(signalled(0));
+    timer.expired();
+    EXPECT_EQ(ticks, 0);
+    EXPECT_FALSE(timer.due().has_value());
+}
+
+} // namespace
+} // namespace ostavrin::runtime
