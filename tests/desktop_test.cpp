@@ -44,34 +44,6 @@ TEST_F(WindowTest, EveryControlHasANameAndEachLampSaysWhetherItIsLit) {
     click("Command1");
 }
 
-// The lit lamp fills exactly its own rectangle, scaled to the screen's
-// density, and not one device pixel more or less.
-TEST_F(WindowTest, TheLitLampFillsExactlyItsRectangle) {
-    for (const char* lamp : {"Picture1", "Picture2", "Picture3"}) {
-        click(lamp);
-        const QImage image = window->grab().toImage();
-        const qreal scale = image.devicePixelRatio();
-        if (const int asked = qEnvironmentVariableIntValue("QT_SCALE_FACTOR"); asked > 0) {
-            EXPECT_EQ(scale, asked);
-        }
-        const QRgb lit = image.pixel(QPoint(int(control(lamp)->geometry().center().x() * scale),
-                                            int(control(lamp)->geometry().center().y() * scale)));
-        QRect found;
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) == lit) {
-                    found |= QRect(x, y, 1, 1);
-                    ++count;
-                }
-        const QRect g = control(lamp)->geometry();
-        const QRect expected(int(g.x() * scale), int(g.y() * scale), int(g.width() * scale),
-                             int(g.height() * scale));
-        EXPECT_EQ(found, expected) << lamp << " at scale " << scale;
-        EXPECT_EQ(count, expected.width() * expected.height()) << lamp;
-    }
-}
-
 const QString SourceDir = QStringLiteral(OSTAVRIN_SOURCE_DIR);
 
 // The icon's directory, read from its bytes: Qt's reader decodes every image

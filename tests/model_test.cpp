@@ -27,7 +27,7 @@ constexpr std::array<const char*, 8> FocusOrder{"Picture1", "Picture2", "Picture
                                                 "Text1",    "Text2",    "Text3",    "Command1"};
 constexpr std::array<const char*, 3> Lamps{"Picture1", "Picture2", "Picture3"};
 constexpr std::array<const char*, 3> Boxes{"Text1", "Text2", "Text3"};
-constexpr std::array<std::uint32_t, 3> LitColours{0x00FF00, 0x00FFFF, 0x0000FF};
+constexpr std::array<QRgb, 3> LitColours{GreenRgb, YellowRgb, RedRgb};
 
 struct Model {
     int lightState = 1; // the first focus lit green
@@ -260,8 +260,8 @@ class ModelTest : public WindowTest {
         differ("LightState", int(window->form().LightState()), model.lightState);
         for (int i = 0; i < 3; ++i) {
             const auto* lamp = control<runtime::LampWidget>(Lamps[i]);
-            const std::uint32_t want = model.lightState == i + 1 ? LitColours[i] : 0u;
-            differ(Lamps[i], runtime::fromQColor(lamp->backColor()), want);
+            const QRgb want = model.lightState == i + 1 ? LitColours[i] : BlackRgb;
+            differ(Lamps[i], lamp->backColor().rgb(), want);
             if (lookAtPixels)
                 differ("rendered lamp", renderedColour(Lamps[i]), want);
             differ("lamp enabled", lamp->isEnabled(), !model.locked);

@@ -25,6 +25,15 @@ const Lines LockOps{"Text1.Enabled=false",    "Text2.Enabled=false",    "Text3.E
 const Lines UnlockOps{"Text1.Enabled=true",    "Text2.Enabled=true",    "Text3.Enabled=true",
                       "Picture1.Enabled=true", "Picture2.Enabled=true", "Picture3.Enabled=true"};
 
+// The three lamps' colours (Picture1, Picture2, Picture3) in each LightState;
+// before any phase the green lamp shows as the window opened it.
+const std::vector<std::vector<runtime::Colour>> LampsInState{
+    {0x00FF00, 0x000000, 0x000000},
+    {0x00FF00, 0x000000, 0x000000},
+    {0x000000, 0x00FFFF, 0x000000},
+    {0x000000, 0x000000, 0x0000FF},
+};
+
 Lines join(std::initializer_list<Lines> parts) {
     Lines all;
     for (const Lines& part : parts)
@@ -39,6 +48,9 @@ struct Scenario {
     Action action;
     Lines expectedOps;
     std::int16_t expectedState;
+    // How many operations must succeed before LightState takes its new
+    // value (the last colour write); 0: it never changes.
+    std::size_t stateSetAfter;
 };
 
 void PrintTo(const Scenario& s, std::ostream* os) {
@@ -49,24 +61,24 @@ const std::vector<Scenario>& scenarios() {
     using signal::Form1;
     static const std::vector<Scenario> all{
         // Show procedures, from every state, including the one already shown.
-        {"ShowGreen from none", 0, false, &Form1::ShowGreen, ShowGreenOps, 1},
-        {"ShowGreen from green", 1, false, &Form1::ShowGreen, ShowGreenOps, 1},
-        {"ShowYellow from none", 0, false, &Form1::ShowYellow, ShowYellowOps, 2},
-        {"ShowYellow from red", 3, false, &Form1::ShowYellow, ShowYellowOps, 2},
-        {"ShowRed from green", 1, false, &Form1::ShowRed, ShowRedOps, 3},
-        {"ShowRed from red", 3, false, &Form1::ShowRed, ShowRedOps, 3},
+        {"ShowGreen from none", 0, false, &Form1::ShowGreen, ShowGreenOps, 1, 3},
+        {"ShowGreen from green", 1, false, &Form1::ShowGreen, ShowGreenOps, 1, 3},
+        {"ShowYellow from none", 0, false, &Form1::ShowYellow, ShowYellowOps, 2, 3},
+        {"ShowYellow from red", 3, false, &Form1::ShowYellow, ShowYellowOps, 2, 3},
+        {"ShowRed from green", 1, false, &Form1::ShowRed, ShowRedOps, 3, 3},
+        {"ShowRed from red", 3, false, &Form1::ShowRed, ShowRedOps, 3, 3},
         // A lamp's focus lights that lamp.
-        {"Picture1 focus", 3, false, &Form1::Picture1_GotFocus, ShowGreenOps, 1},
-        {"Picture2 focus", 1, false, &Form1::Picture2_GotFocus, ShowYellowOps, 2},
-        {"Picture3 focus while green", 1, false, &Form1::Picture3_GotFocus, ShowRedOps, 3},
+        {"Picture1 focus", 3, false, &Form1::Picture1_GotFocus, ShowGreenOps, 1, 3},
+        {"Picture2 focus", 1, false, &Form1::Picture2_GotFocus, ShowYellowOps, 2, 3},
+        {"Picture3 focus while green", 1, false, &Form1::Picture3_GotFocus, ShowRedOps, 3, 3},
         // A tick moves on and arms the timer from the new phase's box.
         {"tick from green", 1, true, &Form1::Timer1_Timer,
-         join({ShowYellowOps, {"Text2.Text", "Timer1.Interval=500"}}), 2},
+         join({ShowYellowOps, {"Text2.Text", "Timer1.Interval=500"}}), 2, 3},
         {"tick from yellow", 2, true, &Form1::Timer1_Timer,
-         join({ShowRedOps, {"Text3.Text", "Timer1.Interval=1500"}}), 3},
+         join({ShowRedOps, {"Text3.Text", "Timer1.Interval=1500"}}), 3, 3},
         {"tick from red", 3, true, &Form1::Timer1_Timer,
-         join({ShowGreenOps, {"Text1.Text", "Timer1.Interval=3000"}}), 1},
-        {"tick before any phase", 0, true, &Form1::Timer1_Timer, {}, 0},
+         join({ShowGreenOps, {"Text1.Text", "Timer1.Interval=3000"}}), 1, 3},
+        {"tick before any phase", 0, true, &Form1::Timer1_Timer, {}, 0, 0},
         // Start: enable, re-show the current phase with its own period, lock.
         {"start on green", 1, false, &Form1::Command1_Click,
          join({{"Timer1.Enabled", "Timer1.Enabled=true"},
@@ -74,46 +86,46 @@ const std::vector<Scenario>& scenarios() {
                {"Text1.Text", "Timer1.Interval=3000"},
                LockOps,
                {"Command1.Caption=Stop Timer"}}),
-         1},
+         1, 5},
         {"start on yellow", 2, false, &Form1::Command1_Click,
          join({{"Timer1.Enabled", "Timer1.Enabled=true"},
                ShowYellowOps,
                {"Text2.Text", "Timer1.Interval=500"},
                LockOps,
                {"Command1.Caption=Stop Timer"}}),
-         2},
+         2, 5},
         {"start on red", 3, false, &Form1::Command1_Click,
          join({{"Timer1.Enabled", "Timer1.Enabled=true"},
                ShowRedOps,
                {"Text3.Text", "Timer1.Interval=1500"},
                LockOps,
                {"Command1.Caption=Stop Timer"}}),
-         3},
+         3, 5},
         {"start before any phase", 0, false, &Form1::Command1_Click,
          join(
              {{"Timer1.Enabled", "Timer1.Enabled=true"}, LockOps, {"Command1.Caption=Stop Timer"}}),
-         0},
+         0, 0},
         // Stop: disable, unlock, caption, then focus the lit lamp.
         {"stop on green", 1, true, &Form1::Command1_Click,
          join({{"Timer1.Enabled", "Timer1.Enabled=false"},
                UnlockOps,
                {"Command1.Caption=Start Timer", "Picture1.SetFocus"}}),
-         1},
+         1, 0},
         {"stop on yellow", 2, true, &Form1::Command1_Click,
          join({{"Timer1.Enabled", "Timer1.Enabled=false"},
                UnlockOps,
                {"Command1.Caption=Start Timer", "Picture2.SetFocus"}}),
-         2},
+         2, 0},
         {"stop on red", 3, true, &Form1::Command1_Click,
          join({{"Timer1.Enabled", "Timer1.Enabled=false"},
                UnlockOps,
                {"Command1.Caption=Start Timer", "Picture3.SetFocus"}}),
-         3},
+         3, 0},
         {"stop before any phase", 0, true, &Form1::Command1_Click,
          join({{"Timer1.Enabled", "Timer1.Enabled=false"},
                UnlockOps,
                {"Command1.Caption=Start Timer"}}),
-         0},
+         0, 0},
     };
     return all;
 }
@@ -130,12 +142,9 @@ TEST_P(Handlers, PerformExactlyTheseOperations) {
 
     // Whatever ran, the lamp of the current phase is the only one lit, and
     // it shows its own colour.
-    if (const signal::Phase* phase = signal::phaseOf(f.form.LightState())) {
-        const FakePictureBox* lamps[] = {&f.picture1, &f.picture2, &f.picture3};
-        for (signal::LampIndex i = 0; i < 3; ++i)
-            EXPECT_EQ(lamps[i]->colour, i == phase->lamp ? phase->litColour : signal::LampOff)
-                << "lamp " << i + 1;
-    }
+    const std::vector<runtime::Colour> lamps{f.picture1.colour, f.picture2.colour,
+                                             f.picture3.colour};
+    EXPECT_EQ(lamps, LampsInState.at(std::size_t(s.expectedState)));
 }
 
 // Each operation in turn fails: the handler stops right there, the steps
@@ -154,12 +163,8 @@ TEST_P(Handlers, StopAtAFailingOperationKeepingEarlierEffects) {
                          s.expectedOps.begin() + static_cast<std::ptrdiff_t>(failing));
         EXPECT_EQ(f.log.lines, done);
 
-        std::size_t lastColourWrite = 0;
-        for (std::size_t i = 0; i < s.expectedOps.size(); ++i)
-            if (s.expectedOps[i].find("BackColor") != std::string::npos)
-                lastColourWrite = i + 1;
-        const bool showCompleted = lastColourWrite != 0 && failing > lastColourWrite;
-        EXPECT_EQ(f.form.LightState(), showCompleted ? s.expectedState : s.initialState);
+        const bool stateSet = s.stateSetAfter != 0 && failing > s.stateSetAfter;
+        EXPECT_EQ(f.form.LightState(), stateSet ? s.expectedState : s.initialState);
     }
 }
 
@@ -302,16 +307,21 @@ TEST(ErrorMessage, NamesTheBoxAndTheRefusedText) {
     }
 }
 
+// The cut after 40 bytes lands inside a three-byte character: "12" and
+// twelve DEVANAGARI DIGIT ONEs fill 38 bytes, the thirteenth would end at 41.
 TEST(ErrorMessage, ShowsOnlyTheBeginningOfAHugeTextAndKeepsUtf8Whole) {
-    std::string huge;
+    std::string huge = "12";
     for (int i = 0; i < 100000; ++i)
-        huge += "\u0663"; // ARABIC-INDIC DIGIT THREE, two bytes
+        huge += "\u0967";
     runtime::RuntimeError error(runtime::ErrorKind::TypeMismatch, {}, {}, huge);
     error.setSourceBox(runtime::BoxIndex{0});
     FakeForm f;
     const std::string message = f.form.StopAfterError(error);
     EXPECT_LT(message.size(), 400u);
-    EXPECT_NE(message.find("\u0663\u0663\u2026"), std::string::npos);
+    EXPECT_NE(message.find("\u201C12\u0967\u0967\u0967\u0967\u0967\u0967\u0967\u0967\u0967\u0967"
+                           "\u0967\u0967\u2026\u201D"),
+              std::string::npos)
+        << message;
 }
 
 } // namespace

@@ -22,7 +22,13 @@
 
 namespace ostavrin::testing {
 
-// What the rendered window shows at a lamp: its colour as 0x00BBGGRR.
+// The screen colours of the lamps, as 0xAARRGGBB pixels of the rendered window.
+inline constexpr QRgb BlackRgb = 0xFF000000;
+inline constexpr QRgb GreenRgb = 0xFF00FF00;
+inline constexpr QRgb YellowRgb = 0xFFFFFF00;
+inline constexpr QRgb RedRgb = 0xFFFF0000;
+
+// Which lamp the rendered window shows lit.
 enum class Lit { None, Green, Yellow, Red };
 
 inline void PrintTo(Lit lit, std::ostream* os) {
@@ -53,9 +59,9 @@ class WindowTest : public ::testing::Test {
     }
 
     // The rendered colour at the lamp's every corner and centre must agree;
-    // otherwise the lamp is not filled with one colour.
+    // otherwise the lamp is not filled with one colour (0: not one colour).
     // Only the corners, for the housing, whose middle the lamps cover.
-    std::uint32_t renderedColour(const char* name, bool cornersOnly = false) const {
+    QRgb renderedColour(const char* name, bool cornersOnly = false) const {
         const QWidget* lamp = control(name);
         const QImage image = window->grab().toImage();
         const qreal scale = image.devicePixelRatio();
@@ -68,23 +74,23 @@ class WindowTest : public ::testing::Test {
                 break;
             const QRgb here = image.pixel(QPoint(int(p.x() * scale), int(p.y() * scale)));
             if (colour && *colour != here)
-                return 0xFFFFFFFF;
+                return 0;
             colour = here;
         }
-        return runtime::fromQColor(QColor::fromRgb(*colour));
+        return *colour;
     }
 
     // Which lamp the rendered window shows lit; None also when the picture
     // is not exactly one lamp in its own colour and the others black.
     Lit renderedLight() const {
-        const std::uint32_t red = renderedColour("Picture3");
-        const std::uint32_t yellow = renderedColour("Picture2");
-        const std::uint32_t green = renderedColour("Picture1");
-        if (green == 0x00FF00 && yellow == 0 && red == 0)
+        const QRgb red = renderedColour("Picture3");
+        const QRgb yellow = renderedColour("Picture2");
+        const QRgb green = renderedColour("Picture1");
+        if (green == GreenRgb && yellow == BlackRgb && red == BlackRgb)
             return Lit::Green;
-        if (green == 0 && yellow == 0x00FFFF && red == 0)
+        if (green == BlackRgb && yellow == YellowRgb && red == BlackRgb)
             return Lit::Yellow;
-        if (green == 0 && yellow == 0 && red == 0x0000FF)
+        if (green == BlackRgb && yellow == BlackRgb && red == RedRgb)
             return Lit::Red;
         return Lit::None;
     }

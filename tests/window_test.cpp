@@ -1,41 +1,94 @@
 // The real window on the offscreen platform, driven with real input.
 
-#include "window/layout.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QPainter>
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace ostavrin::testing {
 namespace {
 
-using window::ControlKind;
+// Where each control lies, in pixels of the rendered window at 96 dpi and
+// at twice that density.
+struct Place {
+    const char* name;
+    QRect at1x, at2x;
+};
 
-TEST_F(WindowTest, OpensAsTheStoredLayoutSays) {
+const std::vector<Place> Places{
+    {"Command1", {336, 320, 65, 25}, {672, 640, 130, 50}},
+    {"Text3", {336, 112, 65, 19}, {672, 224, 130, 38}},
+    {"Text2", {336, 184, 65, 19}, {672, 368, 130, 38}},
+    {"Text1", {336, 264, 65, 19}, {672, 528, 130, 38}},
+    {"Picture3", {176, 96, 57, 49}, {352, 192, 114, 98}},
+    {"Picture2", {176, 168, 57, 49}, {352, 336, 114, 98}},
+    {"Picture1", {176, 240, 57, 49}, {352, 480, 114, 98}},
+    {"Picture4", {168, 80, 73, 225}, {336, 160, 146, 450}},
+};
+
+// The scale of this run (QT_SCALE_FACTOR) picks the column.
+QRect expectedPlace(const Place& place, qreal scale) {
+    EXPECT_TRUE(scale == 1 || scale == 2) << "no expectations at scale " << scale;
+    return scale == 2 ? place.at2x : place.at1x;
+}
+
+QRect devicePixels(const QWidget* widget, qreal scale) {
+    const QRect g = widget->geometry();
+    return {QPoint(qRound(g.x() * scale), qRound(g.y() * scale)),
+            QSize(qRound(g.width() * scale), qRound(g.height() * scale))};
+}
+
+// The bounding box of the pixels of one colour connected to `seed`, and
+// how many there are.
+std::pair<QRect, int> regionAt(const QImage& image, QPoint seed) {
+    const QRgb colour = image.pixel(seed);
+    std::vector<bool> seen(std::size_t(image.width() * image.height()), false);
+    std::vector<QPoint> todo{seed};
+    QRect box;
+    int count = 0;
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        if (!image.rect().contains(p))
+            continue;
+        const std::size_t at = std::size_t(p.y() * image.width() + p.x());
+        if (seen[at] || image.pixel(p) != colour)
+            continue;
+        seen[at] = true;
+        box |= QRect(p, QSize(1, 1));
+        ++count;
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            todo.push_back(p + step);
+    }
+    return {box, count};
+}
+
+TEST_F(WindowTest, OpensWithItsControlsWhereTheLayoutPutsThem) {
     EXPECT_EQ(window->windowTitle(), "Brannok's Stoplight");
     EXPECT_EQ(window->size(), QSize(442, 377));
-    for (const window::ControlRow& row : window::LayoutTable) {
-        SCOPED_TRACE(std::string(row.name));
-        if (row.kind == ControlKind::Timer) {
-            EXPECT_FALSE(timer1().enabled());
-            EXPECT_EQ(timer1().interval(), 0);
-            continue;
-        }
-        QWidget* widget = control(std::string(row.name).c_str());
+    const qreal scale = window->grab().devicePixelRatio();
+    const int asked = qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
+    EXPECT_EQ(scale, asked > 0 ? asked : 1) << "the density asked for is not the one rendered";
+    for (const Place& place : Places) {
+        QWidget* widget = control(place.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(),
-                  QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15));
-        EXPECT_TRUE(widget->isVisible());
-        EXPECT_EQ(widget->isEnabled(), row.enabled);
-        if (row.kind == ControlKind::TextBox) {
-            EXPECT_EQ(qobject_cast<QLineEdit*>(widget)->text().toStdString(), row.text);
-        }
-        if (row.kind == ControlKind::CommandButton) {
-            EXPECT_EQ(qobject_cast<QPushButton*>(widget)->text().toStdString(), row.text);
-        }
+        EXPECT_EQ(devicePixels(widget, scale), expectedPlace(place, scale)) << place.name;
+        EXPECT_TRUE(widget->isVisible()) << place.name;
     }
+    EXPECT_FALSE(timer1().enabled());
+    EXPECT_EQ(timer1().interval(), 0);
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), "3000");
+    EXPECT_EQ(control<QLineEdit>("Text2")->text(), "500");
+    EXPECT_EQ(control<QLineEdit>("Text3")->text(), "1500");
+    for (const char* name :
+         {"Picture1", "Picture2", "Picture3", "Text1", "Text2", "Text3", "Command1"})
+        EXPECT_TRUE(control(name)->isEnabled()) << name;
+    EXPECT_FALSE(control("Picture4")->isEnabled());
     // Later rows lie beneath earlier ones: the lamps are above the housing.
     const QObjectList& stacking = window->children();
     const auto depth = [&](const char* name) { return stacking.indexOf(control(name)); };
@@ -44,11 +97,102 @@ TEST_F(WindowTest, OpensAsTheStoredLayoutSays) {
     EXPECT_LT(depth("Text1"), depth("Command1"));
 }
 
+const Place& placeOf(std::string_view name) {
+    return *std::ranges::find(Places, name, &Place::name);
+}
+
+// With `lit` lit, the pixels of one colour reaching the top-left corner of
+// `region` fill exactly its rectangle: `pixels` of them at 1x, `pixels2x` at 2x.
+struct Filled {
+    const char* lit;
+    const char* region;
+    int pixels, pixels2x;
+};
+
+void PrintTo(const Filled& f, std::ostream* os) {
+    *os << f.region << " with " << f.lit << " lit";
+}
+
+class RenderedRegion : public WindowTest, public ::testing::WithParamInterface<Filled> {};
+
+TEST_P(RenderedRegion, FillsExactlyItsRectangle) {
+    const Filled& f = GetParam();
+    click(f.lit);
+    const QImage image = window->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const QRect want = expectedPlace(placeOf(f.region), scale);
+    const auto [found, count] = regionAt(image, want.topLeft());
+    EXPECT_EQ(found, want);
+    EXPECT_EQ(count, scale == 2 ? f.pixels2x : f.pixels);
+}
+
+// A lamp is 57 x 49 pixels; the housing's black, 73 x 225, holds the two
+// unlit lamps and leaves out the lit one.
+INSTANTIATE_TEST_SUITE_P(Window, RenderedRegion,
+                         ::testing::Values(Filled{"Picture1", "Picture1", 2793, 11172},
+                                           Filled{"Picture2", "Picture2", 2793, 11172},
+                                           Filled{"Picture3", "Picture3", 2793, 11172},
+                                           Filled{"Picture1", "Picture4", 13632, 54528},
+                                           Filled{"Picture3", "Picture4", 13632, 54528}));
+
+// The columns of the image within `area` that hold dark (text) pixels:
+// the first and one past the last; equal when there are none.
+std::pair<int, int> inkColumns(const QImage& image, QRect area) {
+    int first = area.right() + 1;
+    int last = area.left() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last + 1};
+}
+
+// How wide the ink of `text` is when drawn whole, unclipped, in `font`.
+int wholeInkWidth(const QFont& font, const QString& text, qreal scale) {
+    QImage image(QSize(800, 100) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(50, 60), text);
+    painter.end();
+    const auto [first, end] = inkColumns(image, image.rect());
+    return end - first;
+}
+
+// Whether the text shown in a control is all there: its rendered ink is as
+// wide as the same text drawn whole in the control's font, and keeps clear
+// of the control's frame (two pixels each side).
+void expectWholeText(QWidget* window, const QWidget* control, const QString& text) {
+    const QImage image = window->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const QRect inside =
+        devicePixels(control, scale)
+            .adjusted(qRound(2 * scale), qRound(2 * scale), -qRound(2 * scale), -qRound(2 * scale));
+    const auto [first, end] = inkColumns(image, inside);
+    EXPECT_GT(first, inside.left()) << text.toStdString() << " touches the left edge";
+    EXPECT_LT(end, inside.right() + 1) << text.toStdString() << " touches the right edge";
+    EXPECT_NEAR(end - first, wholeInkWidth(control->font(), text, scale), 1.0 * scale)
+        << text.toStdString() << " in " << control->objectName().toStdString();
+}
+
+TEST_F(WindowTest, BothCaptionsFitTheButton) {
+    auto* button = control<QPushButton>("Command1");
+    expectWholeText(window.get(), button, "Start Timer");
+    click("Command1");
+    ASSERT_EQ(caption(), "Stop Timer");
+    expectWholeText(window.get(), button, "Stop Timer");
+    click("Command1");
+}
+
 TEST_F(WindowTest, StartsStoppedWithGreenLitByTheInitialFocus) {
     EXPECT_EQ(focusName(), "Picture1");
     EXPECT_EQ(window->form().LightState(), 1);
     EXPECT_EQ(renderedLight(), Lit::Green);
-    EXPECT_EQ(renderedColour("Picture4", true), 0u);
+    EXPECT_EQ(renderedColour("Picture4", true), BlackRgb);
     EXPECT_EQ(caption(), "Start Timer");
 }
 
@@ -124,7 +268,7 @@ TEST_F(WindowTest, StartLocksAndCyclesStopUnlocksAndFocusesTheLitLamp) {
     EXPECT_EQ(focusName(), "Picture2");
     EXPECT_EQ(renderedLight(), Lit::Yellow);
     EXPECT_EQ(window->form().LightState(), 2);
-    EXPECT_EQ(renderedColour("Picture4", true), 0u);
+    EXPECT_EQ(renderedColour("Picture4", true), BlackRgb);
 
     // Now another lamp can be chosen, and a start continues from there.
     click("Picture1");
@@ -134,17 +278,45 @@ TEST_F(WindowTest, StartLocksAndCyclesStopUnlocksAndFocusesTheLitLamp) {
     EXPECT_EQ(renderedLight(), Lit::Yellow);
 }
 
+// Closing the window deletes its controls after the logic. Should a control
+// still signal on the way out (a lamp gaining the focus, the button a
+// press, as the housing, the first to go, is deleted), it reaches nothing.
+TEST_F(WindowTest, ControlsBeingDeletedWithTheWindowReachNoHandler) {
+    auto* lamp = control<runtime::LampWidget>("Picture2");
+    auto* button = control<QPushButton>("Command1");
+    int lastEvents = 0;
+    QObject::connect(control("Picture4"), &QObject::destroyed, [&] {
+        emit lamp->focusGained();
+        emit button->clicked();
+        ++lastEvents;
+    });
+    window.reset();
+    EXPECT_EQ(lastEvents, 1);
+}
+
+// A report still open goes with the window, and nothing runs after it.
+TEST_F(WindowTest, ClosingWithAReportOpenRunsNoHandler) {
+    type("Text1", "x");
+    click("Picture1");
+    click("Command1");
+    ASSERT_NE(waitForReport(), nullptr);
+    window.reset();
+    QApplication::processEvents();
+    EXPECT_EQ(report(), nullptr);
+}
+
 TEST_F(WindowTest, RealTimerEventsRunTheCycleWithTypedDurations) {
     type("Text1", "40");
     type("Text2", "20");
     type("Text3", "30");
     click("Picture1");
-    click("Command1");
 
-    // Record each change of the rendered light and when it happened.
-    std::vector<std::pair<Lit, qint64>> changes;
+    // Record each change of the rendered light and when it was seen,
+    // counted from before the press: no phase may end before its time.
     QElapsedTimer clock;
     clock.start();
+    click("Command1");
+    std::vector<std::pair<Lit, qint64>> changes;
     Lit last = renderedLight();
     const bool sawSix = QTest::qWaitFor(
         [&] {
@@ -157,10 +329,15 @@ TEST_F(WindowTest, RealTimerEventsRunTheCycleWithTypedDurations) {
         },
         5000);
     ASSERT_TRUE(sawSix) << changes.size() << " changes seen";
-    const std::vector<Lit> order{Lit::Yellow, Lit::Red, Lit::Green,
-                                 Lit::Yellow, Lit::Red, Lit::Green};
-    for (std::size_t i = 0; i < order.size(); ++i)
-        EXPECT_EQ(changes[i].first, order[i]) << "change " << i;
+    // Green 40 ms, yellow 20 ms, red 30 ms: each change is due that long
+    // after the one before (less a millisecond of clock rounding).
+    const std::vector<std::pair<Lit, qint64>> earliest{{Lit::Yellow, 39}, {Lit::Red, 59},
+                                                       {Lit::Green, 89},  {Lit::Yellow, 129},
+                                                       {Lit::Red, 149},   {Lit::Green, 179}};
+    for (std::size_t i = 0; i < earliest.size(); ++i) {
+        EXPECT_EQ(changes[i].first, earliest[i].first) << "change " << i;
+        EXPECT_GE(changes[i].second, earliest[i].second) << "change " << i << " came early";
+    }
     click("Command1");
     EXPECT_EQ(caption(), "Start Timer");
 }

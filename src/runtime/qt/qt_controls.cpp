@@ -13,11 +13,6 @@ QColor toQColor(Colour colour) {
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
-Colour fromQColor(const QColor& colour) {
-    return static_cast<Colour>(colour.red()) | static_cast<Colour>(colour.green()) << 8 |
-           static_cast<Colour>(colour.blue()) << 16;
-}
-
 template <typename Widget>
 QtControl<Widget>::QtControl(Widget* widget)
     : widget_(widget), name_(widget->objectName().toStdString()) {}

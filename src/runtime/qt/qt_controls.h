@@ -15,8 +15,8 @@ namespace ostavrin::runtime {
 
 class LampWidget;
 
+// The screen colour of a 0x00BBGGRR value.
 QColor toQColor(Colour colour);
-Colour fromQColor(const QColor& colour);
 
 // The control operations on Qt widgets. The widgets belong to the window;
 // an operation on a widget that is gone fails with a run-time error.
