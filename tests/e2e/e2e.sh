@@ -20,17 +20,9 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display and tells us which.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=
-for _ in $(seq 100); do
-    read -r -t 0.1 -u "$fd" display || true
-    [[ -n $display ]] && break
-done
-[[ -n $display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display"
+# shellcheck source=screen.sh
+source "$(dirname "$0")/screen.sh"
+start_xvfb 640x480x24
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
@@ -53,36 +45,10 @@ wm_class=$(xprop -id "$window" WM_CLASS)
 # With no window manager nothing activates the window; focus it as one would.
 xdotool windowfocus --sync "$window"
 
-# The colour at a point of the window's client area, as "R,G,B".
-pixel() {
-    import -window "$window" "$work/shot.png"
-    convert "$work/shot.png" -format \
-        "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:
-}
-
-# Lamp centres: red at the top, yellow in the middle, green at the bottom.
-lit() {
-    local red yellow green
-    red=$(pixel 204 120)
-    yellow=$(pixel 204 192)
-    green=$(pixel 204 264)
-    case "$red|$yellow|$green" in
-    "0,0,0|0,0,0|0,255,0") echo green ;;
-    "0,0,0|255,255,0|0,0,0") echo yellow ;;
-    "255,0,0|0,0,0|0,0,0") echo red ;;
-    *) echo "none($red|$yellow|$green)" ;;
-    esac
-}
-
-wait_for() {
-    local want=$1 seen
-    for _ in $(seq 100); do
-        seen=$(lit)
-        [[ $seen == "$want" ]] && return 0
-        sleep 0.05
-    done
-    fail "expected $want lit, saw $seen"
-}
+# What the window shows; its client area is the whole picture.
+shot() { import -window "$window" "$work/shot.png"; }
+left=0
+top=0
 
 wait_for green
 echo "e2e: green lit at start"

@@ -1,0 +1,57 @@
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash disable=SC2154 # work, left and top come from the sourcing script
+#
+# Shared by the end-to-end tests (sourced): a private X server and reading
+# the lamps off the screen. The sourcing script defines fail, a work folder
+# $work, and shot, which saves what the user sees as $work/shot.png; $left and
+# $top place the window's client area in that picture.
+
+# Starts Xvfb on a free display (it picks one and tells us which) and
+# exports DISPLAY. usage: start_xvfb WIDTHxHEIGHTxDEPTH
+start_xvfb() {
+    local fd display=
+    exec {fd}<> <(:)
+    Xvfb -displayfd "$fd" -screen 0 "$1" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        read -r -t 0.1 -u "$fd" display || true
+        [[ -n $display ]] && break
+    done
+    [[ -n $display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$display"
+}
+
+# The colour at a point of the client area in the last shot, as "R,G,B".
+pixel() {
+    local x=$((left + $1)) y=$((top + $2))
+    convert "$work/shot.png" -format \
+        "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:
+}
+
+# Which lamp is lit, from the lamp centres: red at the top, yellow in the
+# middle, green at the bottom.
+lit() {
+    local red yellow green
+    shot
+    red=$(pixel 204 120)
+    yellow=$(pixel 204 192)
+    green=$(pixel 204 264)
+    case "$red|$yellow|$green" in
+    "0,0,0|0,0,0|0,255,0") echo green ;;
+    "0,0,0|255,255,0|0,0,0") echo yellow ;;
+    "255,0,0|0,0,0|0,0,0") echo red ;;
+    *) echo "none($red|$yellow|$green)" ;;
+    esac
+}
+
+# Waits (a few seconds at most) until the given lamp alone is lit.
+wait_for() {
+    local want=$1 seen
+    for _ in $(seq 100); do
+        seen=$(lit)
+        [[ $seen == "$want" ]] && return 0
+        sleep 0.05
+    done
+    fail "expected $want lit, saw $seen"
+}
