@@ -16,10 +16,11 @@ struct CommandLine {
     std::string message; // what to print for ShowVersion, ShowHelp and Fail
 };
 
-// Reads the command line before any window-system object exists, so that
-// --version and --help work without a display. The toolkit's own options
-// (-platform NAME, -display NAME, -style NAME, -reverse, ...) are let through
-// for the toolkit; anything else is an error.
+// --version, --help and -h are answered wherever they stand, before any
+// window-system object exists, so that they work without a display. The
+// toolkit takes its own options (-platform NAME, -style NAME, -reverse, and
+// those of the platform in use) out of the command line when it starts; read
+// what it leaves, every other argument is an error.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 std::string usage(std::string_view program);

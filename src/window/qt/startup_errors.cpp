@@ -1,0 +1,235 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#include "startup_errors.h"
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace ostavrin::window {
+
+namespace {
+
+// What the toolkit says, word for word, when no platform plugin could start,
+// and for each plugin it tried.
+constexpr std::string_view NoPlatformStarted =
+    "This application failed to start because no Qt platform plugin could be initialized";
+constexpr std::string_view PluginsListed = "Available platform plugins are: ";
+constexpr std::string_view PluginMissing = "Could not find the Qt platform plugin ";
+constexpr std::string_view PluginFailed = "Could not load the Qt platform plugin ";
+constexpr std::string_view XcbNoConnection = "could not connect to display";
+constexpr std::string_view WaylandNoConnection = "Failed to create wl_display";
+
+// The Debian package that brings each platform plugin.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> PluginPackages{{
+    {"wayland", "qt6-wayland"},
+    {"wayland-egl", "qt6-wayland"},
+    {"xcb", "libqt6gui6"},
+    {"offscreen", "libqt6gui6"},
+    {"minimal", "libqt6gui6"},
+    {"linuxfb", "libqt6gui6"},
+    {"vkkhrdisplay", "libqt6gui6"},
+    {"eglfs", "libqt6opengl6"},
+    {"minimalegl", "libqt6opengl6"},
+    {"vnc", "qt6-qpa-plugins"},
+    {"wayland-xcomposite-egl", "qt6-wayland"},
+}};
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+// The quoted name that follows `lead` at the start of `text`.
+std::optional<std::string> quotedAfter(std::string_view text, std::string_view lead) {
+    if (!text.starts_with(lead) || text.size() <= lead.size() || text[lead.size()] != '"')
+        return std::nullopt;
+    text.remove_prefix(lead.size() + 1);
+    const std::size_t end = text.find('"');
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    return std::string(text.substr(0, end));
+}
+
+std::string installedPlugins(std::string_view fatal) {
+    const std::size_t start = fatal.find(PluginsListed);
+    if (start == std::string_view::npos)
+        return {};
+    std::string_view list = fatal.substr(start + PluginsListed.size());
+    list = list.substr(0, list.find_first_of(".\n"));
+    return std::string(list);
+}
+
+std::string missingPlugin(const std::string& name, std::string_view fatal) {
+    for (const auto& [plugin, package] : PluginPackages)
+        if (name == plugin)
+            return "the Qt platform plugin '" + name +
+                   "' is not installed; install the Debian package " + std::string(package);
+    const std::string installed = installedPlugins(fatal);
+    return "there is no Qt platform plugin '" + name + "' (" +
+           (installed.empty() ? std::string("none is installed") : "installed: " + installed) + ")";
+}
+
+std::string xDisplayUnreachable() {
+    const std::string display = environment("DISPLAY");
+    if (display.empty())
+        return "cannot open an X display: DISPLAY is not set";
+    return "cannot open the X display '" + display + "' named by DISPLAY";
+}
+
+// The Wayland client library looks for the display's socket by the name in
+// WAYLAND_DISPLAY (wayland-0 if unset) in XDG_RUNTIME_DIR, unless the name
+// is a path itself.
+std::string waylandDisplayUnreachable() {
+    const std::string named = environment("WAYLAND_DISPLAY");
+    const std::string name = named.empty() ? std::string("wayland-0") : named;
+    std::string socket = name;
+    if (!name.starts_with('/')) {
+        const std::string folder = environment("XDG_RUNTIME_DIR");
+        if (folder.empty())
+            return "cannot reach a Wayland display: XDG_RUNTIME_DIR is not set";
+        if (!folder.starts_with('/'))
+            return "cannot reach a Wayland display: XDG_RUNTIME_DIR is '" + folder +
+                   "', not an absolute path";
+        socket = folder + "/" + name;
+    }
+    return "cannot reach the Wayland display '" + socket + "' " +
+           (named.empty() ? std::string("(WAYLAND_DISPLAY is not set)")
+                          : std::string("named by WAYLAND_DISPLAY"));
+}
+
+std::string withoutLineEnds(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+std::string startupFailure(const std::vector<StartupMessage>& said, const std::string& fatal) {
+    if (!fatal.starts_with(NoPlatformStarted))
+        return withoutLineEnds(fatal);
+
+    // The toolkit tries each platform named (QT_QPA_PLATFORM may list
+    // several) and says why each one failed; the plugin's own complaint comes
+    // just before the toolkit's word that it could not load it.
+    std::string causes;
+    bool displayUnreachable = false;
+    const StartupMessage* complaint = nullptr;
+    const auto add = [&](const std::string& cause) {
+        causes += (causes.empty() ? "" : "; ") + cause;
+    };
+    for (const StartupMessage& message : said) {
+        if (const auto name = quotedAfter(message.text, PluginMissing)) {
+            add(missingPlugin(*name, fatal));
+        } else if (const auto failed = quotedAfter(message.text, PluginFailed)) {
+            std::string_view why = complaint ? complaint->text : std::string_view();
+            why = why.substr(0, why.find('\n'));
+            if (*failed == "xcb" && why.starts_with(XcbNoConnection)) {
+                add(xDisplayUnreachable());
+                displayUnreachable = true;
+            } else if (failed->starts_with("wayland") && why.starts_with(WaylandNoConnection)) {
+                add(waylandDisplayUnreachable());
+                displayUnreachable = true;
+            } else {
+                add("the Qt platform plugin '" + *failed + "' could not start" +
+                    (why.empty() ? std::string() : ": " + std::string(why)));
+            }
+        } else {
+            complaint = &message;
+            continue;
+        }
+        complaint = nullptr;
+    }
+    if (causes.empty())
+        return "no Qt platform plugin could start";
+    if (displayUnreachable)
+        causes += "; start it from a desktop session";
+    return causes;
+}
+
+namespace {
+StartupHold* activeHold = nullptr;
+} // namespace
+
+StartupHold::StartupHold() {
+    activeHold = this;
+    defaultHandler_ = qInstallMessageHandler(&StartupHold::message);
+#ifdef Q_OS_UNIX
+    held_ = std::tmpfile();
+    std::fflush(stderr);
+    stream_ = held_ ? dup(STDERR_FILENO) : -1;
+    if (stream_ >= 0 && dup2(fileno(held_), STDERR_FILENO) < 0) {
+        close(stream_);
+        stream_ = -1;
+    }
+#endif
+}
+
+StartupHold::~StartupHold() {
+    if (!released_)
+        restore(false);
+    activeHold = nullptr;
+}
+
+void StartupHold::release() {
+    if (released_)
+        return;
+    released_ = true;
+    restore(true);
+    for (const Held& held : messages_) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        defaultHandler_(held.type, context, held.text);
+    }
+    messages_.clear();
+}
+
+void StartupHold::restore(bool passOn) {
+    qInstallMessageHandler(defaultHandler_);
+#ifdef Q_OS_UNIX
+    if (stream_ >= 0) {
+        std::fflush(stderr);
+        dup2(stream_, STDERR_FILENO);
+        close(stream_);
+        stream_ = -1;
+        if (passOn) {
+            std::rewind(held_);
+            std::array<char, 4096> buffer{};
+            std::size_t got = 0;
+            while ((got = std::fread(buffer.data(), 1, buffer.size(), held_)) > 0)
+                std::fwrite(buffer.data(), 1, got, stderr);
+        }
+    }
+#else
+    (void)passOn;
+#endif
+    if (held_ != nullptr) {
+        std::fclose(held_);
+        held_ = nullptr;
+    }
+}
+
+void StartupHold::message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    StartupHold& hold = *activeHold;
+    if (type != QtFatalMsg) {
+        hold.messages_.push_back({type, context.category, text});
+        return;
+    }
+    std::vector<StartupMessage> said;
+    said.reserve(hold.messages_.size());
+    for (const Held& held : hold.messages_)
+        said.push_back({held.category.toStdString(), held.text.toStdString()});
+    const std::string why = startupFailure(said, text.toStdString());
+    hold.restore(false);
+    std::fprintf(stderr, "ostavrin: %s\n", why.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace ostavrin::window
