@@ -41,11 +41,15 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # No on-screen keyboard popping up over text boxes (weston starts its input
-# method for them), no animations to wait for, nothing drawn over the output.
+# method for them), no animations to wait for, nothing drawn over the output,
+# no key repeating on a slow machine.
 cat >"$work/weston.ini" <<'EOF'
 [core]
 xwayland=false
 idle-time=0
+
+[keyboard]
+repeat-rate=0
 
 [shell]
 close-animation=none
