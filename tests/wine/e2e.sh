@@ -176,6 +176,14 @@ expect_lit() {
     fail "$why: expected $want lit, saw $seen"
 }
 
+# The same, for a light that must not have changed: one look, now.
+expect_held() {
+    local want=$1 why=$2 seen
+    shot "$why"
+    seen=$(lit_lamp)
+    [[ $seen == "$want" ]] || fail "$why: expected $want still lit, saw $seen"
+}
+
 # The lit lamp's own rectangle, read from its colour inside the housing.
 expect_lamp_rect() {
     local lamp=$1 seen
@@ -247,7 +255,7 @@ if [[ $mode == full ]]; then
     # Tab from red passes over the housing to the green box; the light stays.
     key Tab
     sleep 0.3
-    expect_lit Picture3 "tab-to-box"
+    expect_held Picture3 "tab-to-box"
 
     # A click on a lamp lights it; a click on the housing does nothing, and
     # the focus stays on the lamp: Tab from it lights the next one.
@@ -256,7 +264,7 @@ if [[ $mode == full ]]; then
     read -r l t _ _ <<<"${rect[Picture4]}"
     click "$((l + 3))" "$((t + 3))"
     sleep 0.3
-    expect_lit Picture1 "click-housing"
+    expect_held Picture1 "click-housing"
     key Tab
     expect_lit Picture2 "tab-after-housing"
     click_on Picture1
@@ -319,13 +327,13 @@ if [[ $mode == full ]]; then
     click_on Picture3
     click_on Picture1
     sleep 0.3
-    expect_lit Picture2 "clicked-locked-lamps"
+    expect_held Picture2 "clicked-locked-lamps"
     say "running: boxes greyed, a click on a locked lamp changes nothing"
 
     # Stop: yellow stays lit and holds the focus, so Tab lights red.
     click_on Command1
     sleep 0.3
-    expect_lit Picture2 "stopped-yellow"
+    expect_held Picture2 "stopped-yellow"
     for box in Text1 Text2 Text3; do
         read -r l t w h <<<"${rect[$box]}"
         [[ $(pixel "$((l + w - $(px 4)))" "$((t + h / 2))") == "255,255,255" ]] ||
@@ -346,7 +354,7 @@ if [[ $mode == full ]]; then
     [[ -z $changes ]] || fail "a zero period did not hold red: $changes"
     click_on Command1
     sleep 0.3
-    expect_lit Picture3 "zero-stopped"
+    expect_held Picture3 "zero-stopped"
     say "a zero period holds red"
 
     # A bad text: red runs 300 ms, the tick shows green and cannot read its
@@ -366,7 +374,7 @@ if [[ $mode == full ]]; then
         fail "the report is not owned by the window: $(xprop -id "$report" WM_TRANSIENT_FOR)"
     import -window "$report" "$work/report.png"
     sleep 0.7
-    expect_lit Picture1 "reported"
+    expect_held Picture1 "reported"
     for _ in $(seq 100); do
         [[ $(xdotool getwindowfocus 2>/dev/null) == "$report" ]] && break
         sleep 0.05
@@ -377,8 +385,9 @@ if [[ $mode == full ]]; then
         sleep 0.05
     done
     xdotool search --name "^Brannok's Stoplight\$" | grep -qvx "$window" && fail "Return did not dismiss the report"
-    sleep 0.3
-    expect_lit Picture1 "after-report"
+    # Stopped: yellow would have followed within 300 ms.
+    sleep 0.7
+    expect_held Picture1 "after-report"
     # The green box holds the focus with its text selected: typing replaces
     # it whole, and then it looks as the yellow box did at start ("500").
     shot "box-selected"
