@@ -277,33 +277,110 @@ INSTANTIATE_TEST_SUITE_P(Form1, BadDurations,
                                            BadDuration{"-5",
                                                        runtime::ErrorKind::InvalidPropertyValue}));
 
-TEST(ErrorMessage, NamesTheBoxAndTheRefusedText) {
-    struct Case {
-        runtime::RuntimeError error;
-        runtime::BoxIndex box;
-        std::vector<std::string> mentions;
-    };
-    const std::vector<Case> cases{
-        {{runtime::ErrorKind::TypeMismatch, {}, {}, "12x"},
-         runtime::BoxIndex{0},
-         {"green duration", "12x"}},
-        {{runtime::ErrorKind::TypeMismatch, {}, {}, ""},
-         runtime::BoxIndex{1},
-         {"yellow duration", "empty"}},
-        {{runtime::ErrorKind::Overflow, {}, {}, "3000000000"},
-         runtime::BoxIndex{2},
-         {"red duration", "3000000000", "2147483647"}},
-        {{runtime::ErrorKind::InvalidPropertyValue, "Timer1", "Interval", "-20"},
-         runtime::BoxIndex{1},
-         {"yellow duration", "-20", "negative"}},
-    };
-    for (Case c : cases) {
-        c.error.setSourceBox(c.box);
-        FakeForm f;
-        const std::string message = f.form.StopAfterError(c.error);
-        for (const std::string& word : c.mentions)
-            EXPECT_NE(message.find(word), std::string::npos) << message << "\nlacks: " << word;
-        EXPECT_NE(message.find("stopped"), std::string::npos) << message;
+// The whole report of a refused duration, as the user reads it.
+struct Refusal {
+    std::string name;
+    bool start;       // refused by a press of "Start Timer" on green; else by a tick to red
+    std::string text; // in the box
+    std::string report;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
+
+const std::string AfterTick = "\n\nThe signal has been stopped. Correct the red duration and press "
+                              "\u201CStart\u00A0Timer\u201D to go on.";
+const std::string AfterStart =
+    "\n\nThe signal has not started. Correct the green duration and press "
+    "\u201CStart\u00A0Timer\u201D again.";
+
+const std::vector<Refusal> Refusals{
+    {"letter", false, "12x",
+     "The red duration box holds \u201C12x\u201D, which is not a number of milliseconds: after "
+     "\u201C12\u201D comes \u201Cx\u201D (U+0078), which is not a digit 0 to 9." +
+         AfterTick},
+    {"empty", false, "",
+     "The red duration box is empty; it needs a whole number of milliseconds." + AfterTick},
+    {"blanks", false, "   ",
+     "The red duration box holds only blanks; it needs a whole number of milliseconds." +
+         AfterTick},
+    {"no_break_space", false, "250\u00A0",
+     "The red duration box holds \u201C250\u00A0\u201D, which is not a number of milliseconds: "
+     "after \u201C250\u201D comes U+00A0 (a no-break space), which is not a digit 0 to 9." +
+         AfterTick},
+    {"tab_inside", false, "1\t5",
+     "The red duration box holds \u201C1\t5\u201D, which is not a number of milliseconds: after "
+     "\u201C1\u201D comes U+0009 (a tab), which is not a digit 0 to 9." +
+         AfterTick},
+    {"other_script", false, "\u0661\u0665\u0660\u0660",
+     "The red duration box holds \u201C\u0661\u0665\u0660\u0660\u201D, which is not a number of "
+     "milliseconds: its first character, U+0661, is not a digit 0 to 9." +
+         AfterTick},
+    {"sign_alone", false, "+",
+     "The red duration box holds \u201C+\u201D, which is not a number of milliseconds: it has no "
+     "digits 0 to 9." +
+         AfterTick},
+    {"long", false, std::string(50, '7') + "x",
+     "The red duration box holds \u201C" + std::string(40, '7') +
+         "\u2026\u201D, which is not a number of milliseconds: character 51, \u201Cx\u201D "
+         "(U+0078), is not a digit 0 to 9." +
+         AfterTick},
+    {"too_large", false, "3000000000",
+     "The red duration box holds \u201C3000000000\u201D, which is too large: a duration can be at "
+     "most 2147483647 ms." +
+         AfterTick},
+    {"far_below_zero", false, "-2147483649",
+     "The red duration box holds \u201C-2147483649\u201D, which is out of range below zero: a "
+     "duration can be from 0 to 2147483647 ms." +
+         AfterTick},
+    {"negative", false, "-40",
+     "The red duration box holds \u201C-40\u201D: a duration cannot be negative." + AfterTick},
+    {"rounds_negative", false, "-0.6",
+     "The red duration box holds \u201C-0.6\u201D, which gives -1 ms: a duration cannot be "
+     "negative." +
+         AfterTick},
+    {"start_letter", true, "fast",
+     "The green duration box holds \u201Cfast\u201D, which is not a number of milliseconds: its "
+     "first character, \u201Cf\u201D (U+0066), is not a digit 0 to 9." +
+         AfterStart},
+    {"start_rounds_negative", true, " -0.6",
+     "The green duration box holds \u201C -0.6\u201D, which gives -1 ms: a duration cannot be "
+     "negative." +
+         AfterStart},
+};
+
+class Reports : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(Reports, SayWhatWasRefusedWhereAndWhatBecameOfTheSignal) {
+    const Refusal& r = GetParam();
+    FakeForm f;
+    f.arrange(r.start ? 1 : 2, !r.start);
+    f.text1.contents = r.text;
+    f.text3.contents = r.text;
+    try {
+        (f.form.*(r.start ? &signal::Form1::Command1_Click : &signal::Form1::Timer1_Timer))();
+        ADD_FAILURE() << "no run-time error";
+    } catch (const runtime::RuntimeError& error) {
+        EXPECT_EQ(f.form.StopAfterError(error), r.report);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ErrorMessage, Reports, ::testing::ValuesIn(Refusals),
+                         [](const auto& info) { return info.param.name; });
+
+// A control that fails names itself; a start it ends never ran.
+TEST(ErrorMessage, AFailedControlIsNamedAndAFailedStartSaysItNeverRan) {
+    FakeForm f;
+    f.arrange(1, false);
+    f.log.failAt = 2; // Timer1.Enabled=true
+    try {
+        f.form.Command1_Click();
+        ADD_FAILURE() << "no run-time error";
+    } catch (const runtime::RuntimeError& error) {
+        EXPECT_EQ(f.form.StopAfterError(error),
+                  "A control did not respond: Control operation failed "
+                  "(Timer1.Enabled=true).\n\nThe signal has not started.");
     }
 }
 
@@ -314,7 +391,7 @@ TEST(ErrorMessage, ShowsOnlyTheBeginningOfAHugeTextAndKeepsUtf8Whole) {
     for (int i = 0; i < 100000; ++i)
         huge += "\u0967";
     runtime::RuntimeError error(runtime::ErrorKind::TypeMismatch, {}, {}, huge);
-    error.setSourceBox(runtime::BoxIndex{0});
+    error.setSource(runtime::BoxIndex{0}, huge);
     FakeForm f;
     const std::string message = f.form.StopAfterError(error);
     EXPECT_LT(message.size(), 400u);

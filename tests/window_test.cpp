@@ -416,6 +416,7 @@ TEST_F(WindowTest, AFailedStartIsReportedAndLeavesTheSignalStopped) {
     QMessageBox* box = waitForReport();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().contains("green duration"));
+    EXPECT_TRUE(box->text().contains("The signal has not started.")) << box->text().toStdString();
     EXPECT_EQ(caption(), "Start Timer");
     EXPECT_FALSE(timer1().enabled());
     EXPECT_EQ(renderedLight(), Lit::Green);
@@ -438,7 +439,7 @@ TEST_F(WindowTest, ExtremeTextsAreReportedAndKeptWhole) {
     const std::vector<std::pair<QString, const char*>> extremes{
         {megabyte, "not a number"},
         {"", "empty"},
-        {"     ", "not a number"},
+        {"     ", "only blanks"},
         {QString::fromUtf8("\u0661\u0665\u0660\u0660"), "not a number"}, // Arabic-Indic 1500
         {QString::fromUtf8("\u0967\u096B"), "not a number"},             // Devanagari 15
     };

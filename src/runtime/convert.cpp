@@ -63,7 +63,12 @@ std::int32_t textToInt32(std::string_view text) {
             }
         }
     }
-    if (digits == 0 || i != number.size())
+    if (i != number.size()) {
+        RuntimeError error(ErrorKind::TypeMismatch, {}, {}, std::string(text));
+        error.setRefusedAt(begin + i);
+        throw error;
+    }
+    if (digits == 0)
         fail(ErrorKind::TypeMismatch, text);
 
     if (half == Half::Above || (half == Half::Exactly && whole % 2 == 1))

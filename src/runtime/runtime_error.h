@@ -37,16 +37,34 @@ class RuntimeError : public std::runtime_error {
     const std::string& member() const noexcept { return member_; }
     const std::string& value() const noexcept { return value_; }
 
-    // The duration box whose text the failing step was working from, if any.
+    // For a text that is not a number: the byte offset in value() of the
+    // first character the conversion could not take; nothing when the text
+    // stops short instead ("", "+", ".").
+    std::optional<std::size_t> refusedAt() const noexcept { return refusedAt_; }
+    void setRefusedAt(std::size_t offset) noexcept { refusedAt_ = offset; }
+
+    // The duration box whose text the failing step was working from, and
+    // that text as the user typed it (value() may be the number it gave).
     std::optional<BoxIndex> sourceBox() const noexcept { return sourceBox_; }
-    void setSourceBox(BoxIndex box) noexcept { sourceBox_ = box; }
+    const std::string& sourceText() const noexcept { return sourceText_; }
+    void setSource(BoxIndex box, std::string text) {
+        sourceBox_ = box;
+        sourceText_ = std::move(text);
+    }
+
+    // Whether the error ended a start of the signal, which so never ran.
+    bool duringStart() const noexcept { return duringStart_; }
+    void setDuringStart() noexcept { duringStart_ = true; }
 
   private:
     ErrorKind kind_;
     std::string control_;
     std::string member_;
     std::string value_;
+    std::optional<std::size_t> refusedAt_;
     std::optional<BoxIndex> sourceBox_;
+    std::string sourceText_;
+    bool duringStart_ = false;
 };
 
 } // namespace ostavrin::runtime

@@ -16,6 +16,12 @@ ostavrin::reference::Result programResult(const std::string& text) {
     try {
         return ostavrin::runtime::textToInt32(text);
     } catch (const ostavrin::runtime::RuntimeError& error) {
+        // The refused character the report names must lie in the text.
+        if (error.refusedAt() && *error.refusedAt() >= text.size()) {
+            std::fprintf(stderr, "refused character past the end of a %zu-byte input\n",
+                         text.size());
+            std::abort();
+        }
         return error.kind() == ostavrin::runtime::ErrorKind::Overflow ? Failure::OutOfRange
                                                                       : Failure::NotANumber;
     }
