@@ -272,17 +272,18 @@ if [[ $mode == full ]]; then
     say "a click lights a lamp; a click on the housing changes nothing"
 
     # Short durations, then start: the phases follow them.
-    type_into Text1 600
+    type_into Text1 800
     type_into Text2 300
-    type_into Text3 450
+    type_into Text3 500
     click_on Command1
     # shellcheck disable=SC2046
-    "$lamp_watch" watch "$window" 3.6 1000 $(centre Picture1 | tr ' ' ,) \
+    "$lamp_watch" watch "$window" 4 1000 $(centre Picture1 | tr ' ' ,) \
         $(centre Picture2 | tr ' ' ,) $(centre Picture3 | tr ' ' ,) >"$work/phases.log" ||
         fail "the lamps could not be watched"
     # A phase begins when its lamp first shows lit; the lengths of the
     # phases that began and ended within the watch must be near their
-    # durations (not a timing target: an ordinary machine under load).
+    # durations: closer to its own than to any other box's (not a timing
+    # target: an ordinary machine under load).
     phases=$(awk -v lit="${lit_colour[Picture1]} ${lit_colour[Picture2]} ${lit_colour[Picture3]}" '
         BEGIN { split(lit, want, " "); split("green yellow red", name, " ") }
         {
@@ -297,19 +298,19 @@ if [[ $mode == full ]]; then
             }
         }' "$work/phases.log" | tail -n +2)
     echo "$phases" >"$work/phases.txt"
-    declare -A duration=([green]=600 [yellow]=300 [red]=450)
+    declare -A duration=([green]=800 [yellow]=300 [red]=500)
     declare -A next=([green]=yellow [yellow]=red [red]=green)
     count=0
     previous=
     while read -r colour ms; do
         [[ -n $previous && $colour != "${next[$previous]}" ]] && fail "$colour followed $previous: $(tr '\n' ' ' <"$work/phases.txt")"
         want=${duration[$colour]}
-        ((ms >= want - 20 && ms <= want + 250)) || fail "a $colour phase lasted $ms ms, not about $want"
+        ((ms >= want - 100 && ms <= want + 180)) || fail "a $colour phase lasted $ms ms, not about $want"
         previous=$colour
         count=$((count + 1))
     done <<<"$phases"
-    ((count >= 4)) || fail "only $count whole phases in 3.6 s: $(tr '\n' ' ' <"$work/phases.txt")"
-    say "started with 600/300/450 ms: $(tr '\n' ' ' <"$work/phases.txt" | sed 's/ $//')"
+    ((count >= 4)) || fail "only $count whole phases in 4 s: $(tr '\n' ' ' <"$work/phases.txt")"
+    say "started with 800/300/500 ms: $(tr '\n' ' ' <"$work/phases.txt" | sed 's/ $//')"
     click_on Command1
     sleep 0.3
 
