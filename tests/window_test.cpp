@@ -188,6 +188,20 @@ TEST_F(WindowTest, BothCaptionsFitTheButton) {
     click("Command1");
 }
 
+class WholeDuration : public WindowTest, public ::testing::WithParamInterface<const char*> {};
+
+// Typed and left, the longest accepted durations still show every character.
+TEST_P(WholeDuration, IsFullyVisibleInItsBox) {
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        type(box, GetParam());
+        click("Picture1");
+        expectWholeText(window.get(), control(box), GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, WholeDuration,
+                         ::testing::Values("+2147483647", "2147483647", "+1999999999", "0"));
+
 TEST_F(WindowTest, StartsStoppedWithGreenLitByTheInitialFocus) {
     EXPECT_EQ(focusName(), "Picture1");
     EXPECT_EQ(window->form().LightState(), 1);
@@ -304,6 +318,37 @@ TEST_F(WindowTest, ClosingWithAReportOpenRunsNoHandler) {
     QApplication::processEvents();
     EXPECT_EQ(report(), nullptr);
 }
+
+struct PressKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const PressKey& k, std::ostream* os) {
+    *os << QKeySequence(k.key).toString().toStdString()
+        << (k.modifiers & Qt::KeypadModifier ? " (keypad)" : "");
+}
+
+class ButtonKey : public WindowTest, public ::testing::WithParamInterface<PressKey> {};
+
+// The focused button is pressed by Space, Enter and keypad Enter alike.
+TEST_P(ButtonKey, PressesTheFocusedButton) {
+    for (int tab = 0; tab < 6; ++tab)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(focusName(), "Command1");
+    key(GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(caption(), "Stop Timer");
+    EXPECT_TRUE(timer1().enabled());
+    key(GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(caption(), "Start Timer");
+    EXPECT_FALSE(timer1().enabled());
+    EXPECT_EQ(focusName(), "Picture3"); // Tab passed red on its way
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ButtonKey,
+                         ::testing::Values(PressKey{Qt::Key_Space, Qt::NoModifier},
+                                           PressKey{Qt::Key_Return, Qt::NoModifier},
+                                           PressKey{Qt::Key_Enter, Qt::KeypadModifier}));
 
 TEST_F(WindowTest, RealTimerEventsRunTheCycleWithTypedDurations) {
     type("Text1", "40");

@@ -7,9 +7,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -41,16 +45,16 @@ QIcon applicationIcon() {
     return icon;
 }
 
-void fitCaptions(QPushButton& button, int width) {
-    constexpr int kMargin = 8; // the style's frame and padding, both sides
-    constexpr qreal kSmallest = 6.0;
-    QFont font = button.font();
+void fitFont(QWidget& widget, int available, const QStringList& texts) {
+    constexpr qreal kSmallest = 5.0;
+    QFont font = widget.font();
     const auto widest = [&] {
         const QFontMetrics metrics(font);
-        return std::max(metrics.horizontalAdvance(qs(signal::StartCaption)),
-                        metrics.horizontalAdvance(qs(signal::StopCaption)));
+        int most = 0;
+        for (const QString& text : texts)
+            most = std::max(most, metrics.horizontalAdvance(text));
+        return most;
     };
-    const int available = width - kMargin;
     const int needed = widest();
     if (needed <= available || font.pointSizeF() <= 0)
         return;
@@ -59,6 +63,32 @@ void fitCaptions(QPushButton& button, int width) {
         std::max(kSmallest, std::floor(font.pointSizeF() * available / needed * 2) / 2));
     while (font.pointSizeF() > kSmallest && widest() > available)
         font.setPointSizeF(font.pointSizeF() - 0.5);
-    button.setFont(font);
+    widget.setFont(font);
 }
+
+void fitCaptions(QPushButton& button, int width) {
+    constexpr int kMargin = 8; // the style's frame and padding, both sides
+    fitFont(button, width - kMargin, {qs(signal::StartCaption), qs(signal::StopCaption)});
+}
+
+void fitDurations(QLineEdit& box, QSize size) {
+    // Where the box draws its text: inside the style's frame, less the two
+    // pixels the box keeps clear on either side and one for the cursor.
+    constexpr int kTextMargin = 2;
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = QRect(QPoint(), size);
+    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+    const QMargins margins = box.textMargins();
+    const int available =
+        box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).width() -
+        margins.left() - margins.right() - 2 * kTextMargin - 1;
+    // Any whole number of up to ten digits with its sign, in whichever digit
+    // the font draws widest.
+    QStringList longest;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        longest.append(QStringLiteral("+") + QString(10, QChar(digit)));
+    fitFont(box, available, longest);
+}
+
 } // namespace ostavrin::window

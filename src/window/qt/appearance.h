@@ -3,8 +3,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QSize>
+#include <QStringList>
 
+class QLineEdit;
 class QPushButton;
+
+class QWidget;
 
 namespace ostavrin::window {
 
@@ -14,9 +19,16 @@ namespace ostavrin::window {
 QIcon applicationIcon();
 
 // The default font may be wider than the one the layout was drawn for:
-// shrinks the button's font until both of its captions fit in `width`
+// shrinks the widget's font until each of `texts` fits in `available`
 // pixels. Widths scale with the point size, so one guess nearly always fits;
 // each further font size tried costs a font load at start-up.
+void fitFont(QWidget& widget, int available, const QStringList& texts);
+
+// Both captions of the button, within its `width` in pixels.
 void fitCaptions(QPushButton& button, int width);
+
+// Every accepted duration of up to ten digits and a sign, whole, in the box
+// of `size` pixels as it is when it does not have the focus.
+void fitDurations(QLineEdit& box, QSize size);
 
 } // namespace ostavrin::window

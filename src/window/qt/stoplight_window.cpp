@@ -1,6 +1,7 @@
 #include "stoplight_window.h"
 
 #include "appearance.h"
+#include "runtime/qt/button_widget.h"
 #include "runtime/qt/lamp_widget.h"
 #include "window/layout.h"
 
@@ -61,7 +62,7 @@ void StoplightWindow::buildControls() {
             });
             continue;
         case ControlKind::CommandButton: {
-            auto* button = new QPushButton(qs(row.text), this);
+            auto* button = new runtime::ButtonWidget(qs(row.text), this);
             button->setObjectName(qs(row.name));
             fitCaptions(*button, pixelRect(row).width());
             command1_ = std::make_unique<runtime::QtCommandButton>(button);
@@ -76,6 +77,7 @@ void StoplightWindow::buildControls() {
             // A box takes whatever is typed or pasted, whole; the text is
             // judged only when its phase begins.
             edit->setMaxLength(std::numeric_limits<int>::max());
+            fitDurations(*edit, pixelRect(row).size());
             boxes_.at(row.phase.value()) = std::make_unique<runtime::QtTextBox>(edit);
             boxWidgets_.at(row.phase.value()) = edit;
             widget = edit;
