@@ -38,8 +38,9 @@ using namespace ostavrin;
 using bench::Clock;
 using bench::format;
 
-// One run of the signal from a press of "Start Timer": the moment just before
-// the press, and each lamp change after it.
+// One run of the signal from a press of "Start Timer": the moment the press
+// reached the button (its mouse button's release, which makes the click), and
+// each lamp change after it.
 struct Run {
     struct Change {
         Clock::time_point at;
@@ -50,12 +51,27 @@ struct Run {
     std::vector<Change> changes;
 };
 
+// Stamps the moment a mouse button is released over the watched widget.
+class ReleaseStamp : public QObject {
+  public:
+    explicit ReleaseStamp(Clock::time_point& into) : into_(into) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease)
+            into_ = Clock::now();
+        return false;
+    }
+
+  private:
+    Clock::time_point& into_;
+};
+
 // The window, and a time stamp at each moment a lamp actually lights.
 class Rig {
   public:
     Rig() {
         timeout_.setSingleShot(true);
         QObject::connect(&timeout_, &QTimer::timeout, &loop_, &QEventLoop::quit);
+        button()->installEventFilter(&releaseStamp_);
         window_.show();
         (void)QTest::qWaitForWindowExposed(&window_);
         window_.activateWindow();
@@ -90,10 +106,10 @@ class Rig {
         run_ = Run{};
         run_.changes.reserve(keepTimes_ ? phases + 1 : 0);
         wanted_ = count_ + phases;
-        run_.press = Clock::now();
         pressing_ = true;
         click();
         pressing_ = false;
+        run_.press = released_;
         run_.startLamp = lastLamp_;
         timeout_.start(int(seconds * 1000));
         loop_.exec();
@@ -134,6 +150,8 @@ class Rig {
     bool keepTimes_ = true;
     QEventLoop loop_;
     QTimer timeout_;
+    Clock::time_point released_;
+    ReleaseStamp releaseStamp_{released_};
 };
 
 // Phases, each with its signed error and the typed duration and lamp it

@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string probe = argv[1];
-    const int runs = argc > 4 ? std::atoi(argv[4]) : 31;
+    const int runs = argc > 4 ? std::atoi(argv[4]) : 101;
     struct Subject {
         const char* name;
         std::vector<std::string> command;
