@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <string_view>
@@ -453,6 +454,21 @@ INSTANTIATE_TEST_SUITE_P(Window, BadDurationReport,
                                            BadInput{"Text2", "", "empty"},
                                            BadInput{"Text3", "-40", "negative"},
                                            BadInput{"Text3", "5000000000", "too large"}));
+
+// The report leaves the housing and its lamps in view, so the user sees
+// which phase failed: it opens 8 pixels right of the housing, level with it.
+TEST_F(WindowTest, TheReportLeavesTheSignalInView) {
+    type("Text1", "x");
+    click("Picture1");
+    click("Command1");
+    QMessageBox* box = waitForReport();
+    ASSERT_NE(box, nullptr);
+    const QPoint client = window->mapToGlobal(QPoint(0, 0));
+    const QRect report = box->frameGeometry();
+    EXPECT_EQ(report.topLeft() - client, QPoint(249, 80));
+    EXPECT_FALSE(report.intersects(QRect(client + QPoint(168, 80), QSize(73, 225))));
+    EXPECT_TRUE(box->screen()->availableGeometry().contains(report));
+}
 
 TEST_F(WindowTest, AFailedStartIsReportedAndLeavesTheSignalStopped) {
     type("Text1", "fast");

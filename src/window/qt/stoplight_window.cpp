@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <limits>
@@ -86,6 +87,7 @@ void StoplightWindow::buildControls() {
         case ControlKind::PictureBox: {
             auto* lamp = new runtime::LampWidget(this);
             lamp->setObjectName(qs(row.name));
+            signalArea_ |= pixelRect(row);
             lamp->setBackColor(runtime::toQColor(row.backColor));
             if (row.phase) {
                 lamps_.at(*row.phase) = std::make_unique<runtime::QtPictureBox>(lamp);
@@ -156,6 +158,26 @@ void StoplightWindow::showNextReport() {
             &wiring_, [this] { showNextReport(); }, Qt::QueuedConnection);
     });
     box->open();
+    placeBesideTheSignal(*box);
+}
+
+void StoplightWindow::placeBesideTheSignal(QWidget& report) const {
+    // The report goes to the right of the housing, over the boxes, or else to
+    // its left, so that the user sees which lamp the failing phase lit. It
+    // stays on the screen; where the window system places windows itself,
+    // it does as it will.
+    constexpr int kGap = 8;
+    const QRect area(mapToGlobal(signalArea_.topLeft()), signalArea_.size());
+    const QRect screen = this->screen()->availableGeometry();
+    const QSize size = report.frameGeometry().size();
+    const int right = area.right() + 1 + kGap;
+    const int left = area.left() - kGap - size.width();
+    const int x = right + size.width() <= screen.right() + 1 ? right
+                  : left >= screen.left()                    ? left
+                                                             : screen.right() + 1 - size.width();
+    const int y = std::clamp(area.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    report.move(x, y);
 }
 
 } // namespace ostavrin::window

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +30,7 @@ class StoplightWindow : public QWidget {
     void buildControls();
     void handleUnhandledError(const runtime::RuntimeError& error);
     void showNextReport();
+    void placeBesideTheSignal(QWidget& report) const;
 
     struct Report {
         QString message;
@@ -44,6 +46,8 @@ class StoplightWindow : public QWidget {
     std::unique_ptr<signal::Form1> form_;
     std::deque<Report> reports_;
     bool reportShown_ = false;
+    QRect signalArea_; // the housing and its lamps, in the window
+
     // The context of every connection from a control to the logic. Declared
     // last, it goes first: when the window closes, the controls' last events
     // (a focus moving as they are deleted) reach nothing.
