@@ -115,7 +115,7 @@ class FakeTimer final : public runtime::Timer {
     std::int32_t interval = 0;
 };
 
-// The window's controls as the stored layout creates them, and the logic on them.
+// The window's controls as the layout table creates them, and the logic on them.
 struct FakeForm {
     OperationLog log;
     FakePictureBox picture1{log, "Picture1", 0x00FF00};

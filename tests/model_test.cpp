@@ -39,6 +39,7 @@ struct Model {
     std::array<QString, 3> texts{"3000", "500", "1500"};
     bool reportOpen = false;
     std::string reportBox;
+    std::string reportEnd; // what the report says became of the signal
 
     bool canFocus(const std::string& name) const {
         if (name == "Picture4")
@@ -63,7 +64,8 @@ struct Model {
             lightState = phase;
     }
 
-    void fail(int box) {
+    void fail(int box, bool duringStart) {
+        reportEnd = duringStart ? "The signal has not started." : "The signal has been stopped.";
         running = false;
         locked = false;
         caption = "Start Timer";
@@ -72,10 +74,10 @@ struct Model {
     }
 
     // Arms the period from the phase's box; false on a run-time error.
-    bool arm(int phase) {
+    bool arm(int phase, bool duringStart) {
         const auto result = reference::convert(texts[phase - 1].toStdString());
         if (!std::holds_alternative<std::int32_t>(result) || std::get<std::int32_t>(result) < 0) {
-            fail(phase);
+            fail(phase, duringStart);
             return false;
         }
         interval = std::get<std::int32_t>(result);
@@ -93,7 +95,7 @@ struct Model {
             return;
         }
         running = true;
-        if (lightState >= 1 && lightState <= 3 && !arm(lightState))
+        if (lightState >= 1 && lightState <= 3 && !arm(lightState, true))
             return;
         locked = true;
         caption = "Stop Timer";
@@ -102,7 +104,7 @@ struct Model {
     void tick() {
         const int next = lightState % 3 + 1;
         lightState = next;
-        arm(next);
+        arm(next, false);
     }
 
     void tab(bool forward) {
@@ -133,6 +135,7 @@ enum class Kind {
     ClickButton,
     Tab,
     BackTab,
+    Enter,
     Type,
     Tick,
     Dismiss
@@ -157,6 +160,8 @@ struct Action {
             return "Tab";
         case Kind::BackTab:
             return "Shift+Tab";
+        case Kind::Enter:
+            return "Enter";
         case Kind::Type:
             return std::string("type \"") + text.toStdString() + "\" into " + Boxes[index];
         case Kind::Tick:
@@ -192,8 +197,10 @@ class ModelTest : public WindowTest {
             return {Kind::ClickButton};
         if (roll < 46)
             return {Kind::Tab};
-        if (roll < 52)
+        if (roll < 50)
             return {Kind::BackTab};
+        if (roll < 52)
+            return {Kind::Enter};
         if (roll < 66 || !tickDue) {
             std::uniform_int_distribution<std::size_t> text(0, TextPool.size() - 1);
             return {Kind::Type, three(random), TextPool[text(random)]};
@@ -226,6 +233,11 @@ class ModelTest : public WindowTest {
         case Kind::BackTab:
             key(a.kind == Kind::Tab ? Qt::Key_Tab : Qt::Key_Backtab);
             model.tab(a.kind == Kind::Tab);
+            break;
+        case Kind::Enter:
+            key(Qt::Key_Return); // presses the button if it has the focus
+            if (model.focus == "Command1")
+                model.pressButton();
             break;
         case Kind::Type:
             if (model.canFocus(Boxes[a.index])) {
@@ -274,6 +286,9 @@ class ModelTest : public WindowTest {
         differ("timer enabled", timer1().enabled(), model.running);
         differ("interval", timer1().interval(), model.interval);
         differ("report shown", report() != nullptr, model.reportOpen);
+        if (model.reportOpen && report() != nullptr)
+            differ("report's end",
+                   report()->text().contains(QString::fromStdString(model.reportEnd)), true);
         if (!model.reportOpen)
             differ("focus", focusName().toStdString(), model.focus);
         return out.str();

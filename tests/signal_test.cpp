@@ -60,7 +60,7 @@ void PrintTo(const Scenario& s, std::ostream* os) {
 const std::vector<Scenario>& scenarios() {
     using signal::Form1;
     static const std::vector<Scenario> all{
-        // Show procedures, from every state, including the one already shown.
+        // ShowGreen, ShowYellow and ShowRed from every state, including their own.
         {"ShowGreen from none", 0, false, &Form1::ShowGreen, ShowGreenOps, 1, 3},
         {"ShowGreen from green", 1, false, &Form1::ShowGreen, ShowGreenOps, 1, 3},
         {"ShowYellow from none", 0, false, &Form1::ShowYellow, ShowYellowOps, 2, 3},
@@ -149,7 +149,7 @@ TEST_P(Handlers, PerformExactlyTheseOperations) {
 
 // Each operation in turn fails: the handler stops right there, the steps
 // before it keep their effect, and LightState moves only once all three
-// colours of a Show procedure were written.
+// colours of a ShowGreen, ShowYellow or ShowRed were written.
 TEST_P(Handlers, StopAtAFailingOperationKeepingEarlierEffects) {
     const Scenario& s = GetParam();
     for (std::size_t failing = 1; failing <= s.expectedOps.size(); ++failing) {

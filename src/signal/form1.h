@@ -28,7 +28,8 @@ class Form1 {
   public:
     explicit Form1(const Form1Controls& controls);
 
-    // 0 until the first Show procedure, then 1 green, 2 yellow, 3 red.
+    // 0 until the first of ShowGreen, ShowYellow, ShowRed; then 1 green, 2
+    // yellow, 3 red.
     std::int16_t LightState() const noexcept { return lightState_; }
 
     void ShowGreen() { show(PhaseTable[0]); }
