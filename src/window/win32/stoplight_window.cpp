@@ -104,39 +104,61 @@ LOGFONTW messageFont(UINT dpi) {
     return metrics.lfMessageFont;
 }
 
-// The widest of the button's two captions in `font`, in pixels.
-int widestCaption(HFONT font) {
+// The widest of `texts` in `font`, in pixels.
+int widest(HFONT font, const std::vector<std::wstring>& texts) {
     HDC dc = GetDC(nullptr);
     HGDIOBJ previous = SelectObject(dc, font);
-    int widest = 0;
-    for (const std::string_view caption : {signal::StartCaption, signal::StopCaption}) {
-        const std::wstring text = toUtf16(caption);
+    int most = 0;
+    for (const std::wstring& text : texts) {
         SIZE size{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        widest = std::max(widest, static_cast<int>(size.cx));
+        most = std::max(most, static_cast<int>(size.cx));
     }
     SelectObject(dc, previous);
     ReleaseDC(nullptr, dc);
-    return widest;
+    return most;
 }
 
-// The message font may be wider than the one the layout was drawn for:
-// the button gets it smaller, until both of its captions fit its width.
-runtime::UniqueFont buttonFont(LOGFONTW font, int width, UINT dpi) {
-    const int available = width - pixels(120, dpi); // frame and padding, both sides
-    const int smallest = -pixels(120, dpi);         // 6 points
+// The message font may be wider than the one the layout was drawn for: the
+// font made smaller until each of `texts` fits in `available` pixels, down
+// to 5 points. Widths scale with the height, so one guess nearly always fits.
+runtime::UniqueFont fittedFont(LOGFONTW font, int available, const std::vector<std::wstring>& texts,
+                               UINT dpi) {
+    const LONG smallest = -MulDiv(5, static_cast<int>(dpi), 72);
     runtime::UniqueFont fitted(CreateFontIndirectW(&font));
-    const int needed = widestCaption(fitted.get());
-    if (needed <= available || font.lfHeight >= 0)
+    const int needed = widest(fitted.get(), texts);
+    if (needed <= available || font.lfHeight >= smallest)
         return fitted;
-    // Widths scale with the height, so the first guess nearly always fits.
     font.lfHeight = std::min<LONG>(smallest, -(-font.lfHeight * available / needed));
     for (;;) {
         fitted.reset(CreateFontIndirectW(&font));
-        if (font.lfHeight >= smallest || widestCaption(fitted.get()) <= available)
+        if (font.lfHeight >= smallest || widest(fitted.get(), texts) <= available)
             return fitted;
         ++font.lfHeight;
     }
+}
+
+// Both captions of the button.
+std::vector<std::wstring> captions() {
+    return {toUtf16(signal::StartCaption), toUtf16(signal::StopCaption)};
+}
+
+// Any whole number of up to ten digits with its sign, in whichever digit the
+// font draws widest.
+std::vector<std::wstring> longestDurations() {
+    std::vector<std::wstring> texts;
+    for (wchar_t digit = L'0'; digit <= L'9'; ++digit)
+        texts.push_back(L"+" + std::wstring(10, digit));
+    return texts;
+}
+
+// Where an edit control draws its text, in pixels: inside its frame and
+// margins, less one for the caret.
+int textWidth(HWND edit) {
+    RECT client{};
+    GetClientRect(edit, &client);
+    const auto margins = static_cast<DWORD>(SendMessageW(edit, EM_GETMARGINS, 0, 0));
+    return client.right - LOWORD(margins) - HIWORD(margins) - 1;
 }
 
 [[noreturn]] void fail(const char* what) {
@@ -298,26 +320,40 @@ void StoplightWindow::applyLayout(UINT dpi) {
     const LOGFONTW message = messageFont(dpi);
     runtime::UniqueFont font(CreateFontIndirectW(&message));
     runtime::UniqueFont buttonFont;
+    runtime::UniqueFont boxFont;
     for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
-        if (controls_[i] == nullptr)
+        HWND control = controls_[i];
+        if (control == nullptr)
             continue;
         const ControlRow& row = LayoutTable[i];
-        SetWindowPos(controls_[i], nullptr, pixels(row.left, dpi), pixels(row.top, dpi),
+        SetWindowPos(control, nullptr, pixels(row.left, dpi), pixels(row.top, dpi),
                      pixels(row.width, dpi), pixels(row.height, dpi),
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        HFONT controlFont = font.get();
-        if (row.kind == ControlKind::CommandButton) {
-            buttonFont = win32::buttonFont(message, pixels(row.width, dpi), dpi);
-            controlFont = buttonFont.get();
+        switch (row.kind) {
+        case ControlKind::CommandButton:
+            // Its frame and padding take 4 pixels at 96 dpi on either side.
+            buttonFont = fittedFont(message, pixels(row.width - 120, dpi), captions(), dpi);
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont.get()), TRUE);
+            break;
+        case ControlKind::TextBox:
+            // All three boxes are alike: one font fits them all.
+            if (!boxFont) {
+                SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+                boxFont = fittedFont(message, textWidth(control), longestDurations(), dpi);
+            }
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(boxFont.get()), TRUE);
+            break;
+        case ControlKind::PictureBox:
+        case ControlKind::Timer:
+            break;
         }
-        if (row.kind != ControlKind::PictureBox)
-            SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), TRUE);
     }
     if (toolTips_ != nullptr)
         SendMessageW(toolTips_, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     // The controls have let go of the old fonts now.
     font_ = std::move(font);
     buttonFont_ = std::move(buttonFont);
+    boxFont_ = std::move(boxFont);
 
     RECT frame{0, 0, pixels(Form1Window.clientWidth, dpi), pixels(Form1Window.clientHeight, dpi)};
     if (const auto adjust = dpiFunctions().adjustWindowRectExForDpi)

@@ -57,8 +57,11 @@ class StoplightWindow {
     HWND toolTips_ = nullptr;
     // The window of each row of the layout table, nullptr for the timer.
     std::array<HWND, LayoutTable.size()> controls_{};
+    // The message font, and as the button and the boxes have it: smaller
+    // where their texts would not fit otherwise.
     runtime::UniqueFont font_;
-    runtime::UniqueFont buttonFont_; // the message font, smaller if the captions need it
+    runtime::UniqueFont buttonFont_;
+    runtime::UniqueFont boxFont_;
     std::array<std::unique_ptr<runtime::Win32PictureBox>, 3> lamps_;
     std::array<std::unique_ptr<runtime::Win32TextBox>, 3> boxes_;
     std::array<HWND, 3> boxWindows_{};
