@@ -8,10 +8,13 @@ cd "$root"
 tools/setup.sh test
 jobs=$(nproc)
 
-# Ostavrin.exe, and the core's tests built for Windows, run under Wine. The
-# Linux build's Wine tests below drive this build's Ostavrin.exe.
+# Ostavrin.exe, and the core's tests built for Windows, run under Wine, in
+# 32 and 64 bits. The Linux build's Wine tests below drive these builds'
+# Ostavrin.exe.
 tools/build.sh windows
 ctest --preset windows --parallel "$jobs"
+tools/build.sh windows64
+ctest --preset windows64 --parallel "$jobs"
 
 tools/build.sh default
 ctest --preset default --parallel "$jobs"
