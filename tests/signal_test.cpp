@@ -298,7 +298,7 @@ const std::string AfterStart =
 const std::vector<Refusal> Refusals{
     {"letter", false, "12x",
      "The red duration box holds \u201C12x\u201D, which is not a number of milliseconds: after "
-     "\u201C12\u201D comes \u201Cx\u201D (U+0078), which is not a digit 0 to 9." +
+     "\u201C12\u201D comes \u201Cx\u201D\u00A0(U+0078), which is not a digit 0\u00A0to\u00A09." +
          AfterTick},
     {"empty", false, "",
      "The red duration box is empty; it needs a whole number of milliseconds." + AfterTick},
@@ -307,24 +307,25 @@ const std::vector<Refusal> Refusals{
          AfterTick},
     {"no_break_space", false, "250\u00A0",
      "The red duration box holds \u201C250\u00A0\u201D, which is not a number of milliseconds: "
-     "after \u201C250\u201D comes U+00A0 (a no-break space), which is not a digit 0 to 9." +
+     "after \u201C250\u201D comes U+00A0 (a no-break space), which is not a digit "
+     "0\u00A0to\u00A09." +
          AfterTick},
     {"tab_inside", false, "1\t5",
      "The red duration box holds \u201C1\t5\u201D, which is not a number of milliseconds: after "
-     "\u201C1\u201D comes U+0009 (a tab), which is not a digit 0 to 9." +
+     "\u201C1\u201D comes U+0009 (a tab), which is not a digit 0\u00A0to\u00A09." +
          AfterTick},
     {"other_script", false, "\u0661\u0665\u0660\u0660",
      "The red duration box holds \u201C\u0661\u0665\u0660\u0660\u201D, which is not a number of "
-     "milliseconds: its first character, U+0661, is not a digit 0 to 9." +
+     "milliseconds: its first character, U+0661, is not a digit 0\u00A0to\u00A09." +
          AfterTick},
     {"sign_alone", false, "+",
      "The red duration box holds \u201C+\u201D, which is not a number of milliseconds: it has no "
-     "digits 0 to 9." +
+     "digits 0\u00A0to\u00A09." +
          AfterTick},
     {"long", false, std::string(50, '7') + "x",
      "The red duration box holds \u201C" + std::string(40, '7') +
-         "\u2026\u201D, which is not a number of milliseconds: character 51, \u201Cx\u201D "
-         "(U+0078), is not a digit 0 to 9." +
+         "\u2026\u201D, which is not a number of milliseconds: character 51, \u201Cx\u201D\u00A0"
+         "(U+0078), is not a digit 0\u00A0to\u00A09." +
          AfterTick},
     {"too_large", false, "3000000000",
      "The red duration box holds \u201C3000000000\u201D, which is too large: a duration can be at "
@@ -342,7 +343,7 @@ const std::vector<Refusal> Refusals{
          AfterTick},
     {"start_letter", true, "fast",
      "The green duration box holds \u201Cfast\u201D, which is not a number of milliseconds: its "
-     "first character, \u201Cf\u201D (U+0066), is not a digit 0 to 9." +
+     "first character, \u201Cf\u201D\u00A0(U+0066), is not a digit 0\u00A0to\u00A09." +
          AfterStart},
     {"start_rounds_negative", true, " -0.6",
      "The green duration box holds \u201C -0.6\u201D, which gives -1 ms: a duration cannot be "

@@ -134,7 +134,7 @@ std::string characterWords(std::string_view text, std::size_t at) {
     }
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*point));
     if (*point > 0x20 && *point < 0x7F)
-        return quoted(text.substr(at, 1)) + " (" + code + ")";
+        return quoted(text.substr(at, 1)) + "\u00A0(" + code + ")";
     struct Named {
         char32_t point;
         const char* name;
@@ -156,17 +156,18 @@ std::string characterWords(std::string_view text, std::size_t at) {
 // Where the conversion stopped taking the text, and what it found there.
 std::string refusalWords(std::string_view text, std::optional<std::size_t> at) {
     if (!at || *at >= text.size())
-        return "it has no digits 0 to 9";
+        return "it has no digits 0\u00A0to\u00A09";
     const std::string what = characterWords(text, *at);
     if (*at == 0)
-        return "its first character, " + what + ", is not a digit 0 to 9";
+        return "its first character, " + what + ", is not a digit 0\u00A0to\u00A09";
     if (*at <= kShownBytes)
         return "after " + quoted(text.substr(0, *at)) + " comes " + what +
-               ", which is not a digit 0 to 9";
+               ", which is not a digit 0\u00A0to\u00A09";
     std::size_t position = 1;
     for (std::size_t i = 0; i < *at; ++i)
         position += isContinuation(text[i]) ? 0 : 1;
-    return "character " + std::to_string(position) + ", " + what + ", is not a digit 0 to 9";
+    return "character " + std::to_string(position) + ", " + what +
+           ", is not a digit 0\u00A0to\u00A09";
 }
 
 std::string_view trimmed(std::string_view text) {
