@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/version.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,7 +9,6 @@
 namespace ostavrin::window {
 
 inline constexpr std::string_view ApplicationName = "Ostavrin";
-inline constexpr std::string_view ApplicationVersion = "1.00";
 inline constexpr std::string_view DesktopFileId = "org.ostavrin.ostavrin";
 
 struct CommandLine {

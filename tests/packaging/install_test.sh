@@ -26,9 +26,28 @@ out=$(desktop-file-validate "$root/share/applications/$id.desktop" 2>&1) || fail
 grep -qx 'StartupWMClass=Ostavrin' "$root/share/applications/$id.desktop" ||
     fail "StartupWMClass is not the window class Ostavrin"
 
-out=$(appstreamcli validate --no-net --pedantic "$root/share/metainfo/$id.metainfo.xml" 2>&1) ||
+# As a software centre's tools check it, network checks included: it names
+# no address that would have to be fetched. Debian 12's AppStream predates
+# the developer tag and only notes it as unknown.
+out=$(appstreamcli validate --pedantic "$root/share/metainfo/$id.metainfo.xml" 2>&1) ||
     fail "appstreamcli: $out"
-grep -q '<screenshot' "$root/share/metainfo/$id.metainfo.xml" || fail "metainfo has no screenshot"
+[[ $(grep -v -e '^I: org.ostavrin.ostavrin:[0-9]*: unknown-tag developer$' \
+    -e '^✔ Validation was successful' -e '^$' <<<"$out") == "" ]] || fail "appstreamcli: $out"
+! grep -q '<screenshot' "$root/share/metainfo/$id.metainfo.xml" ||
+    fail "metainfo names a screenshot though no address was given"
+
+# A distribution's catalogue is composed from the install; its icon cache
+# needs the icon at 64 and 128 pixels, rendered from the scalable one.
+out=$(appstreamcli compose --no-color --origin=ostavrin --result-root="$stage/compose" "$stage" 2>&1) ||
+    fail "appstreamcli compose: $out"
+for size in 64 128; do
+    icon=$stage/compose/usr/share/swcatalog/icons/ostavrin/${size}x${size}/$id.png
+    [[ -f $icon ]] || fail "the composed catalogue has no ${size}x${size} icon: $out"
+    got=$(identify -format '%wx%h' "$icon")
+    [[ $got == "${size}x${size}" ]] || fail "the composed ${size}x${size} icon is $got"
+done
+zcat "$stage/compose/usr/share/swcatalog/xml/ostavrin.xml.gz" | grep -qF '<project_license>MIT</project_license>' ||
+    fail "the composed catalogue lacks the project licence"
 
 # The installed icons are the sizes their folders promise.
 for size in 16 32; do

@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+
+# Builds the Debian package from a clean copy of the committed tree, checks it
+# with lintian, and installs it into a brand-new minimal Debian 12 root, where
+# the program, its desktop entry, metainfo and icons are checked and the
+# program is opened on Xvfb with green lit. Needs root (debootstrap, chroot).
+# Everything goes into build-package/: the packages, logs, the root, and in
+# cache/ the debootstrap tarball and the downloaded packages, so that a second
+# run downloads nothing.
+# usage: tools/package-test.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$root/build-package
+cache=$out/cache
+chroot_dir=$out/root
+suite=bookworm
+step() { echo "package-test: $*"; }
+fail() {
+    echo "package-test: FAIL: $*" >&2
+    exit 1
+}
+[[ $(id -u) -eq 0 ]] || fail "needs root for debootstrap and chroot"
+
+# The Debian mirror this machine's own apt uses, for the new root.
+mirror() {
+    local file uri
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [[ -f $file ]] || continue
+        # The first stanza whose suites include the release itself.
+        uri=$(awk -v suite="$suite" '
+            /^$/ { if (found && uri != "") { print uri; exit } found = 0; uri = "" }
+            /^URIs:/ { uri = $2 }
+            /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == suite) found = 1 }
+            END { if (found && uri != "") print uri }' "$file" | head -1)
+        [[ -n $uri ]] && { echo "$uri"; return; }
+    done
+    if [[ -f /etc/apt/sources.list ]]; then
+        uri=$(awk -v suite="$suite" '$1 == "deb" && $3 == suite { print $2; exit }' /etc/apt/sources.list)
+        [[ -n $uri ]] && { echo "$uri"; return; }
+    fi
+    fail "no apt source for $suite in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list"
+}
+
+# Mounts inside the root, undone on every exit; the root is only removed
+# when nothing is mounted in it any more.
+mounts=()
+pids=()
+cleanup() {
+    local pid m
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    for ((m = ${#mounts[@]} - 1; m >= 0; m--)); do umount "${mounts[m]}" 2>/dev/null || umount -l "${mounts[m]}" || true; done
+}
+trap cleanup EXIT
+remove_root() {
+    if grep -qF " $chroot_dir/" /proc/mounts; then
+        fail "something is still mounted in $chroot_dir; not removing it"
+    fi
+    rm -rf --one-file-system "$chroot_dir"
+}
+bind() {
+    mkdir -p "$2"
+    mount --bind "$1" "$2"
+    mounts+=("$2")
+}
+
+mkdir -p "$out" "$cache/archives/partial"
+
+# 1. The package, from the committed tree alone.
+[[ -z $(git -C "$root" status --porcelain --untracked-files=no) ]] ||
+    step "note: uncommitted changes are not in the package"
+rm -rf "$out/src"
+mkdir -p "$out/src"
+git -C "$root" archive --format=tar --prefix=ostavrin/ HEAD | tar -x -C "$out/src"
+step "building the package (log: build-package/build.log)"
+if ! (cd "$out/src/ostavrin" && dpkg-buildpackage -us -uc -b) >"$out/build.log" 2>&1; then
+    tail -40 "$out/build.log" >&2
+    fail "dpkg-buildpackage failed"
+fi
+version=$(dpkg-parsechangelog -l "$out/src/ostavrin/debian/changelog" -S Version)
+arch=$(dpkg --print-architecture)
+deb=$out/src/ostavrin_${version}_${arch}.deb
+changes=$out/src/ostavrin_${version}_${arch}.changes
+[[ -f $deb ]] || fail "no $deb was built"
+[[ -f $out/src/ostavrin-dbgsym_${version}_${arch}.deb ]] || fail "no debug-symbols package was built"
+cp "$out/src"/*.deb "$out/src"/*.changes "$out/src"/*.buildinfo "$out/"
+
+# 2. Lintian, every tag level shown; a tag that is not overridden is a failure.
+step "lintian --pedantic"
+status=0
+report=$(lintian --pedantic --display-info --display-experimental \
+    --fail-on error,warning,info,pedantic,experimental "$changes" 2>&1) || status=$?
+report=$(grep -v '^running with root privileges is not recommended!$' <<<"$report" || true)
+[[ $status -eq 0 && -z $report ]] || fail "lintian (status $status): $report"
+
+# 3. A brand-new minimal Debian 12 root.
+tarball=$cache/$suite-minbase.tgz
+source_uri=$(mirror)
+if [[ ! -f $tarball ]]; then
+    step "making the debootstrap tarball from $source_uri"
+    remove_root
+    debootstrap --variant=minbase --make-tarball="$tarball.part" "$suite" "$chroot_dir" "$source_uri" \
+        >"$out/debootstrap.log" 2>&1 || { tail -20 "$out/debootstrap.log" >&2; fail "debootstrap --make-tarball"; }
+    mv "$tarball.part" "$tarball"
+fi
+step "a new $suite root"
+remove_root
+debootstrap --variant=minbase --unpack-tarball="$tarball" "$suite" "$chroot_dir" "$source_uri" \
+    >"$out/debootstrap.log" 2>&1 || { tail -20 "$out/debootstrap.log" >&2; fail "debootstrap"; }
+cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
+mount -t proc proc "$chroot_dir/proc" && mounts+=("$chroot_dir/proc")
+bind /dev "$chroot_dir/dev"
+# Downloaded packages are kept between runs.
+bind "$cache/archives" "$chroot_dir/var/cache/apt/archives"
+cp "$deb" "$chroot_dir/tmp/"
+in_root() { chroot "$chroot_dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
+    DEBIAN_FRONTEND=noninteractive "$@"; }
+apt_in_root() { in_root apt-get -q -y -o Dpkg::Use-Pty=0 -o APT::Keep-Downloaded-Packages=true "$@"; }
+
+step "apt-get install ./$(basename "$deb")"
+apt_in_root update >"$out/apt.log" 2>&1 || { tail -20 "$out/apt.log" >&2; fail "apt-get update"; }
+(cd "$chroot_dir/tmp" && apt_in_root install "/tmp/$(basename "$deb")") >>"$out/apt.log" 2>&1 ||
+    { tail -20 "$out/apt.log" >&2; fail "apt-get install of the package"; }
+[[ $(in_root dpkg-query -W -f='${Status}' qt6-wayland 2>&1) == "install ok installed" ]] ||
+    fail "the recommended qt6-wayland was not installed"
+
+# 4. What the package installed, checked where it is installed.
+[[ $(in_root sh -c 'command -v ostavrin') == /usr/bin/ostavrin ]] || fail "ostavrin is not /usr/bin/ostavrin"
+got=$(in_root ostavrin --version) || fail "ostavrin --version exited $?"
+[[ $got == "Ostavrin 1.00" ]] || fail "ostavrin --version printed '$got'"
+! in_root ldd /usr/bin/ostavrin | grep 'not found' || fail "libraries the package does not pull in"
+
+id=org.ostavrin.ostavrin
+for file in /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
+    /usr/share/icons/hicolor/16x16/apps/$id.png /usr/share/icons/hicolor/32x32/apps/$id.png \
+    /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/man/man1/ostavrin.1.gz \
+    /usr/share/doc/ostavrin/copyright; do
+    [[ -f $chroot_dir$file ]] || fail "the package installed nothing at $file"
+done
+
+# The tools that check it come after the package, so they cannot have
+# supplied anything the package needs.
+step "installing the checking tools in the root"
+apt_in_root install --no-install-recommends xvfb x11-utils desktop-file-utils appstream \
+    >>"$out/apt.log" 2>&1 || { tail -20 "$out/apt.log" >&2; fail "apt-get install of the checking tools"; }
+report=$(in_root desktop-file-validate /usr/share/applications/$id.desktop 2>&1) ||
+    fail "desktop-file-validate: $report"
+[[ -z $report ]] || fail "desktop-file-validate: $report"
+report=$(in_root appstreamcli validate --pedantic /usr/share/metainfo/$id.metainfo.xml 2>&1) ||
+    fail "appstreamcli validate: $report"
+grep -q -e '^W:' -e '^E:' <<<"$report" && fail "appstreamcli validate: $report"
+
+# 5. The installed program on Xvfb in the root. Xvfb keeps its screen in a
+# file (-fbdir), which is read here as the screenshot.
+step "opening /usr/bin/ostavrin on Xvfb"
+mkdir -p "$chroot_dir/tmp/fb" "$chroot_dir/tmp/runtime"
+chmod 700 "$chroot_dir/tmp/runtime"
+exec {fd}<> <(:)
+in_root Xvfb -displayfd "$fd" -screen 0 640x480x24 -nolisten tcp -fbdir /tmp/fb \
+    >"$out/xvfb.log" 2>&1 &
+pids+=($!)
+display=
+for _ in $(seq 100); do
+    read -r -t 0.1 -u "$fd" display || true
+    [[ -n $display ]] && break
+done
+[[ -n $display ]] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
+in_root env DISPLAY=":$display" XDG_RUNTIME_DIR=/tmp/runtime /usr/bin/ostavrin >"$out/ostavrin.log" 2>&1 &
+pids+=($!)
+info=
+for _ in $(seq 100); do
+    info=$(in_root env DISPLAY=":$display" xwininfo -name "Brannok's Stoplight" 2>/dev/null || true)
+    [[ -n $info ]] && break
+    sleep 0.1
+done
+[[ -n $info ]] || fail "no window named Brannok's Stoplight appeared: $(cat "$out/ostavrin.log")"
+left=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+screen=$chroot_dir/tmp/fb/Xvfb_screen0
+# The colour at a point of the window's client area, as "R,G,B".
+pixel() {
+    local x=$((left + $1)) y=$((top + $2))
+    convert "xwd:$screen" -format \
+        "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:
+}
+# Lamp centres: red at the top, yellow in the middle, green at the bottom.
+lamps=
+for _ in $(seq 50); do
+    lamps="$(pixel 204 120)|$(pixel 204 192)|$(pixel 204 264)"
+    [[ $lamps == "0,0,0|0,0,0|0,255,0" ]] && break
+    sleep 0.1
+done
+convert "xwd:$screen" "$out/screenshot.png"
+[[ $lamps == "0,0,0|0,0,0|0,255,0" ]] ||
+    fail "red|yellow|green lamps show $lamps, not green lit (see build-package/screenshot.png)"
+
+step "installed, validated and running with green lit ($(stat -c %s "$deb") bytes)"
