@@ -22,3 +22,11 @@ ctest --preset default --parallel "$jobs"
 # The fuzzer is sanitized already; it runs once, above.
 tools/build.sh sanitize
 ctest --preset sanitize --parallel "$jobs" --exclude-regex '^fuzz_convert$'
+
+# The Debian package: built from the committed tree, checked with lintian,
+# installed into a new minimal Debian 12 root and run there (needs root).
+if [[ $(id -u) -eq 0 ]]; then
+    tools/package-test.sh
+else
+    sudo tools/package-test.sh
+fi
