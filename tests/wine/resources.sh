@@ -62,8 +62,11 @@ expect 'small icon: 16x16'
 if grep -iE '^import: .*(stdc\+\+|gcc|winpthread|mingw)' "$work/read-back.txt"; then
     fail "Ostavrin.exe needs a DLL of the compiler's runtime"
 fi
-# The manifest asks for the version 6 common controls.
+# The manifest names the program at its version and asks for the version 6
+# common controls.
 manifest=$(sed -n 's/^manifest line: //p' "$work/read-back.txt")
+grep -q 'name="Ostavrin" version="1.0.0.0"' <<<"$(tr -s ' \n' ' ' <<<"$manifest")" ||
+    fail "the manifest does not name Ostavrin 1.0.0.0"
 grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' <<<"$(tr -s ' \n' ' ' <<<"$manifest")" ||
     fail "the manifest asks for no version 6 common controls"
 echo "resources: $(grep -c '^import: ' "$work/read-back.txt") system DLLs imported, version block, three icon images, manifest"
