@@ -1,7 +1,8 @@
 // The toolkit's floor for the start-up benchmark: a Qt window that draws the
 // same first frame as the program (the same size, icon and title, the same
-// kinds of controls at the same places, the button's font fitted alike) with
-// no logic. With "empty" as its argument, only a bare window.
+// kinds of controls at the same places, the fonts of the button and the boxes
+// fitted alike) with no logic. With "empty" as its argument, only a bare
+// window.
 
 #include "window/layout.h"
 #include "window/qt/appearance.h"
@@ -41,6 +42,10 @@ int main(int argc, char* argv[]) {
     window.resize(toPixels(Form1Window.clientWidth), toPixels(Form1Window.clientHeight));
     if (argc < 2 || std::strcmp(argv[1], "empty") != 0) {
         window.setWindowIcon(applicationIcon());
+        // The first control of the focus order starts with the focus, as in
+        // the program (where it is a lamp, which draws no focus frame).
+        QWidget* first = nullptr;
+        int firstIndex = 0;
         for (const ControlRow& row : LayoutTable | std::views::reverse) {
             const QString text = QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
             QWidget* widget = nullptr;
@@ -53,9 +58,12 @@ int main(int argc, char* argv[]) {
                 widget = button;
                 break;
             }
-            case ControlKind::TextBox:
-                widget = new QLineEdit(text, &window);
+            case ControlKind::TextBox: {
+                auto* edit = new QLineEdit(text, &window);
+                fitDurations(*edit, QSize(toPixels(row.width), toPixels(row.height)));
+                widget = edit;
                 break;
+            }
             case ControlKind::PictureBox:
                 widget =
                     new PlainBox(QColor(int(row.backColor & 0xFF), int(row.backColor >> 8 & 0xFF),
@@ -65,6 +73,14 @@ int main(int argc, char* argv[]) {
             }
             widget->setGeometry(toPixels(row.left), toPixels(row.top), toPixels(row.width),
                                 toPixels(row.height));
+            if (row.tabIndex >= 0 && (first == nullptr || row.tabIndex < firstIndex)) {
+                first = widget;
+                firstIndex = row.tabIndex;
+            }
+        }
+        if (first != nullptr) {
+            first->setFocusPolicy(Qt::StrongFocus);
+            first->setFocus();
         }
     }
     window.show();
