@@ -8,7 +8,10 @@
 #include "bench_support.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,16 +37,21 @@ long long monotonicNs() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Starts the program with the probe and waits for its report.
-bool runOnce(const std::string& probe, const std::vector<std::string>& command, Sample& out) {
+// Starts the program with the probe and waits for its report. With `frame`,
+// the probe also saves the first frame there.
+bool runOnce(const std::string& probe, const std::vector<std::string>& command, Sample& out,
+             const std::string& frame = {}) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         return false;
     std::vector<std::string> env{"LD_PRELOAD=" + probe, "QT_QPA_PLATFORM=offscreen",
                                  "OSTAVRIN_PROBE_FD=" + std::to_string(fds[1])};
+    if (!frame.empty())
+        env.push_back("OSTAVRIN_PROBE_FRAME=" + frame);
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
-        if (entry.rfind("LD_PRELOAD=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0)
+        if (entry.rfind("LD_PRELOAD=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
+            entry.rfind("OSTAVRIN_PROBE_", 0) != 0)
             env.push_back(entry);
     }
     std::vector<char*> envp, argv;
@@ -80,6 +88,29 @@ bool runOnce(const std::string& probe, const std::vector<std::string>& command, 
         return false;
     out = {double(at - started) / 1e6, peak, plugins};
     return true;
+}
+
+std::string contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Whether the program and the floor draw the same first frame, pixel for
+// pixel (PNG files of the same picture are the same bytes).
+bool sameFirstFrame(const std::string& probe, const std::vector<std::string>& program,
+                    const std::vector<std::string>& floor) {
+    char folder[] = "/tmp/ostavrin-frames-XXXXXX";
+    if (mkdtemp(folder) == nullptr)
+        return false;
+    const std::string a = std::string(folder) + "/program.png";
+    const std::string b = std::string(folder) + "/floor.png";
+    Sample ignored{};
+    const bool same = runOnce(probe, program, ignored, a) && runOnce(probe, floor, ignored, b) &&
+                      !contents(a).empty() && contents(a) == contents(b);
+    std::remove(a.c_str());
+    std::remove(b.c_str());
+    rmdir(folder);
+    return same;
 }
 
 } // namespace
@@ -138,6 +169,9 @@ int main(int argc, char* argv[]) {
             " / " + format("%.1f", empty.peakKb / 1024) + " (" + format("%.3f", memoryRatio) +
             "x the floor)",
         "<= 1.01x the floor", memoryRatio <= 1.01);
+    const bool same = sameFirstFrame(probe, program.command, floor.command);
+    ostavrin::bench::row("First frame of the program and of the floor",
+                         same ? "the same pixels" : "different", "the same pixels", same);
     ostavrin::bench::row("Image-format plugins loaded by the first frame: program / floor",
                          std::to_string(program.imagePlugins) + " / " +
                              std::to_string(floor.imagePlugins),

@@ -2,9 +2,12 @@
 // has been painted, writes the moment (CLOCK_MONOTONIC, ns) and the peak
 // resident memory so far (kB) and how many image-format plugins are loaded
 // to the file descriptor named by OSTAVRIN_PROBE_FD, then ends the process.
+// With OSTAVRIN_PROBE_FRAME naming a file, it first saves the window as it
+// is then to that file, as PNG.
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -66,6 +69,10 @@ class FirstFrame : public QObject {
         char line[80];
         const int size = std::snprintf(line, sizeof line, "%lld %ld %d\n", ns,
                                        peakResidentKilobytes(), imageFormatPlugins());
+        if (const char* frame = std::getenv("OSTAVRIN_PROBE_FRAME"))
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible())
+                    window->grab().save(QString::fromLocal8Bit(frame), "PNG");
         if (fd != nullptr && size > 0)
             (void)!write(std::atoi(fd), line, static_cast<std::size_t>(size));
         _exit(0);
