@@ -402,6 +402,8 @@ TEST_F(WindowTest, AZeroPeriodHoldsThePhaseUntilStopped) {
 struct BadInput {
     const char* box;
     const char* text;
+    int ticks;         // from green until the box's phase begins
+    Lit light;         // the phase that failed, lit
     const char* words; // in the report
 };
 
@@ -418,10 +420,8 @@ TEST_P(BadDurationReport, StopsReportsAndHandsTheBoxBack) {
     type(bad.box, bad.text);
     click("Picture1");
     click("Command1");
-    timer1().deliverTick(); // to yellow, from Text2
-    if (std::string(bad.box) == "Text3")
-        timer1().deliverTick(); // to red, from Text3
-    const Lit expectedLight = std::string(bad.box) == "Text3" ? Lit::Red : Lit::Yellow;
+    for (int tick = 0; tick < bad.ticks; ++tick)
+        timer1().deliverTick();
     EXPECT_EQ(report(), nullptr) << "the report opened inside the failing handler";
 
     QMessageBox* box = waitForReport();
@@ -430,7 +430,7 @@ TEST_P(BadDurationReport, StopsReportsAndHandsTheBoxBack) {
     EXPECT_TRUE(box->text().contains(bad.words)) << box->text().toStdString();
     EXPECT_EQ(caption(), "Start Timer");
     EXPECT_FALSE(timer1().enabled());
-    EXPECT_EQ(renderedLight(), expectedLight);
+    EXPECT_EQ(renderedLight(), bad.light);
 
     dismissReport(box);
     EXPECT_EQ(focusName(), bad.box);
@@ -446,14 +446,15 @@ TEST_P(BadDurationReport, StopsReportsAndHandsTheBoxBack) {
     click("Command1");
     EXPECT_EQ(caption(), "Stop Timer");
     EXPECT_EQ(timer1().interval(), 25);
-    EXPECT_EQ(renderedLight(), expectedLight);
+    EXPECT_EQ(renderedLight(), bad.light);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, BadDurationReport,
-                         ::testing::Values(BadInput{"Text2", "abc", "yellow duration"},
-                                           BadInput{"Text2", "", "empty"},
-                                           BadInput{"Text3", "-40", "negative"},
-                                           BadInput{"Text3", "5000000000", "too large"}));
+INSTANTIATE_TEST_SUITE_P(
+    Window, BadDurationReport,
+    ::testing::Values(BadInput{"Text2", "abc", 1, Lit::Yellow, "The yellow duration box holds"},
+                      BadInput{"Text2", "", 1, Lit::Yellow, "The yellow duration box is empty"},
+                      BadInput{"Text3", "-40", 2, Lit::Red, "cannot be negative"},
+                      BadInput{"Text3", "5000000000", 2, Lit::Red, "too large"}));
 
 // The report leaves the housing and its lamps in view, so the user sees
 // which phase failed: it opens 8 pixels right of the housing, level with it.
