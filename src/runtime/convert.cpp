@@ -24,14 +24,17 @@ constexpr std::uint64_t kSaturated = std::uint64_t{1} << 33;
 
 } // namespace
 
+std::string_view withoutBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::int32_t textToInt32(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    const std::string_view number = text.substr(begin, end - begin);
+    const std::string_view number = withoutBlanks(text);
+    const std::size_t begin = static_cast<std::size_t>(number.data() - text.data());
 
     std::size_t i = 0;
     bool negative = false;

@@ -13,4 +13,7 @@ namespace ostavrin::runtime {
 // range after rounding throws RuntimeError(Overflow).
 std::int32_t textToInt32(std::string_view text);
 
+// The text without the blanks around it that the conversion passes over.
+std::string_view withoutBlanks(std::string_view text);
+
 } // namespace ostavrin::runtime

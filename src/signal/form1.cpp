@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,9 +71,9 @@ namespace {
 // Long pastes are shown by their beginning only; the box keeps them whole.
 constexpr std::size_t kShownBytes = 40;
 
-constexpr bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+// The longest duration a box can hold, in milliseconds.
+const std::string Longest = std::to_string(std::numeric_limits<std::int32_t>::max());
+
 constexpr bool isContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -170,14 +171,6 @@ std::string refusalWords(std::string_view text, std::optional<std::size_t> at) {
            ", is not a digit 0\u00A0to\u00A09";
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::string boxWords(std::optional<runtime::BoxIndex> box) {
     for (const Phase& phase : PhaseTable)
         if (phase.durationBox == box)
@@ -192,23 +185,23 @@ std::string problemWords(const runtime::RuntimeError& error, const std::string& 
     case ErrorKind::TypeMismatch:
         if (value.empty())
             return where + " box is empty; it needs a whole number of milliseconds.";
-        if (trimmed(value).empty())
+        if (runtime::withoutBlanks(value).empty())
             return where + " box holds only blanks; it needs a whole number of milliseconds.";
         return where + " box holds " + quoted(value) + ", which is not a number of milliseconds: " +
                refusalWords(value, error.refusedAt()) + ".";
     case ErrorKind::Overflow:
-        if (trimmed(value).starts_with('-'))
+        if (runtime::withoutBlanks(value).starts_with('-'))
             return where + " box holds " + quoted(value) +
-                   ", which is out of range below zero: a duration can be from 0 to "
-                   "2147483647 ms.";
+                   ", which is out of range below zero: a duration can be from 0 to " + Longest +
+                   " ms.";
         return where + " box holds " + quoted(value) +
-               ", which is too large: a duration can be at most 2147483647 ms.";
+               ", which is too large: a duration can be at most " + Longest + " ms.";
     case ErrorKind::InvalidPropertyValue: {
         const std::string& typed = error.sourceText();
         if (typed.empty())
             return "The timer refused the period of " + value +
                    " ms: a duration cannot be negative.";
-        if (trimmed(typed) == value)
+        if (runtime::withoutBlanks(typed) == value)
             return where + " box holds " + quoted(typed) + ": a duration cannot be negative.";
         return where + " box holds " + quoted(typed) + ", which gives " + value +
                " ms: a duration cannot be negative.";
