@@ -35,12 +35,14 @@ QString lampState(const QColor& colour) {
 } // namespace
 
 StoplightWindow::StoplightWindow(QWidget* parent) : QWidget(parent) {
+    runtime::installAccessibility();
     setObjectName("Form1");
     setWindowTitle(qs(Form1Window.caption));
     setWindowIcon(applicationIcon());
     resize(toPixels(Form1Window.clientWidth), toPixels(Form1Window.clientHeight));
 
     buildControls();
+    announcer_ = new runtime::Announcer(this);
     form_ = std::make_unique<signal::Form1>(signal::Form1Controls{
         {lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
         {boxes_[0].get(), boxes_[1].get(), boxes_[2].get()},
@@ -59,7 +61,7 @@ void StoplightWindow::buildControls() {
         switch (row.kind) {
         case ControlKind::Timer:
             timer1_ = new runtime::QtTimer(this, std::string(row.name), [this] {
-                delivery_.deliver([this] { form_->Timer1_Timer(); });
+                deliverAnnounced(signal::Cause::Tick, [this] { form_->Timer1_Timer(); });
             });
             continue;
         case ControlKind::CommandButton: {
@@ -67,8 +69,9 @@ void StoplightWindow::buildControls() {
             button->setObjectName(qs(row.name));
             fitCaptions(*button, pixelRect(row).width());
             command1_ = std::make_unique<runtime::QtCommandButton>(button);
-            connect(button, &QPushButton::clicked, &wiring_,
-                    [this] { delivery_.deliver([this] { form_->Command1_Click(); }); });
+            connect(button, &QPushButton::clicked, &wiring_, [this] {
+                deliverAnnounced(signal::Cause::Press, [this] { form_->Command1_Click(); });
+            });
             widget = button;
             break;
         }
@@ -122,6 +125,23 @@ void StoplightWindow::buildControls() {
             widget->setFocus(Qt::OtherFocusReason);
             break;
         }
+}
+
+signal::SignalView StoplightWindow::signalView() const {
+    return {timer1_->enabled(), form_->LightState()};
+}
+
+void StoplightWindow::deliverAnnounced(signal::Cause cause,
+                                       runtime::EventDelivery::Handler handler) {
+    // An event that waits for the running handler is told of by the
+    // delivery that runs it.
+    const bool waits = delivery_.handlerRunning();
+    const signal::SignalView before = signalView();
+    delivery_.deliver(std::move(handler));
+    if (waits)
+        return;
+    if (const auto message = signal::announcementAfter(cause, before, signalView()))
+        announcer_->announce(qs(*message));
 }
 
 void StoplightWindow::handleUnhandledError(const runtime::RuntimeError& error) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "runtime/event_delivery.h"
+#include "runtime/qt/accessibility.h"
 #include "runtime/qt/qt_controls.h"
+#include "signal/announcement.h"
 #include "signal/form1.h"
 
 #include <QLineEdit>
@@ -28,6 +30,10 @@ class StoplightWindow : public QWidget {
 
   private:
     void buildControls();
+    // Delivers a press or a tick, then tells a screen reader user what it
+    // changed, if anything.
+    void deliverAnnounced(signal::Cause cause, runtime::EventDelivery::Handler handler);
+    signal::SignalView signalView() const;
     void handleUnhandledError(const runtime::RuntimeError& error);
     void showNextReport();
     void placeBesideTheSignal(QWidget& report) const;
@@ -43,6 +49,7 @@ class StoplightWindow : public QWidget {
     std::array<QLineEdit*, 3> boxWidgets_{};
     std::unique_ptr<runtime::QtCommandButton> command1_;
     runtime::QtTimer* timer1_ = nullptr;
+    runtime::Announcer* announcer_ = nullptr;
     std::unique_ptr<signal::Form1> form_;
     std::deque<Report> reports_;
     bool reportShown_ = false;
