@@ -121,6 +121,7 @@ void Announcer::announce(const QString& message) {
     QAccessibleEvent shown(QAccessible::queryAccessibleInterface(&notification_),
                            QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit announced(message);
 }
 
 } // namespace ostavrin::runtime

@@ -27,6 +27,10 @@ class Announcer : public QObject {
     // The last message announced; empty before the first.
     const QString& message() const { return message_; }
 
+  signals:
+    // After each message has been shown to screen readers.
+    void announced(const QString& message);
+
   private:
     QString message_;
     QObject notification_;

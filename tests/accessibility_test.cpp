@@ -1,0 +1,303 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
+// What a screen reader is told: the duration boxes' text by every unit at
+// every offset, the window as a frame, and the announcements of the signal.
+
+#include "window_fixture.h"
+
+#include <QAccessible>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace ostavrin::testing {
+namespace {
+
+QAccessibleTextInterface* textOf(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face != nullptr ? face->textInterface() : nullptr;
+}
+
+enum class Ask { At, Before, After };
+
+void PrintTo(Ask ask, std::ostream* os) {
+    constexpr std::array names{"at", "before", "after"};
+    *os << names[static_cast<std::size_t>(ask)];
+}
+
+struct Answer {
+    std::string text;
+    int start, end;
+    bool operator==(const Answer&) const = default;
+};
+
+void PrintTo(const Answer& a, std::ostream* os) {
+    *os << '"' << a.text << "\" (" << a.start << ", " << a.end << ')';
+}
+
+Answer ask(QAccessibleTextInterface* text, Ask which, int offset,
+           QAccessible::TextBoundaryType unit) {
+    Answer answer{{}, -2, -2};
+    QString got;
+    switch (which) {
+    case Ask::At:
+        got = text->textAtOffset(offset, unit, &answer.start, &answer.end);
+        break;
+    case Ask::Before:
+        got = text->textBeforeOffset(offset, unit, &answer.start, &answer.end);
+        break;
+    case Ask::After:
+        got = text->textAfterOffset(offset, unit, &answer.start, &answer.end);
+        break;
+    }
+    answer.text = got.toStdString();
+    return answer;
+}
+
+struct TextRequest {
+    const char* typed; // nullptr: the box keeps its initial "1500"
+    Ask which;
+    int offset;
+    QAccessible::TextBoundaryType unit;
+    Answer expected;
+};
+
+void PrintTo(const TextRequest& r, std::ostream* os) {
+    *os << (r.typed ? r.typed : "1500") << ' ';
+    PrintTo(r.which, os);
+    *os << ' ' << r.offset << " unit " << static_cast<int>(r.unit);
+}
+
+class BoxText : public WindowTest, public ::testing::WithParamInterface<TextRequest> {};
+
+// Every request is answered at once, also at the end of the text, where a
+// screen reader asks for the word when the caret is moved there.
+TEST_P(BoxText, AnswersTheRequestedPieceOfText) {
+    const TextRequest& request = GetParam();
+    if (request.typed != nullptr)
+        type("Text3", QString::fromUtf8(request.typed));
+    QAccessibleTextInterface* text = textOf(control("Text3"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(ask(text, request.which, request.offset, request.unit), request.expected);
+}
+
+constexpr auto Char = QAccessible::CharBoundary;
+constexpr auto Word = QAccessible::WordBoundary;
+constexpr auto Line = QAccessible::LineBoundary;
+
+INSTANTIATE_TEST_SUITE_P(
+    Accessibility, BoxText,
+    ::testing::Values(
+        // The initial "1500", by character, word and line, at its start,
+        // middle and end.
+        TextRequest{nullptr, Ask::At, 0, Char, {"1", 0, 1}},
+        TextRequest{nullptr, Ask::At, 2, Char, {"0", 2, 3}},
+        TextRequest{nullptr, Ask::At, 4, Char, {"", 4, 4}},
+        TextRequest{nullptr, Ask::Before, 4, Char, {"0", 3, 4}},
+        TextRequest{nullptr, Ask::Before, 0, Char, {"", 0, 0}},
+        TextRequest{nullptr, Ask::After, 2, Char, {"0", 3, 4}},
+        TextRequest{nullptr, Ask::After, 3, Char, {"", 4, 4}},
+        TextRequest{nullptr, Ask::At, 0, Word, {"1500", 0, 4}},
+        TextRequest{nullptr, Ask::At, 2, Word, {"1500", 0, 4}},
+        TextRequest{nullptr, Ask::At, 4, Word, {"1500", 0, 4}},
+        TextRequest{nullptr, Ask::Before, 4, Word, {"", 0, 0}},
+        TextRequest{nullptr, Ask::After, 4, Word, {"", 4, 4}},
+        TextRequest{nullptr, Ask::At, 0, Line, {"1500", 0, 4}},
+        TextRequest{nullptr, Ask::At, 4, Line, {"1500", 0, 4}},
+        TextRequest{nullptr, Ask::At, 4, QAccessible::SentenceBoundary, {"1500", 0, 4}},
+        TextRequest{nullptr, Ask::At, 4, QAccessible::ParagraphBoundary, {"1500", 0, 4}},
+        TextRequest{nullptr, Ask::At, 2, QAccessible::NoBoundary, {"1500", 0, 4}},
+        TextRequest{nullptr, Ask::After, 0, Line, {"", 4, 4}},
+        // Offsets outside the text.
+        TextRequest{nullptr, Ask::At, 5, Word, {"", -1, -1}},
+        TextRequest{nullptr, Ask::At, -1, Char, {"", -1, -1}},
+        // Two words: each takes the blank after it.
+        TextRequest{"abc def", Ask::At, 0, Word, {"abc ", 0, 4}},
+        TextRequest{"abc def", Ask::At, 3, Word, {"abc ", 0, 4}},
+        TextRequest{"abc def", Ask::At, 4, Word, {"def", 4, 7}},
+        TextRequest{"abc def", Ask::At, 7, Word, {"def", 4, 7}},
+        TextRequest{"abc def", Ask::Before, 7, Word, {"abc ", 0, 4}},
+        TextRequest{"abc def", Ask::After, 2, Word, {"def", 4, 7}},
+        TextRequest{"abc def", Ask::At, 3, Char, {" ", 3, 4}},
+        TextRequest{"abc def", Ask::At, 7, Line, {"abc def", 0, 7}},
+        // Blanks around a number, a fraction, a sign.
+        TextRequest{" 250 ", Ask::At, 0, Word, {" ", 0, 1}},
+        TextRequest{" 250 ", Ask::At, 1, Word, {"250 ", 1, 5}},
+        TextRequest{" 250 ", Ask::At, 5, Word, {"250 ", 1, 5}},
+        TextRequest{" 250 ", Ask::Before, 5, Word, {" ", 0, 1}},
+        TextRequest{"2.5", Ask::At, 3, Word, {"2.5", 0, 3}},
+        TextRequest{"-40", Ask::At, 0, Word, {"-", 0, 1}},
+        TextRequest{"-40", Ask::At, 3, Word, {"40", 1, 3}},
+        // An empty box.
+        TextRequest{"", Ask::At, 0, Char, {"", 0, 0}},
+        TextRequest{"", Ask::At, 0, Word, {"", 0, 0}},
+        TextRequest{"", Ask::At, 0, Line, {"", 0, 0}},
+        TextRequest{"", Ask::Before, 0, Word, {"", 0, 0}},
+        TextRequest{"", Ask::After, 0, Line, {"", 0, 0}}));
+
+// Whatever offset and unit is asked, the answer holds the offset (or ends at
+// it, at the end of the text) and lies within the text.
+TEST_F(WindowTest, EveryOffsetAndUnitIsAnsweredWithinTheText) {
+    type("Text3", "a 1.5  b");
+    QAccessibleTextInterface* text = textOf(control("Text3"));
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->characterCount(), 8);
+    for (const auto unit : {Char, Word, QAccessible::SentenceBoundary,
+                            QAccessible::ParagraphBoundary, Line, QAccessible::NoBoundary})
+        for (int offset = 0; offset <= 8; ++offset) {
+            const Answer at = ask(text, Ask::At, offset, unit);
+            const Answer before = ask(text, Ask::Before, offset, unit);
+            const Answer after = ask(text, Ask::After, offset, unit);
+            const auto where = ::testing::Message() << "unit " << unit << " offset " << offset;
+            EXPECT_TRUE(at.start <= offset && offset <= at.end) << where;
+            EXPECT_TRUE(0 <= before.start && before.end <= at.start) << where;
+            EXPECT_TRUE(at.end <= after.start && after.end <= 8) << where;
+            EXPECT_EQ(at.text, text->text(at.start, at.end).toStdString()) << where;
+        }
+}
+
+// One run of attributes covers the whole text, so a reader that splits the
+// text by runs speaks all of it.
+TEST_F(WindowTest, OneAttributeRunCoversTheWholeText) {
+    QAccessibleTextInterface* text = textOf(control("Text3"));
+    ASSERT_NE(text, nullptr);
+    for (int offset = 0; offset <= 4; ++offset) {
+        int start = -2;
+        int end = -2;
+        EXPECT_EQ(text->attributes(offset, &start, &end), "") << offset;
+        EXPECT_EQ(start, 0) << offset;
+        EXPECT_EQ(end, 4) << offset;
+    }
+}
+
+TEST_F(WindowTest, TheBoxTellsItsCaretAndSelectionAndTakesEdits) {
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab); // onto Text1, all of it selected
+    QAccessibleTextInterface* text = textOf(control("Text1"));
+    ASSERT_NE(text, nullptr);
+    int start = -2;
+    int end = -2;
+    EXPECT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 4));
+    key(Qt::Key_Home);
+    key(Qt::Key_Right);
+    EXPECT_EQ(text->selectionCount(), 0);
+    EXPECT_EQ(text->cursorPosition(), 1);
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control("Text1"));
+    ASSERT_NE(face->editableTextInterface(), nullptr);
+    face->editableTextInterface()->insertText(1, "1");
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), "31000");
+    face->editableTextInterface()->replaceText(0, 5, "250");
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), "250");
+    EXPECT_EQ(face->text(QAccessible::Value), "250");
+    EXPECT_TRUE(face->state().editable);
+
+    // A hit on a character's rectangle finds that character.
+    for (int offset = 0; offset < 3; ++offset)
+        EXPECT_EQ(text->offsetAtPoint(text->characterRect(offset).center()), offset);
+}
+
+TEST_F(WindowTest, TheWindowIsAFrameWithItsStatusAreaLast) {
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), "Brannok's Stoplight");
+    ASSERT_EQ(frame->childCount(), 9);
+    std::vector<std::pair<QAccessible::Role, QString>> children;
+    for (int i = 0; i < frame->childCount(); ++i) {
+        QAccessibleInterface* child = frame->child(i);
+        ASSERT_NE(child, nullptr) << i;
+        children.emplace_back(child->role(), child->text(QAccessible::Name));
+        EXPECT_EQ(frame->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), frame) << i;
+    }
+    const std::vector<std::pair<QAccessible::Role, QString>> expected{
+        {QAccessible::Client, "Signal housing"},
+        {QAccessible::Client, "Green lamp"},
+        {QAccessible::Client, "Yellow lamp"},
+        {QAccessible::Client, "Red lamp"},
+        {QAccessible::EditableText, "Green duration (ms)"},
+        {QAccessible::EditableText, "Yellow duration (ms)"},
+        {QAccessible::EditableText, "Red duration (ms)"},
+        {QAccessible::Button, "Start Timer"},
+        {QAccessible::StatusBar, ""},
+    };
+    EXPECT_EQ(children, expected);
+    QAccessibleInterface* area = frame->child(8);
+    ASSERT_EQ(area->childCount(), 1);
+    EXPECT_EQ(area->child(0)->role(), QAccessible::Notification);
+    EXPECT_EQ(area->child(0)->parent(), area);
+}
+
+// What a screen reader hears of the signal: each message as its
+// notification appears, and the notification named by it.
+class Announcements : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        auto* announcer = window->findChild<runtime::Announcer*>("Announcer");
+        ASSERT_NE(announcer, nullptr);
+        QObject::connect(announcer, &runtime::Announcer::announced, announcer,
+                         [this](const QString& message) {
+                             heard_.push_back(message.toStdString());
+                             QAccessibleInterface* area =
+                                 QAccessible::queryAccessibleInterface(window.get())->child(8);
+                             EXPECT_EQ(area->child(0)->text(QAccessible::Name), message);
+                         });
+    }
+
+    // Takes what was heard since the last call.
+    std::vector<std::string> takeHeard() { return std::exchange(heard_, {}); }
+
+  private:
+    std::vector<std::string> heard_;
+};
+
+using Heard = std::vector<std::string>;
+
+TEST_F(Announcements, EachPressAndEachPhaseChangeIsAnnouncedOnce) {
+    EXPECT_EQ(takeHeard(), Heard{});
+    click("Picture3"); // choosing a lamp is spoken as the focus moves
+    EXPECT_EQ(takeHeard(), Heard{});
+    click("Command1");
+    EXPECT_EQ(takeHeard(), Heard{"Signal started"});
+    for (int tick = 0; tick < 4; ++tick)
+        timer1().deliverTick();
+    EXPECT_EQ(takeHeard(), (Heard{"Green", "Yellow", "Red", "Green"}));
+    click("Command1");
+    EXPECT_EQ(takeHeard(), Heard{"Signal stopped"});
+    click("Picture2");
+    click("Command1");
+    click("Command1");
+    EXPECT_EQ(takeHeard(), (Heard{"Signal started", "Signal stopped"}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control("Command1"))->text(QAccessible::Name),
+              "Start Timer");
+}
+
+// A start or a tick that fails is told by its report alone.
+TEST_F(Announcements, AFailedStartOrTickIsNotAnnounced) {
+    type("Text1", "fast");
+    click("Picture1");
+    click("Command1");
+    ASSERT_NE(waitForReport(), nullptr);
+    closeReports();
+    EXPECT_EQ(takeHeard(), Heard{});
+
+    type("Text1", "3000");
+    type("Text2", "slow");
+    click("Picture1");
+    click("Command1");
+    timer1().deliverTick(); // to yellow, whose text fails
+    ASSERT_NE(waitForReport(), nullptr);
+    closeReports();
+    EXPECT_EQ(takeHeard(), Heard{"Signal started"});
+    EXPECT_FALSE(timer1().enabled());
+}
+
+} // namespace
+} // namespace ostavrin::testing
