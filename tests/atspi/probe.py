@@ -1,0 +1,243 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+"""Reads and drives the running program over AT-SPI, as a screen reader does.
+
+Checks, in order: the accessible tree of the window; the duration boxes'
+text at their start, middle and end by character, word and line, each
+answered within a second; and the announcements heard as the user types
+short durations, starts the signal, lets it cycle and stops it.
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+CAPTION = "Brannok's Stoplight"
+
+# Every object of the window, depth first: depth, role, name, description,
+# focusable, enabled.
+TREE = [
+    (0, "frame", CAPTION, "", False, True),
+    (1, "filler", "Signal housing", "", True, False),
+    (1, "filler", "Green lamp", "Lit", True, True),
+    (1, "filler", "Yellow lamp", "Off", True, True),
+    (1, "filler", "Red lamp", "Off", True, True),
+    (1, "text", "Green duration (ms)", "Green phase duration, in milliseconds", True, True),
+    (1, "text", "Yellow duration (ms)", "Yellow phase duration, in milliseconds", True, True),
+    (1, "text", "Red duration (ms)", "Red phase duration, in milliseconds", True, True),
+    (1, "push button", "Start Timer", "", True, True),
+    (1, "status bar", "", "", False, True),
+    (2, "notification", "", "", False, True),
+]
+
+CHAR = pyatspi.TEXT_BOUNDARY_CHAR
+WORD = pyatspi.TEXT_BOUNDARY_WORD_START
+LINE = pyatspi.TEXT_BOUNDARY_LINE_START
+UNIT_NAMES = {CHAR: "char", WORD: "word", LINE: "line"}
+
+# GetTextAtOffset for each box at its start, middle and end: the answer.
+TEXT_REQUESTS = [
+    ("Green duration (ms)", 0, CHAR, ("3", 0, 1)),
+    ("Green duration (ms)", 2, CHAR, ("0", 2, 3)),
+    ("Green duration (ms)", 4, CHAR, ("", 4, 4)),
+    ("Green duration (ms)", 0, WORD, ("3000", 0, 4)),
+    ("Green duration (ms)", 2, WORD, ("3000", 0, 4)),
+    ("Green duration (ms)", 4, WORD, ("3000", 0, 4)),
+    ("Green duration (ms)", 0, LINE, ("3000", 0, 4)),
+    ("Green duration (ms)", 2, LINE, ("3000", 0, 4)),
+    ("Green duration (ms)", 4, LINE, ("3000", 0, 4)),
+    ("Yellow duration (ms)", 0, CHAR, ("5", 0, 1)),
+    ("Yellow duration (ms)", 1, CHAR, ("0", 1, 2)),
+    ("Yellow duration (ms)", 3, CHAR, ("", 3, 3)),
+    ("Yellow duration (ms)", 0, WORD, ("500", 0, 3)),
+    ("Yellow duration (ms)", 1, WORD, ("500", 0, 3)),
+    ("Yellow duration (ms)", 3, WORD, ("500", 0, 3)),
+    ("Yellow duration (ms)", 0, LINE, ("500", 0, 3)),
+    ("Yellow duration (ms)", 1, LINE, ("500", 0, 3)),
+    ("Yellow duration (ms)", 3, LINE, ("500", 0, 3)),
+    ("Red duration (ms)", 0, CHAR, ("1", 0, 1)),
+    ("Red duration (ms)", 2, CHAR, ("0", 2, 3)),
+    ("Red duration (ms)", 4, CHAR, ("", 4, 4)),
+    ("Red duration (ms)", 0, WORD, ("1500", 0, 4)),
+    ("Red duration (ms)", 2, WORD, ("1500", 0, 4)),
+    ("Red duration (ms)", 4, WORD, ("1500", 0, 4)),
+    ("Red duration (ms)", 0, LINE, ("1500", 0, 4)),
+    ("Red duration (ms)", 2, LINE, ("1500", 0, 4)),
+    ("Red duration (ms)", 4, LINE, ("1500", 0, 4)),
+]
+
+# The attribute run at the last character of each box: it spans the text.
+ATTRIBUTE_RUNS = [
+    ("Green duration (ms)", 3, (0, 4)),
+    ("Yellow duration (ms)", 2, (0, 3)),
+    ("Red duration (ms)", 3, (0, 4)),
+]
+
+PHASES = ["Green", "Yellow", "Red"]
+
+failures = []
+
+
+def fail(message):
+    print("atspi: FAIL: " + message, file=sys.stderr)
+    failures.append(message)
+
+
+def find_frame():
+    desktop = pyatspi.Registry.getDesktop(0)
+    deadline = time.monotonic() + 15
+    while time.monotonic() < deadline:
+        for app in desktop:
+            if app is None or app.name != "Ostavrin":
+                continue
+            for child in app:
+                if child is not None and child.name == CAPTION:
+                    return child
+        time.sleep(0.1)
+    return None
+
+
+def tree_rows(acc, depth=0):
+    states = acc.getState()
+    rows = [(depth, acc.getRoleName(), acc.name, acc.description,
+             states.contains(pyatspi.STATE_FOCUSABLE), states.contains(pyatspi.STATE_ENABLED))]
+    for child in acc:
+        rows.extend(tree_rows(child, depth + 1))
+    return rows
+
+
+def check_tree(frame):
+    seen = tree_rows(frame)
+    if seen != TREE:
+        fail("the tree differs")
+        for row in seen:
+            print("  seen:     %r" % (row,), file=sys.stderr)
+        for row in TREE:
+            print("  expected: %r" % (row,), file=sys.stderr)
+    else:
+        print("atspi: the tree has its %d objects as expected" % len(TREE))
+
+
+def child_named(frame, name):
+    return next(child for child in frame if child.name == name)
+
+
+def timed(call):
+    """Runs one request; returns (answer, seconds) or (None, seconds) on no answer."""
+    start = time.monotonic()
+    try:
+        answer = call()
+    except GLib.Error as error:
+        return ("no answer: %s" % error.message, time.monotonic() - start)
+    return (answer, time.monotonic() - start)
+
+
+def check_text(frame):
+    slowest = 0.0
+    for box, offset, unit, expected in TEXT_REQUESTS:
+        text = child_named(frame, box).queryText()
+        answer, seconds = timed(lambda: tuple(text.getTextAtOffset(offset, unit)))
+        slowest = max(slowest, seconds)
+        where = "%s at %d by %s" % (box, offset, UNIT_NAMES[unit])
+        if seconds >= 1.0 or isinstance(answer, str):
+            fail("%s: no answer within 1 s (%s, %.2f s)" % (where, answer, seconds))
+            return
+        if answer != expected:
+            fail("%s: %r, expected %r" % (where, answer, expected))
+    for box, offset, expected in ATTRIBUTE_RUNS:
+        text = child_named(frame, box).queryText()
+        answer, seconds = timed(lambda: text.getAttributeRun(offset, False))
+        if isinstance(answer, str) or seconds >= 1.0:
+            fail("%s: no attribute run within 1 s" % box)
+            return
+        if tuple(answer[1:]) != expected:
+            fail("%s: attribute run %r, expected %r" % (box, tuple(answer[1:]), expected))
+    print("atspi: %d text requests answered, the slowest in %.3f s"
+          % (len(TEXT_REQUESTS), slowest))
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True, timeout=10)
+
+
+class Announcements:
+    """The notifications that appear, by name, as a screen reader hears them."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
+
+    def on_showing(self, event):
+        if event.detail1 != 1 or event.source.getRole() != pyatspi.ROLE_NOTIFICATION:
+            return
+        event.source.clearCache()
+        self.heard.append(event.source.name)
+
+    def wait(self, until, seconds):
+        """Runs the event loop until until() holds or the time is up."""
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while not until() and time.monotonic() < deadline:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.01)
+        return until()
+
+
+def check_announcements():
+    listener = Announcements()
+    window = subprocess.run(["xdotool", "search", "--name", "^%s$" % CAPTION],
+                            check=True, capture_output=True, text=True,
+                            timeout=10).stdout.split()[0]
+    # With no window manager nothing activates the window: focus it as one would.
+    xdotool("windowfocus", "--sync", window)
+    # From the green lamp over the yellow and red ones to the boxes; Tab
+    # selects a box's text, so typing replaces it. Red is lit at the start.
+    xdotool("key", "--delay", "50", "Tab", "Tab", "Tab")
+    xdotool("type", "--delay", "20", "200")
+    xdotool("key", "Tab")
+    xdotool("type", "--delay", "20", "150")
+    xdotool("key", "Tab")
+    xdotool("type", "--delay", "20", "150")
+    xdotool("key", "Tab")
+    listener.wait(lambda: False, 0.3)
+    if listener.heard:
+        fail("announced before the start: %r" % listener.heard)
+    listener.heard.clear()
+
+    xdotool("key", "space")
+    cycled = listener.wait(lambda: len(listener.heard) >= 5, 10)
+    xdotool("key", "space")
+    listener.wait(lambda: listener.heard[-1:] == ["Signal stopped"], 5)
+    heard = listener.heard
+    print("atspi: heard %r" % heard)
+    if not cycled:
+        fail("fewer than four phase changes were announced within 10 s")
+    if heard[:1] != ["Signal started"]:
+        fail("the start was not announced first")
+    if heard[-1:] != ["Signal stopped"]:
+        fail("the stop was not announced last")
+    phases = heard[1:-1]
+    if phases != (PHASES * len(phases))[:len(phases)]:
+        fail("the phases were not announced green, yellow, red in turn: %r" % phases)
+
+
+def main():
+    pyatspi.setTimeout(1000, -1)
+    frame = find_frame()
+    if frame is None:
+        fail("no window named %s appeared over AT-SPI" % CAPTION)
+        return 1
+    check_tree(frame)
+    check_text(frame)
+    if not failures:
+        check_announcements()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
