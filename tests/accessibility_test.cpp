@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -228,10 +229,8 @@ TEST_F(WindowTest, TheWindowIsAFrameWithItsStatusAreaLast) {
         {QAccessible::StatusBar, ""},
     };
     EXPECT_EQ(children, expected);
-    QAccessibleInterface* area = frame->child(8);
-    ASSERT_EQ(area->childCount(), 1);
-    EXPECT_EQ(area->child(0)->role(), QAccessible::Notification);
-    EXPECT_EQ(area->child(0)->parent(), area);
+    // Empty until the first message.
+    EXPECT_EQ(frame->child(8)->childCount(), 0);
 }
 
 // What a screen reader hears of the signal: each message as its
@@ -242,12 +241,20 @@ class Announcements : public WindowTest {
         WindowTest::SetUp();
         auto* announcer = window->findChild<runtime::Announcer*>("Announcer");
         ASSERT_NE(announcer, nullptr);
+        // Each message appears in a notification of its own: the four
+        // latest are kept, the oldest making room for the newest.
         QObject::connect(announcer, &runtime::Announcer::announced, announcer,
                          [this](const QString& message) {
                              heard_.push_back(message.toStdString());
+                             ++count_;
                              QAccessibleInterface* area =
                                  QAccessible::queryAccessibleInterface(window.get())->child(8);
-                             EXPECT_EQ(area->child(0)->text(QAccessible::Name), message);
+                             EXPECT_EQ(area->childCount(), std::min(count_, 4));
+                             QAccessibleInterface* shown = area->child((count_ - 1) % 4);
+                             ASSERT_NE(shown, nullptr);
+                             EXPECT_EQ(shown->role(), QAccessible::Notification);
+                             EXPECT_EQ(shown->text(QAccessible::Name), message);
+                             EXPECT_EQ(shown->parent(), area);
                          });
     }
 
@@ -256,6 +263,7 @@ class Announcements : public WindowTest {
 
   private:
     std::vector<std::string> heard_;
+    int count_ = 0;
 };
 
 using Heard = std::vector<std::string>;

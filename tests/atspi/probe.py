@@ -30,8 +30,8 @@ TREE = [
     (1, "text", "Yellow duration (ms)", "Yellow phase duration, in milliseconds", True, True),
     (1, "text", "Red duration (ms)", "Red phase duration, in milliseconds", True, True),
     (1, "push button", "Start Timer", "", True, True),
+    # Where the announcements will appear.
     (1, "status bar", "", "", False, True),
-    (2, "notification", "", "", False, True),
 ]
 
 CHAR = pyatspi.TEXT_BOUNDARY_CHAR

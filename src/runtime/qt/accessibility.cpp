@@ -40,35 +40,40 @@ class FrameAccessible : public QAccessibleWidget {
     }
 };
 
-// The announcer's status area: no name, nothing to show, one notification.
+// The announcer's status area: no name, nothing to show, its notifications.
 class StatusAreaAccessible : public QAccessibleObject {
   public:
-    StatusAreaAccessible(Announcer* area, QObject* notification)
-        : QAccessibleObject(area), notification_(notification) {}
+    explicit StatusAreaAccessible(Announcer* area) : QAccessibleObject(area), area_(area) {}
 
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(object()->parent());
     }
-    int childCount() const override { return 1; }
+    int childCount() const override { return static_cast<int>(area_->notificationCount()); }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(notification_) : nullptr;
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(
+            area_->notification(static_cast<std::size_t>(index)));
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child != nullptr && child->object() == notification_ ? 0 : -1;
+        for (int i = 0; i < childCount(); ++i)
+            if (child != nullptr && child->object() == area_->notification(std::size_t(i)))
+                return i;
+        return -1;
     }
     QString text(QAccessible::Text) const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QAccessible::State state() const override { return {}; }
 
   private:
-    QObject* notification_;
+    Announcer* area_;
 };
 
-// The notification, named by the last message.
+// One notification, named by its message.
 class NotificationAccessible : public QAccessibleObject {
   public:
-    NotificationAccessible(QObject* notification, Announcer* area)
-        : QAccessibleObject(notification), area_(area) {}
+    NotificationAccessible(Announcer* area, std::size_t index)
+        : QAccessibleObject(area->notification(index)), area_(area), index_(index) {}
 
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(area_);
@@ -77,13 +82,14 @@ class NotificationAccessible : public QAccessibleObject {
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? area_->message() : QString();
+        return kind == QAccessible::Name ? area_->notificationText(index_) : QString();
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
 
   private:
     Announcer* area_;
+    std::size_t index_;
 };
 
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
@@ -110,17 +116,30 @@ void installAccessibility() {
 
 Announcer::Announcer(QWidget* window) : QObject(window) {
     setObjectName("Announcer");
-    notification_.setObjectName("Announcement");
-    // The accessibility cache owns both and deletes each with its object.
-    QAccessible::registerAccessibleInterface(new StatusAreaAccessible(this, &notification_));
-    QAccessible::registerAccessibleInterface(new NotificationAccessible(&notification_, this));
+    // The accessibility cache owns these and deletes each with its object.
+    QAccessible::registerAccessibleInterface(new StatusAreaAccessible(this));
+    for (std::size_t i = 0; i < Kept; ++i) {
+        notifications_[i].setObjectName(QStringLiteral("Announcement%1").arg(i + 1));
+        QAccessible::registerAccessibleInterface(new NotificationAccessible(this, i));
+    }
+}
+
+QString Announcer::message() const {
+    return used_ == 0 ? QString() : messages_[(next_ + Kept - 1) % Kept];
 }
 
 void Announcer::announce(const QString& message) {
-    message_ = message;
-    QAccessibleEvent shown(QAccessible::queryAccessibleInterface(&notification_),
-                           QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    const std::size_t slot = next_;
+    next_ = (next_ + 1) % Kept;
+    messages_[slot] = message;
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&notifications_[slot]);
+    if (used_ < Kept && slot == used_) {
+        ++used_;
+        QAccessibleEvent created(shown, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+    }
+    QAccessibleEvent appeared(shown, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appeared);
     emit announced(message);
 }
 

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+#include <cstddef>
+
 class QWidget;
 
 namespace ostavrin::runtime {
@@ -16,24 +19,35 @@ namespace ostavrin::runtime {
 void installAccessibility();
 
 // Where a window tells a screen reader user what just happened: a status
-// area holding one notification, which appears anew with every message.
-// Screen readers speak a notification as it appears.
+// area in which each message appears as a notification. Screen readers speak
+// a notification as it appears, reading its text a moment later; so each of
+// the last few messages keeps a notification of its own, and one that comes
+// close after another cannot take its words.
 class Announcer : public QObject {
     Q_OBJECT
   public:
+    static constexpr std::size_t Kept = 4;
+
     explicit Announcer(QWidget* window);
 
     void announce(const QString& message);
     // The last message announced; empty before the first.
-    const QString& message() const { return message_; }
+    QString message() const;
+
+    // The notifications made so far, at most Kept, each with its message.
+    std::size_t notificationCount() const { return used_; }
+    QObject* notification(std::size_t index) { return &notifications_.at(index); }
+    const QString& notificationText(std::size_t index) const { return messages_.at(index); }
 
   signals:
     // After each message has been shown to screen readers.
     void announced(const QString& message);
 
   private:
-    QString message_;
-    QObject notification_;
+    std::array<QObject, Kept> notifications_;
+    std::array<QString, Kept> messages_;
+    std::size_t used_ = 0;
+    std::size_t next_ = 0;
 };
 
 } // namespace ostavrin::runtime

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+#
+# Runs the Orca screen reader over the program on a private desktop, uses the
+# window from the keyboard as a blind user would, and prints what Orca spoke
+# at each step. Nothing is played aloud; Orca's full debug log is kept.
+# usage: tools/orca-transcript.sh [OSTAVRIN [LOG]]
+#   OSTAVRIN  the program (default: build/src/window/qt/ostavrin)
+#   LOG       where Orca's debug log goes (default: build/orca-transcript.log)
+# Needs orca, xdotool, xvfb, at-spi2-core and dbus-daemon
+# (tools/setup.sh orca installs them).
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [[ ${1:-} != --inside ]]; then
+    program=$(realpath "${1:-$root/build/src/window/qt/ostavrin}")
+    log=$(realpath -m "${2:-$root/build/orca-transcript.log}")
+    [[ -x $program ]] || { echo "orca-transcript: no program at $program; build it first" >&2; exit 1; }
+    command -v orca >/dev/null || { echo "orca-transcript: orca is missing (tools/setup.sh orca)" >&2; exit 1; }
+    mkdir -p "$(dirname "$log")"
+    exec "$root/tools/a11y-session.sh" "$0" --inside "$program" "$log"
+fi
+program=$2
+log=$3
+scratch=$OSTAVRIN_SESSION_DIR
+
+# Orca with its own settings, away from the user's; no speech server to
+# reach, so it only logs what it says.
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
+export XDG_DATA_HOME="$scratch/home/.local/share" XDG_CACHE_HOME="$scratch/home/.cache"
+export SPEECHD_ADDRESS="unix_socket:$scratch/no-speech-dispatcher"
+mkdir -p "$HOME"
+rm -f "$log"
+orca --user-prefs "$scratch/orca" --debug-file="$log" >"$scratch/orca.out" 2>&1 &
+orca_pid=$!
+app_pid=
+finish() {
+    # Orca says goodbye and writes out its log when asked to stop.
+    if kill "$orca_pid" 2>/dev/null; then
+        for _ in $(seq 50); do
+            kill -0 "$orca_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$orca_pid" 2>/dev/null || true
+    fi
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+    true
+}
+trap finish EXIT
+
+# Orca's log is written in blocks: each line carries the time it was
+# spoken, and each step the time it began.
+steps=()
+marks=()
+step() {
+    steps+=("$1")
+    marks+=("$(date +%H:%M:%S.%6N)")
+}
+# Orca answers within a fraction of a second.
+settle() { sleep 1.5; }
+
+step "Orca starts"
+sleep 3
+
+step "The window opens"
+"$program" >"$scratch/app.log" 2>&1 &
+app_pid=$!
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --name "^Brannok's Stoplight\$" 2>/dev/null | head -1 || true)
+    [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || { echo "orca-transcript: the window did not appear" >&2; exit 1; }
+# With no window manager nothing activates the window: focus it as one would.
+xdotool windowfocus --sync "$window"
+settle
+
+for control in "the yellow lamp" "the red lamp" "the green duration" "the yellow duration" \
+    "the red duration" "the button"; do
+    step "Tab to $control"
+    xdotool key Tab
+    settle
+done
+
+step "Space starts the signal on red: red 1.5 s, green 3 s, yellow 0.5 s, red"
+xdotool key space
+sleep 4
+settle
+
+step "Space stops it"
+xdotool key space
+settle
+
+# Where the boxes are, in the window: the middle of each.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+step "A click in the green duration"
+click 368 273
+settle
+
+step "Right, End, then Ctrl+Left: the word at the end of the text"
+xdotool key Right
+settle
+xdotool key End
+sleep 0.5
+xdotool keydown ctrl key Left keyup ctrl
+settle
+# A program that hangs spins: its processor time over two seconds tells.
+ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
+first=$(ticks)
+sleep 2
+busy=$((($(ticks) - first) * 1000 / $(getconf CLK_TCK)))
+
+step "A click on the red lamp, then in the red duration, Ctrl+A, and abc typed"
+click 204 120
+settle
+click 368 121
+settle
+xdotool key ctrl+a
+settle
+xdotool type abc
+settle
+
+step "Tab to the button and Space: the report of the bad text"
+xdotool key Tab
+settle
+xdotool key space
+sleep 1
+settle
+
+step "Return dismisses the report: the box to correct"
+xdotool key Return
+settle
+
+step "Orca stops"
+finish
+trap - EXIT
+
+# What Orca spoke, step by step: each line goes to the last step begun
+# before it was spoken.
+for i in "${!steps[@]}"; do
+    printf '%s\t%s\n' "${marks[$i]}" "${steps[$i]}"
+done >"$scratch/steps"
+# A spoken text may run over several lines of the log; it ends with the
+# voice it was spoken in.
+awk 'function close_if_done() {
+        if (match(said, q "( voice=[a-z]+)? ?[{][^}]*[}]$")) {
+            said = substr(said, 1, RSTART - 1); gsub(/  +/, " ", said)
+            print at "\t" said; open = 0 } }
+    BEGIN { q = sprintf("%c", 39) }
+    open { said = said " " $0; close_if_done(); next }
+    index($0, " - SPEECH OUTPUT: " q) {
+        at = substr($0, 1, 15); said = substr($0, index($0, "SPEECH OUTPUT: " q) + 16)
+        open = 1; close_if_done() }' "$log" |
+    awk -F '\t' 'NR == FNR { at[NR] = $1; name[NR] = $2; n = NR; next }
+        { while (k < n && $1 >= at[k + 1]) { k++; print "== " name[k] }
+          print "   \"" $2 "\"" }
+        END { while (k < n) { k++; print "== " name[k] } }' "$scratch/steps" -
+echo "== The program's processor time over 2 s after Ctrl+Left: ${busy} ms"
+echo "(Orca's full log: $log)"
