@@ -37,7 +37,12 @@ mirror() {
         [[ -n $uri ]] && { echo "$uri"; return; }
     done
     if [[ -f /etc/apt/sources.list ]]; then
-        uri=$(awk -v suite="$suite" '$1 == "deb" && $3 == suite { print $2; exit }' /etc/apt/sources.list)
+        # deb [options] URI SUITE COMPONENT...
+        uri=$(awk -v suite="$suite" '$1 == "deb" {
+                i = 2
+                if ($i ~ /^\[/) { while (i <= NF && $i !~ /\]$/) i++; i++ }
+                if ($(i + 1) == suite) { print $i; exit }
+            }' /etc/apt/sources.list)
         [[ -n $uri ]] && { echo "$uri"; return; }
     fi
     fail "no apt source for $suite in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list"
