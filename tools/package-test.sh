@@ -144,6 +144,11 @@ for file in /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo
     /usr/share/doc/ostavrin/copyright; do
     [[ -f $chroot_dir$file ]] || fail "the package installed nothing at $file"
 done
+for size in 16 32; do
+    got=$(identify -format '%wx%h' "$chroot_dir/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+    [[ $got == "${size}x${size}" ]] || fail "the installed ${size}x${size} icon is $got"
+done
+grep -q '<svg' "$chroot_dir/usr/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
 
 # The tools that check it come after the package, so they cannot have
 # supplied anything the package needs.
