@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only those that are missing.
-# usage: tools/setup.sh build|windows|test
-#   build    the Linux program; windows: Ostavrin.exe; test: both, and what the tests run
+# usage: tools/setup.sh build|windows|test|orca
+#   build    the Linux program; windows: Ostavrin.exe; test: both, and what the tests run;
+#   orca     the Linux program and what tools/orca-transcript.sh runs it with
 set -euo pipefail
 
 # qt6-wayland: the program runs on Wayland as well as on X11.
@@ -14,13 +15,16 @@ test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev desktop-file-utils 
 windows_packages=(cmake ninja-build libgtest-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64)
 # Running it: Wine (its 32-bit half needs the i386 architecture) and a window manager.
 wine_packages=(wine wine32:i386 wine64 openbox)
+# The Orca screen reader on a private desktop.
+orca_packages=(orca xvfb xdotool at-spi2-core dbus-daemon)
 
 case "${1:-}" in
 build) wanted=("${build_packages[@]}") ;;
 windows) wanted=("${windows_packages[@]}") ;;
 test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${wine_packages[@]}") ;;
+orca) wanted=("${build_packages[@]}" "${orca_packages[@]}") ;;
 *)
-    echo "usage: $0 build|windows|test" >&2
+    echo "usage: $0 build|windows|test|orca" >&2
     exit 2
     ;;
 esac
