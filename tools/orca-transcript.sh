@@ -85,7 +85,7 @@ for control in "the yellow lamp" "the red lamp" "the green duration" "the yellow
     settle
 done
 
-step "Space starts the signal on red: red 1.5 s, green 3 s, yellow 0.5 s, red"
+step "Space starts the signal on red: red 1.5 s, green 3 s, yellow 0.5 s, red again"
 xdotool key space
 sleep 4
 settle
@@ -94,11 +94,9 @@ step "Space stops it"
 xdotool key space
 settle
 
-# Where the boxes are, in the window: the middle of each.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-
-step "A click in the green duration"
-click 368 273
+# The stop left the red lamp lit and focused.
+step "Tab to the green duration"
+xdotool key Tab
 settle
 
 step "Right, End, then Ctrl+Left: the word at the end of the text"
@@ -114,12 +112,10 @@ first=$(ticks)
 sleep 2
 busy=$((($(ticks) - first) * 1000 / $(getconf CLK_TCK)))
 
-step "A click on the red lamp, then in the red duration, Ctrl+A, and abc typed"
-click 204 120
+step "Tab twice to the red duration, and abc typed over its text"
+xdotool key Tab
 settle
-click 368 121
-settle
-xdotool key ctrl+a
+xdotool key Tab
 settle
 xdotool type abc
 settle

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace ostavrin::runtime {
 
 namespace {
