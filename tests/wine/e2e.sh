@@ -218,9 +218,12 @@ for _ in $(seq 100); do
     [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] && break
     sleep 0.05
 done
+[[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] || fail "the window manager did not focus the window"
 
-# At start: green lit, every control in its place.
+# At start: green lit, every control in its place, once all are painted.
 expect_lit Picture1 start
+sleep 0.5
+expect_held Picture1 start-painted
 expect_lamp_rect Picture1
 # shellcheck disable=SC2046
 seen=$(box_of match "$black" $(around "${rect[Picture4]}"))
