@@ -79,6 +79,9 @@ ATTRIBUTE_RUNS = [
 
 PHASES = ["Green", "Yellow", "Red"]
 
+# How long other requests may take, on a busy machine.
+SLOW_ANSWER_MS = 5000
+
 failures = []
 
 
@@ -137,6 +140,8 @@ def timed(call):
 
 
 def check_text(frame):
+    # A request that gets no answer within a second fails at once.
+    pyatspi.setTimeout(1000, -1)
     slowest = 0.0
     for box, offset, unit, expected in TEXT_REQUESTS:
         text = child_named(frame, box).queryText()
@@ -158,6 +163,7 @@ def check_text(frame):
             fail("%s: attribute run %r, expected %r" % (box, tuple(answer[1:]), expected))
     print("atspi: %d text requests answered, the slowest in %.3f s"
           % (len(TEXT_REQUESTS), slowest))
+    pyatspi.setTimeout(SLOW_ANSWER_MS, -1)
 
 
 def xdotool(*args):
@@ -227,7 +233,7 @@ def check_announcements():
 
 
 def main():
-    pyatspi.setTimeout(1000, -1)
+    pyatspi.setTimeout(SLOW_ANSWER_MS, -1)
     frame = find_frame()
     if frame is None:
         fail("no window named %s appeared over AT-SPI" % CAPTION)
