@@ -410,6 +410,40 @@ if [[ $mode == full ]]; then
             fail "$box is locked after the report"
     done
     say "a bad text: reported in a message box, the program stopped, the box selected"
+
+    # The keyboard as in the system's dialogs: Shift+Tab goes back over the
+    # housing, the arrow keys do nothing on a lamp, and Enter and Space press
+    # the button that has the focus. The focus is on the yellow box.
+    key shift+Tab shift+Tab
+    expect_lit Picture3 "shift-tab-red"
+    key Up Left Down Right
+    sleep 0.3
+    expect_held Picture3 "arrows-on-a-lamp"
+    # Started by a click, which leaves the focus on the button; red again
+    # for its 500 ms, then green: the signal runs. Enter stops it.
+    declare -A next_lamp=([Picture1]=Picture2 [Picture2]=Picture3 [Picture3]=Picture1)
+    stop_by_key() {
+        key "$1"
+        sleep 0.2
+        shot "$1-stopped"
+        stopped_on=$(lit_lamp)
+        [[ $stopped_on == Picture? ]] || fail "after $1: $stopped_on"
+        sleep 1
+        expect_held "$stopped_on" "$1-stopped-held"
+    }
+    click_on Command1
+    expect_lit Picture1 "click-started"
+    stop_by_key Return
+    # The lit lamp took the focus: Tab goes on from it.
+    declare -A after_tab=([Picture1]=Picture2 [Picture2]=Picture3 [Picture3]=Picture3)
+    key Tab
+    sleep 0.3
+    lamp=${after_tab[$stopped_on]}
+    expect_held "$lamp" "tab-after-return"
+    click_on Command1
+    expect_lit "${next_lamp[$lamp]}" "click-started-again"
+    stop_by_key space
+    say "keyboard: Shift+Tab over the housing, arrows held, Enter and Space pressed the button"
 fi
 
 # Closing the window ends the program with status 0.
