@@ -400,15 +400,16 @@ void fast() {
                "<= 20", bench::maximum(stops) <= 20);
 }
 
-// Least-squares slope of y over x.
-double slope(const std::vector<double>& x, const std::vector<double>& y) {
-    const double mx = mean(x), my = mean(y);
-    double num = 0, den = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        num += (x[i] - mx) * (y[i] - my);
-        den += (x[i] - mx) * (x[i] - mx);
-    }
-    return den > 0 ? num / den : 0;
+// The slope of y over x that outliers do not sway (Theil-Sen): the median
+// of the slopes between every pair of points. One wake-up late by a few
+// milliseconds near either end would tilt a least-squares line by as much.
+double robustSlope(const std::vector<double>& x, const std::vector<double>& y) {
+    std::vector<double> slopes;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        for (std::size_t j = i + 1; j < x.size(); ++j)
+            if (x[j] != x[i])
+                slopes.push_back((y[j] - y[i]) / (x[j] - x[i]));
+    return bench::quantile(slopes, 0.5);
 }
 
 void soak(long ticks, double minutes) {
@@ -445,7 +446,7 @@ void soak(long ticks, double minutes) {
     std::vector<double> at;
     for (const Run::Change& change : run.changes)
         at.push_back(bench::milliseconds(change.at - run.press) / 3600e3); // hours
-    const double perHour = slope(at, p.lateness);
+    const double perHour = robustSlope(at, p.lateness);
     const double spanMinutes = at.empty() ? 0 : at.back() * 60;
     bench::row("Drift: lateness of the k-th lamp change against press + sum of durations over " +
                    format("%.1f", spanMinutes) + " min, " + std::to_string(p.lateness.size()) +
@@ -455,8 +456,8 @@ void soak(long ticks, double minutes) {
                    format("%.3f", p.lateness.empty() ? 0 : p.lateness.back()) + " / " +
                    format("%.3f", bench::maximum(p.lateness)),
                "", true);
-    bench::row("Drift per hour of default cycles (least-squares slope of that lateness, ms per "
-               "hour)",
+    bench::row("Drift per hour of default cycles (slope of that lateness, median of the slopes "
+               "between every two changes, ms per hour)",
                format("%+.3f", perHour), "<= 1", std::abs(perHour) <= 1 && spanMinutes >= 10);
 }
 
