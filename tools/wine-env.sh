@@ -57,7 +57,8 @@ wine_prefix_clone() {
     local shared=${OSTAVRIN_WINEPREFIX:-$ostavrin_wine_root/build-wine/prefix}
     wine_prefix_ready || return 1
     rm -rf "$dir"
-    cp -al "$shared" "$dir" || return 1
+    # Hard links need one file system; elsewhere a copy does (1.3 GB).
+    cp -al "$shared" "$dir" 2>/dev/null || { rm -rf "$dir" && cp -a "$shared" "$dir"; } || return 1
     # The registry is written by this prefix's server: give it its own copies.
     local hive
     for hive in system.reg user.reg userdef.reg; do
