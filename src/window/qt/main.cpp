@@ -24,8 +24,10 @@ int main(int argc, char* argv[]) {
     }
 
 #ifdef __linux__
-    // Linux lets a sleeping thread wake up to 50 us late by default; phases
-    // keep to the tenth of a millisecond, so ask for wake-ups on time.
+    // Linux lets a sleeping thread wake up to 50 us late by default. The
+    // phase clock's kernel timer has no such slack, but the toolkit's timer
+    // that stands in for it when that timer cannot be made does: ask for
+    // wake-ups on time.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 #endif
 
