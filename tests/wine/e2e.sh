@@ -62,7 +62,7 @@ app_pid=$!
 
 window=
 for _ in $(seq 600); do
-    window=$(xdotool search --name "^Brannok's Stoplight\$" 2>/dev/null | head -1 || true)
+    window=$(xdotool search --onlyvisible --name "^Brannok's Stoplight\$" 2>/dev/null | head -1 || true)
     [[ -n $window ]] && break
     kill -0 "$app_pid" 2>/dev/null || fail "Ostavrin.exe ended at start: $(cat "$work/app.log")"
     sleep 0.05
@@ -369,7 +369,7 @@ if [[ $mode == full ]]; then
     click_on Command1
     report=
     for _ in $(seq 100); do
-        report=$(xdotool search --name "^Brannok's Stoplight\$" 2>/dev/null | grep -vx "$window" | head -1 || true)
+        report=$(xdotool search --onlyvisible --name "^Brannok's Stoplight\$" 2>/dev/null | grep -vx "$window" | head -1 || true)
         [[ -n $report ]] && break
         sleep 0.05
     done
@@ -385,10 +385,10 @@ if [[ $mode == full ]]; then
     done
     key Return
     for _ in $(seq 100); do
-        xdotool search --name "^Brannok's Stoplight\$" 2>/dev/null | grep -qvx "$window" || break
+        xdotool search --onlyvisible --name "^Brannok's Stoplight\$" 2>/dev/null | grep -qvx "$window" || break
         sleep 0.05
     done
-    xdotool search --name "^Brannok's Stoplight\$" | grep -qvx "$window" && fail "Return did not dismiss the report"
+    xdotool search --onlyvisible --name "^Brannok's Stoplight\$" | grep -qvx "$window" && fail "Return did not dismiss the report"
     # Stopped: yellow would have followed within 300 ms.
     sleep 0.7
     expect_held Picture1 "after-report"

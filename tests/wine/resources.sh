@@ -32,7 +32,7 @@ trap '[[ $WINEPREFIX == "$work/prefix" ]] && wine_prefix_stop; rm -rf "$work/pre
 wine_prefix_clone "$work/prefix" || fail "no Wine prefix"
 
 # The probe needs no display. Wine's drive Z: is the root of the file system.
-windows_path=Z:$(realpath "$exe" | tr / "\\")
+windows_path=Z:$(realpath "$exe" | sed "s|/|\\\\|g")
 DISPLAY='' wine "$probe" "$windows_path" >"$work/probe.txt" 2>"$work/probe.log" ||
     fail "the probe failed: $(cat "$work/probe.log")"
 tr -d '\r' <"$work/probe.txt" >"$work/read-back.txt"
