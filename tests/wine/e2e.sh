@@ -280,13 +280,13 @@ if [[ $mode == full ]]; then
     type_into Text3 500
     click_on Command1
     # shellcheck disable=SC2046
-    "$lamp_watch" watch "$window" 4 1000 $(centre Picture1 | tr ' ' ,) \
+    "$lamp_watch" watch "$window" 6 1000 $(centre Picture1 | tr ' ' ,) \
         $(centre Picture2 | tr ' ' ,) $(centre Picture3 | tr ' ' ,) >"$work/phases.log" ||
         fail "the lamps could not be watched"
-    # A phase begins when its lamp first shows lit; the lengths of the
-    # phases that began and ended within the watch must be near their
-    # durations: closer to its own than to any other box's (not a timing
-    # target: an ordinary machine under load).
+    # A phase begins when its lamp first shows lit. The phases that began and
+    # ended within the watch come in order, and each colour's median length
+    # is near its box's duration: closer to it than to any other box's. Not
+    # a timing target: a loaded machine may hold up one tick now and then.
     phases=$(awk -v lit="${lit_colour[Picture1]} ${lit_colour[Picture2]} ${lit_colour[Picture3]}" '
         BEGIN { split(lit, want, " "); split("green yellow red", name, " ") }
         {
@@ -303,16 +303,20 @@ if [[ $mode == full ]]; then
     echo "$phases" >"$work/phases.txt"
     declare -A duration=([green]=800 [yellow]=300 [red]=500)
     declare -A next=([green]=yellow [yellow]=red [red]=green)
-    count=0
     previous=
-    while read -r colour ms; do
+    while read -r colour _; do
         [[ -n $previous && $colour != "${next[$previous]}" ]] && fail "$colour followed $previous: $(tr '\n' ' ' <"$work/phases.txt")"
-        want=${duration[$colour]}
-        ((ms >= want - 100 && ms <= want + 180)) || fail "a $colour phase lasted $ms ms, not about $want"
         previous=$colour
-        count=$((count + 1))
     done <<<"$phases"
-    ((count >= 4)) || fail "only $count whole phases in 4 s: $(tr '\n' ' ' <"$work/phases.txt")"
+    for colour in green yellow red; do
+        lengths=$(awk -v c="$colour" '$1 == c { print $2 }' <<<"$phases" | sort -n)
+        count=$(wc -l <<<"$lengths")
+        ((count >= 3)) || fail "only $count whole $colour phases in 6 s: $(tr '\n' ' ' <"$work/phases.txt")"
+        ms=$(sed -n "$(((count + 1) / 2))p" <<<"$lengths")
+        want=${duration[$colour]}
+        ((ms >= want - 100 && ms <= want + 100)) ||
+            fail "$colour phases lasted $ms ms (median), not about $want: $(tr '\n' ' ' <"$work/phases.txt")"
+    done
     say "started with 800/300/500 ms: $(tr '\n' ' ' <"$work/phases.txt" | sed 's/ $//')"
     click_on Command1
     sleep 0.3
