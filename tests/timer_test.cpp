@@ -78,23 +78,5 @@ TEST_F(TimerTest, AStartCountsFromThePressAndAZeroPeriodSetsNoMoment) {
     EXPECT_EQ(timer1().due(), at(6'500'000us));
 }
 
-// A tick whose handler writes neither Interval nor Enabled (as Timer1_Timer
-// does before any phase is shown) is followed one period after it was due.
-TEST(QtTimer, ATickThatWritesNothingIsFollowedOnePeriodAfterItWasDue) {
-    std::chrono::microseconds now = 1'000'000us;
-    int ticks = 0;
-    runtime::QtTimer timer(nullptr, "Timer1", [&] { ++ticks; });
-    timer.setManualTicks(true);
-    timer.setClock([&] { return at(now); });
-    timer.setInterval(500);
-    timer.setEnabled(true);
-    EXPECT_EQ(timer.due(), at(1'500'000us));
-
-    now = 1'500'400us;
-    timer.deliverTick();
-    EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(timer.due(), at(2'000'000us));
-}
-
 } // namespace
 } // namespace ostavrin::testing

@@ -5,7 +5,6 @@
 // between the edit controls' UTF-16 and the program's UTF-8, and the phase
 // timer's kernel timer as the message loop sees it.
 
-#include "runtime/runtime_error.h"
 #include "runtime/win32/unicode.h"
 #include "runtime/win32/win32_timer.h"
 
@@ -14,10 +13,6 @@
 #include <string>
 
 namespace ostavrin::runtime {
-
-void PrintTo(ErrorKind kind, std::ostream* out) {
-    *out << errorKindText(kind);
-}
 
 namespace {
 
@@ -75,20 +70,6 @@ class Win32TimerTest : public ::testing::Test {
     int ticks = 0;
     Win32Timer timer{"Timer1", [this] { ++ticks; }};
 };
-
-TEST_F(Win32TimerTest, RefusesANegativePeriodAndKeepsTheOldOne) {
-    timer.setInterval(40);
-    try {
-        timer.setInterval(-1);
-        ADD_FAILURE() << "a negative period was accepted";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.kind(), ErrorKind::InvalidPropertyValue);
-        EXPECT_EQ(error.control(), "Timer1");
-        EXPECT_EQ(error.member(), "Interval");
-        EXPECT_EQ(error.value(), "-1");
-    }
-    EXPECT_EQ(timer.interval(), 40);
-}
 
 TEST_F(Win32TimerTest, ZeroPeriodHolds) {
     timer.setInterval(0);

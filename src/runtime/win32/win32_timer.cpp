@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "win32_timer.h"
 
-#include "runtime/runtime_error.h"
-
 #include <mmsystem.h>
 
 #include <algorithm>
@@ -45,62 +43,29 @@ bool arm(HANDLE timer, PhaseClock::time_point due) noexcept {
 } // namespace
 
 Win32Timer::Win32Timer(std::string name, std::function<void()> onTimer)
-    : name_(std::move(name)), onTimer_(std::move(onTimer)), timer_(createTimer(highResolution_)) {}
+    : timer_(createTimer(highResolution_)),
+      schedule_(std::move(name), std::move(onTimer),
+                [this](std::optional<PhaseClock::time_point> due) { return ringAt(due); }) {}
 
 Win32Timer::~Win32Timer() {
     CancelWaitableTimer(timer_.get());
     holdResolution(false);
 }
 
-void Win32Timer::setEnabled(bool enabled) {
-    if (enabled == enabled_)
-        return;
-    enabled_ = enabled;
-    rearm();
-}
-
-void Win32Timer::setInterval(std::int32_t milliseconds) {
-    if (milliseconds < 0)
-        throw RuntimeError(ErrorKind::InvalidPropertyValue, name_, "Interval",
-                           std::to_string(milliseconds));
-    interval_ = milliseconds;
-    rearm();
-}
-
-void Win32Timer::rearm() {
-    // The count starts over from every write; a zero period sends nothing.
-    due_ = enabled_ ? nextDue(PhaseClock::now(), std::chrono::milliseconds(interval_), tickDue_)
-                    : std::nullopt;
-    if (tickDue_)
-        rearmedInTick_ = true;
-    if (!due_) {
-        CancelWaitableTimer(timer_.get());
-        holdResolution(false);
-        return;
+bool Win32Timer::ringAt(std::optional<PhaseClock::time_point> due) noexcept {
+    if (due) {
+        holdResolution(true);
+        if (arm(timer_.get(), *due))
+            return true;
     }
-    holdResolution(true);
-    if (!arm(timer_.get(), *due_)) {
-        due_.reset();
-        throw RuntimeError(ErrorKind::ControlFailed, name_, "Interval", std::to_string(interval_));
-    }
+    CancelWaitableTimer(timer_.get());
+    holdResolution(false);
+    return !due;
 }
 
 void Win32Timer::expired() noexcept {
     // A signal left over from before a stop or a zero period is ignored.
-    if (!enabled_ || !due_)
-        return;
-    tickDue_ = std::exchange(due_, std::nullopt);
-    rearmedInTick_ = false;
-    onTimer_();
-    // Nothing was written: the next tick comes one period after this one.
-    if (!rearmedInTick_) {
-        try {
-            rearm();
-        } catch (const RuntimeError&) {
-            // The kernel timer refused: the timer stays silent, as stopped.
-        }
-    }
-    tickDue_.reset();
+    schedule_.tickAtDue();
 }
 
 void Win32Timer::pollExpiry() noexcept {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "runtime/controls.h"
-#include "runtime/phase_deadline.h"
+#include "runtime/phase_schedule.h"
 #include "win32_api.h"
 
 #include <cstdint>
@@ -14,8 +14,8 @@
 namespace ostavrin::runtime {
 
 // A timer that sends its Timer event once per period while it is enabled
-// and its period is above zero; a zero period holds. Each period ends at the
-// moment nextDue gives (phase_deadline.h), as on every platform.
+// and its period is above zero; a zero period holds. When each period ends is
+// its PhaseSchedule's (phase_schedule.h), as on every platform.
 //
 // The wait is a waitable kernel timer, kept to the millisecond: of high
 // resolution where Windows has them (10 1803 on); elsewhere the system's
@@ -30,13 +30,14 @@ class Win32Timer final : public Timer {
     Win32Timer(const Win32Timer&) = delete;
     Win32Timer& operator=(const Win32Timer&) = delete;
 
-    bool enabled() const override { return enabled_; }
-    void setEnabled(bool enabled) override;
-    void setInterval(std::int32_t milliseconds) override;
+    bool enabled() const override { return schedule_.enabled(); }
+    void setEnabled(bool enabled) override { schedule_.setEnabled(enabled); }
+    // A kernel timer that cannot be set fails with ControlFailed.
+    void setInterval(std::int32_t milliseconds) override { schedule_.setInterval(milliseconds); }
 
-    std::int32_t interval() const { return interval_; }
+    std::int32_t interval() const { return schedule_.interval(); }
     // When the next Timer event is due, while one will come.
-    std::optional<PhaseClock::time_point> due() const { return due_; }
+    std::optional<PhaseClock::time_point> due() const { return schedule_.due(); }
     bool highResolution() const { return highResolution_; }
 
     // Signalled when a period has elapsed.
@@ -49,20 +50,13 @@ class Win32Timer final : public Timer {
     void pollExpiry() noexcept;
 
   private:
-    void rearm();
+    bool ringAt(std::optional<PhaseClock::time_point> due) noexcept;
     void holdResolution(bool hold) noexcept;
 
-    std::string name_;
-    std::function<void()> onTimer_;
     UniqueHandle timer_;
     bool highResolution_ = false;
     bool resolutionHeld_ = false;
-    bool enabled_ = false;
-    std::int32_t interval_ = 0;
-    std::optional<PhaseClock::time_point> due_;
-    // While this timer's Timer event is handled: the moment it was due.
-    std::optional<PhaseClock::time_point> tickDue_;
-    bool rearmedInTick_ = false;
+    PhaseSchedule schedule_;
 };
 
 } // namespace ostavrin::runtime
