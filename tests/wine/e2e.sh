@@ -26,6 +26,8 @@ fi
 
 fail() {
     echo "wine-e2e: FAIL: $*" >&2
+    # The whole screen as it was, for the record.
+    [[ -n ${wine_xvfb_pid:-} ]] && import -window root "$work/failed-screen.png" 2>/dev/null
     exit 1
 }
 say() {
@@ -283,6 +285,7 @@ if [[ $mode == full ]]; then
     "$lamp_watch" watch "$window" 6 1000 $(centre Picture1 | tr ' ' ,) \
         $(centre Picture2 | tr ' ' ,) $(centre Picture3 | tr ' ' ,) >"$work/phases.log" ||
         fail "the lamps could not be watched"
+    shot cycling
     # A phase begins when its lamp first shows lit. The phases that began and
     # ended within the watch come in order, and each colour's median length
     # is near its box's duration: closer to it than to any other box's. Not
