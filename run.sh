@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds, and opens the program.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds, and runs every test: the Windows build's
 # under Wine, then the normal build's, and again built with AddressSanitizer
 # and UndefinedBehaviorSanitizer.
@@ -6,6 +9,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
 tools/setup.sh test
+
+# Every file says under which licence it is: its SPDX lines or .reuse/dep5.
+reuse lint --quiet || {
+    reuse lint
+    exit 1
+}
 jobs=$(nproc)
 
 # Ostavrin.exe, and the core's tests built for Windows, run under Wine, in

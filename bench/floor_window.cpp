@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 // The toolkit's floor for the start-up benchmark: a Qt window that draws the
 // same first frame as the program (the same size, icon and title, the same
 // kinds of controls at the same places, the fonts of the button and the boxes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 // Start-up to the first painted frame and peak resident memory at that
 // moment, as whole processes, for the program, the toolkit's floor (a window
 // drawing the same first frame with no logic) and an empty Qt window;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 // Loaded into a Qt program with LD_PRELOAD: when the program's first frame
 // has been painted, writes the moment (CLOCK_MONOTONIC, ns) and the peak
 // resident memory so far (kB) and how many image-format plugins are loaded

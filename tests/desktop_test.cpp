@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 // What makes the window a desktop program: its icon, what it tells assistive
 // technology, and its look on dense screens.
 

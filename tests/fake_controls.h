@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // A recording stand-in for the window's controls: every operation the signal

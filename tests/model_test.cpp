@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 // Seeded random sequences of user actions and timer ticks on the real window,
 // compared after every step with a separate model of what the window must
 // show. The model follows the signal's tables, not the program's code.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 // One QApplication for all widget tests, on the offscreen platform unless
 // the caller chose another.
 

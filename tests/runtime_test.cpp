@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 // Text-to-number conversion and event delivery.
 
 #include "fuzz/reference_conversion.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 // The signal logic against recorded control operations.
 
 #include "fake_controls.h"

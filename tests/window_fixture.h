@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The real window, shown and active, and ways to look at it as a user does.

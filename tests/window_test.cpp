@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 // The real window on the offscreen platform, driven with real input.
 
 #include "window_fixture.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+
 # Configures (once) and builds one of the project's presets.
 # usage: tools/build.sh [default|sanitize|release|bench|windows|windows64]
 set -euo pipefail

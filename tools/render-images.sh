@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+
 # Renders the README's images from the real window into data/:
 #   screenshot.png  the window as it opens
 #   cycle.gif       one full cycle at the default durations (3000, 500, 1500 ms)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 // Renders the README's images from the real window on the offscreen platform:
 // the window as it opens, and one frame per phase of a running cycle.
 // usage: render_images OUTPUT-FOLDER

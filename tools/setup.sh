@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages a task needs, only those that are missing.
 # usage: tools/setup.sh build|windows|test|orca
 #   build    the Linux program; windows: Ostavrin.exe; test: both, and what the tests run;

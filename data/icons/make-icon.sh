@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+
 # Rebuilds the icon files from the XPM sources beside this script:
 #   ostavrin.ico   32x32 in 2 colours, 32x32 and 16x16 in 16 colours
 #   16x16.png, 32x32.png   the 16-colour images, for the desktop's icon theme

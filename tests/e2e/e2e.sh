@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+
 # End to end: the built program in a real X server, driven like a user.
 # usage: e2e.sh OSTAVRIN WM_CLOSE
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 // Asks an X11 window to close the way a window manager does when the user
 // clicks the close button: a WM_DELETE_WINDOW message. Xvfb has no window
 // manager to do it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target: the duration conversion against the reference reading.
 // Any difference, in value or in the kind of error, stops the fuzzer.
 

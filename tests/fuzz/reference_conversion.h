@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // A deliberately plain second reading of the duration rules, written apart

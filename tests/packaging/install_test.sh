@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+
 # Stages an install and validates what it put where, as a distribution would.
 # usage: install_test.sh BUILD_DIR
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+
 # Compiles the Windows resource script with the MinGW resource compiler and
 # checks the version block and the icon group in what it produced.
 # usage: windows_resources_test.sh OSTAVRIN_RC

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
 #include "startup_errors.h"
 #include "stoplight_window.h"
 #include "window/command_line.h"
