@@ -281,15 +281,17 @@ if [[ $mode == full ]]; then
     type_into Text2 300
     type_into Text3 500
     click_on Command1
+    # Read every 5 ms: enough for these bounds, and light on the X server,
+    # which the program shares. A phase begins when its lamp first shows
+    # lit. The phases that began and ended within the watch come in order,
+    # and each colour's median length is near its box's duration: closer to
+    # it than to any other box's. Not a timing target: a loaded machine may
+    # hold up one tick now and then.
     # shellcheck disable=SC2046
-    "$lamp_watch" watch "$window" 6 1000 $(centre Picture1 | tr ' ' ,) \
-        $(centre Picture2 | tr ' ' ,) $(centre Picture3 | tr ' ' ,) >"$work/phases.log" ||
+    "$lamp_watch" watch "$window" 6 5000 $(centre Picture1 | tr ' ' ,) \
+        $(centre Picture2 | tr ' ' ,) $(centre Picture3 | tr ' ' ,) >"$work/phases.log" 2>"$work/phases.watch" ||
         fail "the lamps could not be watched"
     shot cycling
-    # A phase begins when its lamp first shows lit. The phases that began and
-    # ended within the watch come in order, and each colour's median length
-    # is near its box's duration: closer to it than to any other box's. Not
-    # a timing target: a loaded machine may hold up one tick now and then.
     phases=$(awk -v lit="${lit_colour[Picture1]} ${lit_colour[Picture2]} ${lit_colour[Picture3]}" '
         BEGIN { split(lit, want, " "); split("green yellow red", name, " ") }
         {
@@ -314,11 +316,11 @@ if [[ $mode == full ]]; then
     for colour in green yellow red; do
         lengths=$(awk -v c="$colour" '$1 == c { print $2 }' <<<"$phases" | sort -n)
         count=$(wc -l <<<"$lengths")
-        ((count >= 3)) || fail "only $count whole $colour phases in 6 s: $(tr '\n' ' ' <"$work/phases.txt")"
+        ((count >= 3)) || fail "only $count whole $colour phases in 6 s: $(tr '\n' ' ' <"$work/phases.txt")($(cat "$work/phases.watch"))"
         ms=$(sed -n "$(((count + 1) / 2))p" <<<"$lengths")
         want=${duration[$colour]}
         ((ms >= want - 100 && ms <= want + 100)) ||
-            fail "$colour phases lasted $ms ms (median), not about $want: $(tr '\n' ' ' <"$work/phases.txt")"
+            fail "$colour phases lasted $ms ms (median), not about $want: $(tr '\n' ' ' <"$work/phases.txt")($(cat "$work/phases.watch"))"
     done
     say "started with 800/300/500 ms: $(tr '\n' ' ' <"$work/phases.txt" | sed 's/ $//')"
     click_on Command1
@@ -358,8 +360,8 @@ if [[ $mode == full ]]; then
     type_into Text3 0
     click_on Command1
     # shellcheck disable=SC2046
-    "$lamp_watch" watch "$window" 1.5 2000 $(centre Picture1 | tr ' ' ,) \
-        $(centre Picture2 | tr ' ' ,) $(centre Picture3 | tr ' ' ,) >"$work/zero.log" ||
+    "$lamp_watch" watch "$window" 1.5 5000 $(centre Picture1 | tr ' ' ,) \
+        $(centre Picture2 | tr ' ' ,) $(centre Picture3 | tr ' ' ,) >"$work/zero.log" 2>"$work/zero.watch" ||
         fail "the lamps could not be watched"
     changes=$(awk -v red="${lit_colour[Picture3]}" '$2 != "0,0,0" || $3 != "0,0,0" || $4 != red' "$work/zero.log")
     [[ -z $changes ]] || fail "a zero period did not hold red: $changes"

@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -139,6 +140,8 @@ int watch(Display* display, int argc, char* argv[]) {
     const PixelReader reader(display, window, points);
     const auto start = Clock::now();
     std::optional<std::vector<Rgb>> last;
+    long samples = 0;
+    double previous = 0, longestGap = 0;
     while (msSince(start) < seconds * 1000.0) {
         const auto colours = reader.read();
         const double ms = msSince(start);
@@ -146,12 +149,17 @@ int watch(Display* display, int argc, char* argv[]) {
             std::fprintf(stderr, "lamp_watch: window %s cannot be read any more\n", argv[2]);
             return 1;
         }
+        ++samples;
+        longestGap = std::max(longestGap, ms - previous);
+        previous = ms;
         if (!last || *colours != *last) {
             printColours(ms, *colours);
             last = colours;
         }
         std::this_thread::sleep_for(interval);
     }
+    // How well the watch saw: a loaded machine may starve it.
+    std::fprintf(stderr, "lamp_watch: %ld samples, at most %.1f ms apart\n", samples, longestGap);
     return 0;
 }
 
