@@ -30,24 +30,18 @@ launcher=/usr/libexec/at-spi-bus-launcher
 [[ -x $launcher ]] || fail "$launcher is missing (package at-spi2-core)"
 
 pids=()
+xvfb_pid=
 cleanup() {
-    for pid in "${pids[@]}"; do
+    for pid in $xvfb_pid "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and tells us which.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 640x480x24 -nolisten tcp >"$OSTAVRIN_SESSION_DIR/xvfb.log" 2>&1 &
-pids+=($!)
-display=
-for _ in $(seq 100); do
-    read -r -t 0.1 -u "$fd" display || true
-    [[ -n $display ]] && break
-done
-[[ -n $display ]] || fail "Xvfb did not start: $(cat "$OSTAVRIN_SESSION_DIR/xvfb.log")"
-export DISPLAY=":$display"
+# shellcheck source=SCRIPTDIR/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
+xvfb_start 640x480x24 "$OSTAVRIN_SESSION_DIR/xvfb.log" ||
+    fail "Xvfb did not start: $(cat "$OSTAVRIN_SESSION_DIR/xvfb.log")"
 export XDG_RUNTIME_DIR="$OSTAVRIN_SESSION_DIR/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY

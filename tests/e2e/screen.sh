@@ -7,19 +7,13 @@
 # $work, and shot, which saves what the user sees as $work/shot.png; $left and
 # $top place the window's client area in that picture.
 
-# Starts Xvfb on a free display (it picks one and tells us which) and
-# exports DISPLAY. usage: start_xvfb WIDTHxHEIGHTxDEPTH
+# shellcheck source=SCRIPTDIR/../../tools/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
+
+# Starts Xvfb on a free display and exports DISPLAY; fails the test if it
+# does not start. usage: start_xvfb WIDTHxHEIGHTxDEPTH
 start_xvfb() {
-    local fd display=
-    exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 "$1" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        read -r -t 0.1 -u "$fd" display || true
-        [[ -n $display ]] && break
-    done
-    [[ -n $display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$display"
+    xvfb_start "$1" "$work/xvfb.log" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 }
 
 # The colour at a point of the client area in the last shot, as "R,G,B".
