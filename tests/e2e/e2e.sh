@@ -23,8 +23,10 @@ fail() {
     exit 1
 }
 
-# shellcheck source=screen.sh
+# shellcheck source=SCRIPTDIR/screen.sh
 source "$(dirname "$0")/screen.sh"
+# shellcheck source=SCRIPTDIR/program_exit.sh
+source "$(dirname "$0")/program_exit.sh"
 start_xvfb 640x480x24
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -67,16 +69,9 @@ wait_for green
 echo "e2e: the button started the cycle: yellow, red, green"
 
 "$wm_close" "$window"
-status=
-for _ in $(seq 100); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        wait "$app_pid" && status=0 || status=$?
-        break
-    fi
-    sleep 0.05
-done
+wait_for_exit "$app_pid"
 app_pid_done=$app_pid
 app_pid=
-[[ -n $status ]] || { kill "$app_pid_done"; fail "the program did not end when its window closed"; }
-[[ $status == 0 ]] || fail "the program ended with status $status: $(cat "$work/app.log")"
+[[ -n $exit_status ]] || { kill "$app_pid_done"; fail "the program did not end when its window closed"; }
+[[ $exit_status == 0 ]] || fail "the program ended with status $exit_status: $(cat "$work/app.log")"
 echo "e2e: closing the window ended the program with status 0"

@@ -38,6 +38,8 @@ rm -rf "$work"
 mkdir -p "$work"
 # shellcheck source=SCRIPTDIR/../../tools/wine-env.sh
 source "$here/../../tools/wine-env.sh"
+# shellcheck source=SCRIPTDIR/../e2e/program_exit.sh
+source "$here/../e2e/program_exit.sh"
 app_pid=
 cleanup() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
@@ -457,15 +459,8 @@ fi
 
 # Closing the window ends the program with status 0.
 "$wm_close" "$window"
-status=
-for _ in $(seq 100); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        wait "$app_pid" && status=0 || status=$?
-        break
-    fi
-    sleep 0.05
-done
-[[ -n $status ]] || fail "Ostavrin.exe did not end within 5 s of its window closing"
+wait_for_exit "$app_pid"
+[[ -n $exit_status ]] || fail "Ostavrin.exe did not end within 5 s of its window closing"
 app_pid=
-[[ $status == 0 ]] || fail "Ostavrin.exe ended with status $status: $(cat "$work/app.log")"
+[[ $exit_status == 0 ]] || fail "Ostavrin.exe ended with status $exit_status: $(cat "$work/app.log")"
 say "closing the window ended the program with status 0"
