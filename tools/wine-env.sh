@@ -16,6 +16,8 @@
 # ${OSTAVRIN_WINEPREFIX:-<repository>/build-wine/prefix}.
 
 ostavrin_wine_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=SCRIPTDIR/xvfb.sh
+source "$ostavrin_wine_root/tools/xvfb.sh"
 export WINEPREFIX=${OSTAVRIN_WINEPREFIX:-$ostavrin_wine_root/build-wine/prefix}
 # Quiet, and never offer to download the .NET and HTML engines.
 export WINEDEBUG=-all
@@ -90,17 +92,13 @@ wine_prefix_stop() {
 # it, and exports DISPLAY. Without a window manager Wine's message boxes do
 # not take the keyboard focus. Logs go to DIR.
 wine_display_start() {
-    local dir=$1 display='' fd
-    exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
-    wine_xvfb_pid=$!
-    read -r -t 10 -u "$fd" display || true
-    exec {fd}<&-
-    if [[ -z $display ]]; then
+    local dir=$1 started=0
+    xvfb_start 1280x1024x24 "$dir/xvfb.log" && started=1
+    wine_xvfb_pid=$xvfb_pid
+    if ((!started)); then
         echo "wine-env: Xvfb did not start: $(cat "$dir/xvfb.log")" >&2
         return 1
     fi
-    export DISPLAY=":$display"
     openbox --sm-disable >"$dir/openbox.log" 2>&1 &
     wine_wm_pid=$!
     local _

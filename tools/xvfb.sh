@@ -17,6 +17,7 @@ xvfb_start() {
         read -r -t 0.1 -u "$fd" display || true
         [[ -n $display ]] && break
     done
+    exec {fd}<&-
     [[ -n $display ]] || return 1
     export DISPLAY=":$display"
 }
