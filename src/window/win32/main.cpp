@@ -55,7 +55,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     } catch (const std::exception& error) {
         const std::wstring text =
             ostavrin::runtime::toUtf16(std::string("Ostavrin cannot start: ") + error.what());
-        MessageBoxW(nullptr, text.c_str(), L"Brannok's Stoplight", MB_OK | MB_ICONERROR);
+        const std::wstring caption =
+            ostavrin::runtime::toUtf16(ostavrin::window::Form1Window.caption);
+        MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
         return 1;
     }
 }
