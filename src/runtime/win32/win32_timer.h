@@ -38,7 +38,6 @@ class Win32Timer final : public Timer {
     std::int32_t interval() const { return schedule_.interval(); }
     // When the next Timer event is due, while one will come.
     std::optional<PhaseClock::time_point> due() const { return schedule_.due(); }
-    bool highResolution() const { return highResolution_; }
 
     // Signalled when a period has elapsed.
     HANDLE handle() const { return timer_.get(); }

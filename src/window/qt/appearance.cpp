@@ -23,10 +23,6 @@ namespace ostavrin::window {
 
 namespace {
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // An image known to be PNG, read by the toolkit's own decoder. Left to
 // guess, the reader would first ask every image-format plugin whether it
 // reads the file, loading each one.

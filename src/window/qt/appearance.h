@@ -4,7 +4,10 @@
 
 #include <QIcon>
 #include <QSize>
+#include <QString>
 #include <QStringList>
+
+#include <string_view>
 
 class QLineEdit;
 class QPushButton;
@@ -12,6 +15,11 @@ class QPushButton;
 class QWidget;
 
 namespace ostavrin::window {
+
+// The program's own texts are UTF-8.
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The window's icon: its 16 and 32 pixel images, PNG files in the program's
 // resources. The toolkit reads PNG itself, so making the icon loads no
