@@ -63,7 +63,8 @@ int main(int argc, char* argv[]) {
             }
             case ControlKind::TextBox: {
                 auto* edit = new QLineEdit(text, &window);
-                fitDurations(*edit, QSize(toPixels(row.width), toPixels(row.height)));
+                edit->resize(toPixels(row.width), toPixels(row.height));
+                fitDurationText(*edit);
                 widget = edit;
                 break;
             }

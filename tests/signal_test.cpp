@@ -4,6 +4,8 @@
 // The signal logic against recorded control operations.
 
 #include "fake_controls.h"
+#include "signal/failure.h"
+#include "signal/report.h"
 
 #include <gtest/gtest.h>
 
@@ -237,7 +239,7 @@ TEST_P(BadDurations, TickShowsTheNextPhaseThenFailsNamingTheBox) {
         ADD_FAILURE() << "no run-time error";
     } catch (const runtime::RuntimeError& error) {
         EXPECT_EQ(error.kind(), GetParam().code);
-        EXPECT_EQ(error.sourceBox(), runtime::BoxIndex{2});
+        EXPECT_EQ(signal::failureOf(error).box(), signal::BoxIndex{2});
     }
     EXPECT_EQ(f.form.LightState(), 3);
     EXPECT_EQ(f.picture3.colour, 0x0000FFu);
@@ -256,7 +258,7 @@ TEST_P(BadDurations, FailedStartIsStoppedAfterTheError) {
     EXPECT_EQ(f.command1.caption, "Start Timer");
     EXPECT_TRUE(f.text1.enabled && f.picture1.enabled);
 
-    f.form.StopAfterError(runtime::RuntimeError(GetParam().code, {}, {}, GetParam().text));
+    f.form.StopAfterError();
     EXPECT_FALSE(f.timer1.isEnabled);
     EXPECT_EQ(f.command1.caption, "Start Timer");
     EXPECT_TRUE(f.text1.enabled && f.text2.enabled && f.text3.enabled);
@@ -319,7 +321,17 @@ const std::vector<Refusal> Refusals{
          AfterTick},
     {"other_script", false, "\u0661\u0665\u0660\u0660",
      "The red duration box holds \u201C\u0661\u0665\u0660\u0660\u201D, which is not a number of "
-     "milliseconds: its first character, U+0661, is not a digit 0\u00A0to\u00A09." +
+     "milliseconds: its first character, \u201C\u0661\u201D\u00A0(U+0661), is not a digit "
+     "0\u00A0to\u00A09." +
+         AfterTick},
+    {"fullwidth_digit", false, "1\uFF13",
+     "The red duration box holds \u201C1\uFF13\u201D, which is not a number of milliseconds: "
+     "after \u201C1\u201D comes \u201C\uFF13\u201D\u00A0(U+FF13), which is not a digit "
+     "0\u00A0to\u00A09." +
+         AfterTick},
+    {"joining_mark", false, "5\u0301",
+     "The red duration box holds \u201C5\u0301\u201D, which is not a number of milliseconds: "
+     "after \u201C5\u201D comes U+0301, which is not a digit 0\u00A0to\u00A09." +
          AfterTick},
     {"sign_alone", false, "+",
      "The red duration box holds \u201C+\u201D, which is not a number of milliseconds: it has no "
@@ -333,6 +345,14 @@ const std::vector<Refusal> Refusals{
     {"too_large", false, "3000000000",
      "The red duration box holds \u201C3000000000\u201D, which is too large: a duration can be at "
      "most 2147483647 ms." +
+         AfterTick},
+    {"rounds_past_the_limit", false, "2147483647.5",
+     "The red duration box holds \u201C2147483647.5\u201D, which rounds to 2147483648 and is too "
+     "large: a duration can be at most 2147483647 ms." +
+         AfterTick},
+    {"rounds_below_the_limit", false, " -2147483648.6",
+     "The red duration box holds \u201C -2147483648.6\u201D, which rounds to -2147483649 and is "
+     "out of range below zero: a duration can be from 0 to 2147483647 ms." +
          AfterTick},
     {"far_below_zero", false, "-2147483649",
      "The red duration box holds \u201C-2147483649\u201D, which is out of range below zero: a "
@@ -366,7 +386,8 @@ TEST_P(Reports, SayWhatWasRefusedWhereAndWhatBecameOfTheSignal) {
         (f.form.*(r.start ? &signal::Form1::Command1_Click : &signal::Form1::Timer1_Timer))();
         ADD_FAILURE() << "no run-time error";
     } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(f.form.StopAfterError(error), r.report);
+        f.form.StopAfterError();
+        EXPECT_EQ(signal::reportOf(error).text, r.report);
     }
 }
 
@@ -382,7 +403,7 @@ TEST(ErrorMessage, AFailedControlIsNamedAndAFailedStartSaysItNeverRan) {
         f.form.Command1_Click();
         ADD_FAILURE() << "no run-time error";
     } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(f.form.StopAfterError(error),
+        EXPECT_EQ(signal::reportOf(error).text,
                   "A control did not respond: Control operation failed "
                   "(Timer1.Enabled=true).\n\nThe signal has not started.");
     }
@@ -394,10 +415,10 @@ TEST(ErrorMessage, ShowsOnlyTheBeginningOfAHugeTextAndKeepsUtf8Whole) {
     std::string huge = "12";
     for (int i = 0; i < 100000; ++i)
         huge += "\u0967";
-    runtime::RuntimeError error(runtime::ErrorKind::TypeMismatch, {}, {}, huge);
-    error.setSource(runtime::BoxIndex{0}, huge);
-    FakeForm f;
-    const std::string message = f.form.StopAfterError(error);
+    const signal::HandlerFailure error(
+        runtime::RuntimeError(runtime::ErrorKind::TypeMismatch, {}, {}, huge), signal::BoxIndex{0},
+        huge, false);
+    const std::string message = signal::reportOf(error).text;
     EXPECT_LT(message.size(), 400u);
     EXPECT_NE(message.find("\u201C12\u0967\u0967\u0967\u0967\u0967\u0967\u0967\u0967\u0967\u0967"
                            "\u0967\u0967\u2026\u201D"),

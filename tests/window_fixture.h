@@ -167,7 +167,12 @@ class WindowTest : public ::testing::Test {
         return *timer;
     }
 
-    QString caption() const { return control<QPushButton>("Command1")->text(); }
+    // The button's caption as it reads, without the mark of its access key.
+    QString caption() const {
+        QString text = control<QPushButton>("Command1")->text();
+        const qsizetype mark = text.indexOf('&');
+        return mark < 0 ? text : text.remove(mark, 1);
+    }
 
     std::unique_ptr<window::StoplightWindow> window;
 };

@@ -153,7 +153,8 @@ std::pair<int, int> inkColumns(const QImage& image, QRect area) {
     return {first, last + 1};
 }
 
-// How wide the ink of `text` is when drawn whole, unclipped, in `font`.
+// How wide the ink of `text` is when drawn whole, unclipped, in `font`; an
+// '&' marks an access key, drawn underlined.
 int wholeInkWidth(const QFont& font, const QString& text, qreal scale) {
     QImage image(QSize(800, 100) * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
@@ -161,7 +162,7 @@ int wholeInkWidth(const QFont& font, const QString& text, qreal scale) {
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(50, 60), text);
+    painter.drawText(QRect(50, 20, 700, 60), Qt::TextShowMnemonic, text);
     painter.end();
     const auto [first, end] = inkColumns(image, image.rect());
     return end - first;
@@ -185,10 +186,10 @@ void expectWholeText(QWidget* window, const QWidget* control, const QString& tex
 
 TEST_F(WindowTest, BothCaptionsFitTheButton) {
     auto* button = control<QPushButton>("Command1");
-    expectWholeText(window.get(), button, "Start Timer");
+    expectWholeText(window.get(), button, "&Start Timer");
     click("Command1");
     ASSERT_EQ(caption(), "Stop Timer");
-    expectWholeText(window.get(), button, "Stop Timer");
+    expectWholeText(window.get(), button, "&Stop Timer");
     click("Command1");
 }
 
@@ -429,7 +430,7 @@ TEST_P(BadDurationReport, StopsReportsAndHandsTheBoxBack) {
 
     QMessageBox* box = waitForReport();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->windowTitle(), "Brannok's Stoplight");
+    EXPECT_EQ(box->windowTitle(), "Brannok's Stoplight: bad duration");
     EXPECT_TRUE(box->text().contains(bad.words)) << box->text().toStdString();
     EXPECT_EQ(caption(), "Start Timer");
     EXPECT_FALSE(timer1().enabled());
@@ -459,8 +460,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"Text3", "-40", 2, Lit::Red, "cannot be negative"},
                       BadInput{"Text3", "5000000000", 2, Lit::Red, "too large"}));
 
-// The report leaves the housing and its lamps in view, so the user sees
-// which phase failed: it opens 8 pixels right of the housing, level with it.
+// The report leaves the housing, its lamps and the boxes in view, so the
+// user sees which phase failed and the box to correct: it opens 8 pixels
+// right of the boxes, level with the housing.
 TEST_F(WindowTest, TheReportLeavesTheSignalInView) {
     type("Text1", "x");
     click("Picture1");
@@ -469,8 +471,8 @@ TEST_F(WindowTest, TheReportLeavesTheSignalInView) {
     ASSERT_NE(box, nullptr);
     const QPoint client = window->mapToGlobal(QPoint(0, 0));
     const QRect report = box->frameGeometry();
-    EXPECT_EQ(report.topLeft() - client, QPoint(249, 80));
-    EXPECT_FALSE(report.intersects(QRect(client + QPoint(168, 80), QSize(73, 225))));
+    EXPECT_EQ(report.topLeft() - client, QPoint(409, 80));
+    EXPECT_FALSE(report.intersects(QRect(client + QPoint(168, 80), QSize(233, 225))));
     EXPECT_TRUE(box->screen()->availableGeometry().contains(report));
 }
 

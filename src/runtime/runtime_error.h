@@ -21,12 +21,6 @@ enum class ErrorKind {
 
 std::string_view errorKindText(ErrorKind kind);
 
-// Which of the window's duration boxes: 0 for the first phase's, and so on.
-struct BoxIndex {
-    std::size_t value;
-    friend bool operator==(BoxIndex, BoxIndex) = default;
-};
-
 // Raised by a control operation or a conversion that fails; it ends the
 // event handler that is running and is caught where the event was delivered.
 class RuntimeError : public std::runtime_error {
@@ -46,28 +40,12 @@ class RuntimeError : public std::runtime_error {
     std::optional<std::size_t> refusedAt() const noexcept { return refusedAt_; }
     void setRefusedAt(std::size_t offset) noexcept { refusedAt_ = offset; }
 
-    // The duration box whose text the failing step was working from, and
-    // that text as the user typed it (value() may be the number it gave).
-    std::optional<BoxIndex> sourceBox() const noexcept { return sourceBox_; }
-    const std::string& sourceText() const noexcept { return sourceText_; }
-    void setSource(BoxIndex box, std::string text) {
-        sourceBox_ = box;
-        sourceText_ = std::move(text);
-    }
-
-    // Whether the error ended a start of the signal, which so never ran.
-    bool duringStart() const noexcept { return duringStart_; }
-    void setDuringStart() noexcept { duringStart_ = true; }
-
   private:
     ErrorKind kind_;
     std::string control_;
     std::string member_;
     std::string value_;
     std::optional<std::size_t> refusedAt_;
-    std::optional<BoxIndex> sourceBox_;
-    std::string sourceText_;
-    bool duringStart_ = false;
 };
 
 } // namespace ostavrin::runtime

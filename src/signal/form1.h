@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace ostavrin::signal {
 
@@ -49,9 +48,8 @@ class Form1 {
     // After an unhandled run-time error: stop the signal and unlock the boxes
     // and lamps, leaving the lamps as the failing step left them, so that a
     // half-done start can neither run unlocked nor turn the next press into a
-    // stop. Returns the report for the user: what failed, in which duration
-    // box, the text or period refused, and that the signal is stopped.
-    std::string StopAfterError(const runtime::RuntimeError& error);
+    // stop.
+    void StopAfterError();
 
   private:
     void show(const Phase& phase);

@@ -31,6 +31,9 @@ class Announcer : public QObject {
     explicit Announcer(QWidget* window);
 
     void announce(const QString& message);
+    // The signal's state as the status area reads it.
+    void setStatus(const QString& text) { status_ = text; }
+    const QString& status() const { return status_; }
     // The last message announced; empty before the first.
     QString message() const;
 
@@ -48,6 +51,7 @@ class Announcer : public QObject {
     std::array<QString, Kept> messages_;
     std::size_t used_ = 0;
     std::size_t next_ = 0;
+    QString status_;
 };
 
 } // namespace ostavrin::runtime

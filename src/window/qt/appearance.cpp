@@ -15,8 +15,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include <algorithm>
-#include <cmath>
 #include <string_view>
 
 namespace ostavrin::window {
@@ -41,50 +39,51 @@ QIcon applicationIcon() {
     return icon;
 }
 
-void fitFont(QWidget& widget, int available, const QStringList& texts) {
-    constexpr qreal kSmallest = 5.0;
-    QFont font = widget.font();
-    const auto widest = [&] {
-        const QFontMetrics metrics(font);
-        int most = 0;
-        for (const QString& text : texts)
-            most = std::max(most, metrics.horizontalAdvance(text));
-        return most;
+Measure measureWith(const QFont& font) {
+    return [font](std::string_view text, double points) {
+        QFont sized = font;
+        sized.setPointSizeF(points);
+        return QFontMetrics(sized).horizontalAdvance(qs(text));
     };
-    const int needed = widest();
-    if (needed <= available || font.pointSizeF() <= 0)
-        return;
-    // Half points, rounded down.
-    font.setPointSizeF(
-        std::max(kSmallest, std::floor(font.pointSizeF() * available / needed * 2) / 2));
-    while (font.pointSizeF() > kSmallest && widest() > available)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    widget.setFont(font);
 }
 
 void fitCaptions(QPushButton& button, int width) {
     constexpr int kMargin = 8; // the style's frame and padding, both sides
-    fitFont(button, width - kMargin, {qs(signal::StartCaption), qs(signal::StopCaption)});
+    QFont font = button.font();
+    if (font.pointSizeF() <= 0)
+        return;
+    const double points = captionPoints(font.pointSizeF(), width - kMargin, measureWith(font));
+    if (points == font.pointSizeF())
+        return;
+    font.setPointSizeF(points);
+    button.setFont(font);
 }
 
-void fitDurations(QLineEdit& box, QSize size) {
-    // Where the box draws its text: inside the style's frame, less the two
-    // pixels the box keeps clear on either side and one for the cursor.
+void fitDurationText(QLineEdit& box) {
+    const QFont base = box.parentWidget() != nullptr ? box.parentWidget()->font() : box.font();
+    if (base.pointSizeF() <= 0)
+        return;
+    // A text longer than any duration is shown at the smallest size, unmeasured.
+    const double points = durationPoints(base.pointSizeF(), durationTextWidth(box),
+                                         box.text().left(64).toStdString(), measureWith(base));
+    if (box.font().pointSizeF() == points)
+        return;
+    QFont font = base;
+    font.setPointSizeF(points);
+    box.setFont(font);
+}
+
+int durationTextWidth(const QLineEdit& box) {
+    // Inside the style's frame, less the two pixels the box keeps clear on
+    // either side and one for the cursor.
     constexpr int kTextMargin = 2;
     QStyleOptionFrame option;
     option.initFrom(&box);
-    option.rect = QRect(QPoint(), size);
+    option.rect = QRect(QPoint(), box.size());
     option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
     const QMargins margins = box.textMargins();
-    const int available =
-        box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).width() -
-        margins.left() - margins.right() - 2 * kTextMargin - 1;
-    // Any whole number of up to ten digits with its sign, in whichever digit
-    // the font draws widest.
-    QStringList longest;
-    for (char digit = '0'; digit <= '9'; ++digit)
-        longest.append(QStringLiteral("+") + QString(10, QChar(digit)));
-    fitFont(box, available, longest);
+    return box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).width() -
+           margins.left() - margins.right() - 2 * kTextMargin - 1;
 }
 
 } // namespace ostavrin::window

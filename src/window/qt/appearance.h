@@ -7,12 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "window/session.h"
+
 #include <string_view>
 
 class QLineEdit;
 class QPushButton;
 
-class QWidget;
+class QFont;
 
 namespace ostavrin::window {
 
@@ -26,17 +28,19 @@ inline QString qs(std::string_view text) {
 // image-format plugin at start-up.
 QIcon applicationIcon();
 
-// The default font may be wider than the one the layout was drawn for:
-// shrinks the widget's font until each of `texts` fits in `available`
-// pixels. Widths scale with the point size, so one guess nearly always fits;
-// each further font size tried costs a font load at start-up.
-void fitFont(QWidget& widget, int available, const QStringList& texts);
-
-// Both captions of the button, within its `width` in pixels.
+// Both captions of the button, within its `width` in pixels, in the user's
+// font or as little smaller as they need.
 void fitCaptions(QPushButton& button, int width);
 
-// Every accepted duration of up to ten digits and a sign, whole, in the box
-// of `size` pixels as it is when it does not have the focus.
-void fitDurations(QLineEdit& box, QSize size);
+// The box's text in its parent's font, which is the user's, or as little
+// smaller as the text needs; again whenever the text changes.
+void fitDurationText(QLineEdit& box);
+
+// How wide text is drawn in `font` at a size in points.
+Measure measureWith(const QFont& font);
+
+// Where the box draws its text, in pixels, as it is when it does not have
+// the focus.
+int durationTextWidth(const QLineEdit& box);
 
 } // namespace ostavrin::window

@@ -8,16 +8,13 @@
 #include "runtime/qt/lamp_widget.h"
 #include "window/layout.h"
 
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
-#include <algorithm>
 #include <limits>
 #include <ranges>
-#include <utility>
-#include <vector>
 
 namespace ostavrin::window {
 
@@ -25,10 +22,6 @@ namespace {
 
 QRect pixelRect(const ControlRow& row) {
     return {toPixels(row.left), toPixels(row.top), toPixels(row.width), toPixels(row.height)};
-}
-
-QString lampState(const QColor& colour) {
-    return colour == Qt::black ? QStringLiteral("Off") : QStringLiteral("Lit");
 }
 
 } // namespace
@@ -42,161 +35,122 @@ StoplightWindow::StoplightWindow(QWidget* parent) : QWidget(parent) {
 
     buildControls();
     announcer_ = new runtime::Announcer(this);
-    form_ = std::make_unique<signal::Form1>(signal::Form1Controls{
-        {lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
-        {boxes_[0].get(), boxes_[1].get(), boxes_[2].get()},
-        command1_.get(),
-        timer1_,
-    });
-    delivery_.setErrorSink(
-        [this](const runtime::RuntimeError& error) { handleUnhandledError(error); });
+    session_ = std::make_unique<Session>(*this, signal::Form1Controls{
+                                                    {lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
+                                                    {boxes_[0].get(), boxes_[1].get(), boxes_[2].get()},
+                                                    command1_.get(),
+                                                    timer1_,
+                                                });
 }
 
+StoplightWindow::~StoplightWindow() = default;
+
 void StoplightWindow::buildControls() {
-    std::vector<std::pair<int, QWidget*>> focusOrder;
+    std::array<QWidget*, LayoutTable.size()> widgets{};
     // Created bottom of the stacking order first: later siblings lie on top.
-    for (const ControlRow& row : LayoutTable | std::views::reverse) {
+    for (std::size_t i = LayoutTable.size(); i-- > 0;) {
+        const ControlRow& row = LayoutTable[i];
         QWidget* widget = nullptr;
         switch (row.kind) {
         case ControlKind::Timer:
-            timer1_ = new runtime::QtTimer(this, std::string(row.name), [this] {
-                deliverAnnounced(signal::Cause::Tick, [this] { form_->Timer1_Timer(); });
-            });
+            timer1_ = new runtime::QtTimer(this, std::string(row.name), [this] { session_->tick(); });
             continue;
         case ControlKind::CommandButton: {
-            auto* button = new runtime::ButtonWidget(qs(row.text), this);
-            button->setObjectName(qs(row.name));
+            auto* button = new runtime::ButtonWidget(qs(withAccessKey(row.text)), this);
             fitCaptions(*button, pixelRect(row).width());
             command1_ = std::make_unique<runtime::QtCommandButton>(button);
-            connect(button, &QPushButton::clicked, &wiring_, [this] {
-                deliverAnnounced(signal::Cause::Press, [this] { form_->Command1_Click(); });
-            });
+            connect(button, &QPushButton::clicked, &wiring_, [this] { session_->press(); });
             widget = button;
             break;
         }
         case ControlKind::TextBox: {
             auto* edit = new QLineEdit(qs(row.text), this);
-            edit->setObjectName(qs(row.name));
             // A box takes whatever is typed or pasted, whole; the text is
             // judged only when its phase begins.
             edit->setMaxLength(std::numeric_limits<int>::max());
-            fitDurations(*edit, pixelRect(row).size());
             boxes_.at(row.phase.value()) = std::make_unique<runtime::QtTextBox>(edit);
             boxWidgets_.at(row.phase.value()) = edit;
+            connect(edit, &QLineEdit::textChanged, &wiring_, [edit] { fitDurationText(*edit); });
             widget = edit;
             break;
         }
         case ControlKind::PictureBox: {
             auto* lamp = new runtime::LampWidget(this);
-            lamp->setObjectName(qs(row.name));
-            signalArea_ |= pixelRect(row);
             lamp->setBackColor(runtime::toQColor(row.backColor));
             if (row.phase) {
                 lamps_.at(*row.phase) = std::make_unique<runtime::QtPictureBox>(lamp);
-                lamp->setAccessibleDescription(lampState(lamp->backColor()));
-                connect(lamp, &runtime::LampWidget::backColorChanged, lamp,
-                        [lamp](const QColor& c) { lamp->setAccessibleDescription(lampState(c)); });
+                lampWidgets_.at(*row.phase) = lamp;
             }
-            if (row.gotFocus != nullptr)
-                connect(lamp, &runtime::LampWidget::focusGained, &wiring_,
-                        [this, handler = row.gotFocus] {
-                            delivery_.deliver([this, handler] { (form_.get()->*handler)(); });
-                        });
+            connect(lamp, &runtime::LampWidget::focusGained, &wiring_,
+                    [this, i] { session_->gotFocus(i); });
             widget = lamp;
             break;
         }
         }
-        widget->setAccessibleName(qs(row.accessibleName));
-        widget->setToolTip(qs(row.toolTip));
+        widget->setObjectName(qs(row.name));
+        widget->setAccessibleName(qs(window::accessibleName(row)));
+        widget->setToolTip(qs(window::toolTip(row)));
         widget->setGeometry(pixelRect(row));
         widget->setEnabled(row.enabled);
-        if (row.tabIndex >= 0)
-            focusOrder.emplace_back(row.tabIndex, widget);
+        widgets[i] = widget;
     }
+    for (QLineEdit* box : boxWidgets_)
+        fitDurationText(*box);
 
-    std::ranges::sort(focusOrder, {}, &std::pair<int, QWidget*>::first);
-    for (std::size_t i = 1; i < focusOrder.size(); ++i)
-        setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
-    // The first control in the focus order that can take the focus gets it
-    // when the window first becomes active.
-    for (const auto& [tabIndex, widget] : focusOrder)
-        if (widget->isEnabled()) {
-            widget->setFocus(Qt::OtherFocusReason);
-            break;
-        }
+    for (std::size_t i = 1; i < FocusOrder.size(); ++i)
+        setTabOrder(widgets[FocusOrder[i - 1]], widgets[FocusOrder[i]]);
+    // It gets the focus when the window first becomes active.
+    widgets[InitialFocus]->setFocus(Qt::OtherFocusReason);
 }
 
-signal::SignalView StoplightWindow::signalView() const {
-    return {timer1_->enabled(), form_->LightState()};
+void StoplightWindow::post(Task task) {
+    QMetaObject::invokeMethod(&wiring_, std::move(task), Qt::QueuedConnection);
 }
 
-void StoplightWindow::deliverAnnounced(signal::Cause cause,
-                                       runtime::EventDelivery::Handler handler) {
-    // An event that waits for the running handler is told of by the
-    // delivery that runs it.
-    const bool waits = delivery_.handlerRunning();
-    const signal::SignalView before = signalView();
-    delivery_.deliver(std::move(handler));
-    if (waits)
-        return;
-    if (const auto message = signal::announcementAfter(cause, before, signalView()))
-        announcer_->announce(qs(*message));
+void StoplightWindow::postAfter(std::chrono::milliseconds delay, Task task) {
+    QTimer::singleShot(delay, Qt::PreciseTimer, &wiring_, std::move(task));
 }
 
-void StoplightWindow::handleUnhandledError(const runtime::RuntimeError& error) {
-    // Stop at once, so no tick comes while the user reads the report; the
-    // report itself waits until the failing handler has ended.
-    reports_.push_back({qs(form_->StopAfterError(error)), error.sourceBox()});
-    QMetaObject::invokeMethod(
-        &wiring_, [this] { showNextReport(); }, Qt::QueuedConnection);
-}
-
-void StoplightWindow::showNextReport() {
-    if (reportShown_ || reports_.empty())
-        return;
-    Report report = std::move(reports_.front());
-    reports_.pop_front();
-    reportShown_ = true;
-
-    auto* box = new QMessageBox(QMessageBox::Warning, qs(Form1Window.caption), report.message,
+void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
+    auto* box = new QMessageBox(QMessageBox::Warning, qs(report.title), qs(report.text),
                                 QMessageBox::Ok, this);
     box->setObjectName("errorReport");
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::finished, &wiring_, [this, source = report.box] {
-        reportShown_ = false;
-        // Back to the window, handing the user the text to correct, selected.
+    connect(box, &QMessageBox::finished, &wiring_, [this, dismissed = std::move(dismissed)] {
         activateWindow();
-        if (source) {
-            QLineEdit* edit = boxWidgets_.at(source->value);
-            if (edit->isEnabled()) {
-                edit->setFocus(Qt::OtherFocusReason);
-                edit->selectAll();
-            }
-        }
-        QMetaObject::invokeMethod(
-            &wiring_, [this] { showNextReport(); }, Qt::QueuedConnection);
+        dismissed();
     });
     box->open();
-    placeBesideTheSignal(*box);
+    // Where the window system places windows itself, it does as it will.
+    const QPoint client = mapToGlobal(QPoint(0, 0));
+    const QRect frame = frameGeometry();
+    const QRect screen = this->screen()->availableGeometry();
+    const QSize size = box->frameGeometry().size();
+    const ScreenPoint place = reportPlace(
+        {client.x(), client.y(), width(), height()}, 96,
+        {frame.x(), frame.y(), frame.width(), frame.height()}, size.width(), size.height(),
+        {screen.x(), screen.y(), screen.width(), screen.height()});
+    box->move(place.x, place.y);
 }
 
-void StoplightWindow::placeBesideTheSignal(QWidget& report) const {
-    // The report goes to the right of the housing, over the boxes, or else to
-    // its left, so that the user sees which lamp the failing phase lit. It
-    // stays on the screen; where the window system places windows itself,
-    // it does as it will.
-    constexpr int kGap = 8;
-    const QRect area(mapToGlobal(signalArea_.topLeft()), signalArea_.size());
-    const QRect screen = this->screen()->availableGeometry();
-    const QSize size = report.frameGeometry().size();
-    const int right = area.right() + 1 + kGap;
-    const int left = area.left() - kGap - size.width();
-    const int x = right + size.width() <= screen.right() + 1 ? right
-                  : left >= screen.left()                    ? left
-                                                             : screen.right() + 1 - size.width();
-    const int y = std::clamp(area.top(), screen.top(),
-                             std::max(screen.top(), screen.bottom() + 1 - size.height()));
-    report.move(x, y);
+void StoplightWindow::focusAndSelect(signal::BoxIndex box) {
+    QLineEdit* edit = boxWidgets_.at(box.value);
+    if (!edit->isEnabled())
+        return;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+void StoplightWindow::announce(std::string_view text) {
+    announcer_->announce(qs(text));
+}
+
+void StoplightWindow::showLampState(signal::LampIndex lamp, std::string_view description) {
+    lampWidgets_.at(lamp)->setAccessibleDescription(qs(description));
+}
+
+void StoplightWindow::showStatus(std::string_view text) {
+    announcer_->setStatus(qs(text));
 }
 
 } // namespace ostavrin::window

@@ -3,60 +3,54 @@
 
 #pragma once
 
-#include "runtime/event_delivery.h"
 #include "runtime/qt/accessibility.h"
 #include "runtime/qt/qt_controls.h"
-#include "signal/announcement.h"
-#include "signal/form1.h"
+#include "window/session.h"
 
 #include <QLineEdit>
 #include <QObject>
-#include <QRect>
-#include <QString>
 #include <QWidget>
 
 #include <array>
-#include <deque>
 #include <memory>
-#include <optional>
+
+namespace ostavrin::runtime {
+class LampWidget;
+}
 
 namespace ostavrin::window {
 
-// The program's one window: the controls of the layout table, wired to the
-// signal logic through event delivery, and the report of run-time errors.
-class StoplightWindow : public QWidget {
+// The program's one window on Qt: the controls of the layout table, with the
+// window session above them.
+class StoplightWindow : public QWidget, public Frontend {
     Q_OBJECT
   public:
     explicit StoplightWindow(QWidget* parent = nullptr);
+    ~StoplightWindow() override;
 
-    const signal::Form1& form() const { return *form_; }
+    const signal::Form1& form() const { return session_->form(); }
 
   private:
     void buildControls();
-    // Delivers a press or a tick, then tells a screen reader user what it
-    // changed, if anything.
-    void deliverAnnounced(signal::Cause cause, runtime::EventDelivery::Handler handler);
-    signal::SignalView signalView() const;
-    void handleUnhandledError(const runtime::RuntimeError& error);
-    void showNextReport();
-    void placeBesideTheSignal(QWidget& report) const;
 
-    struct Report {
-        QString message;
-        std::optional<runtime::BoxIndex> box; // the duration box to correct
-    };
+    // Frontend
+    void post(Task task) override;
+    void postAfter(std::chrono::milliseconds delay, Task task) override;
+    Clock::time_point now() const override { return Clock::now(); }
+    void showReport(const ReportView& report, Task dismissed) override;
+    void focusAndSelect(signal::BoxIndex box) override;
+    void announce(std::string_view text) override;
+    void showLampState(signal::LampIndex lamp, std::string_view description) override;
+    void showStatus(std::string_view text) override;
 
-    runtime::EventDelivery delivery_;
     std::array<std::unique_ptr<runtime::QtPictureBox>, 3> lamps_;
+    std::array<runtime::LampWidget*, 3> lampWidgets_{};
     std::array<std::unique_ptr<runtime::QtTextBox>, 3> boxes_;
     std::array<QLineEdit*, 3> boxWidgets_{};
     std::unique_ptr<runtime::QtCommandButton> command1_;
     runtime::QtTimer* timer1_ = nullptr;
     runtime::Announcer* announcer_ = nullptr;
-    std::unique_ptr<signal::Form1> form_;
-    std::deque<Report> reports_;
-    bool reportShown_ = false;
-    QRect signalArea_; // the housing and its lamps, in the window
+    std::unique_ptr<Session> session_;
 
     // The context of every connection from a control to the logic. Declared
     // last, it goes first: when the window closes, the controls' last events

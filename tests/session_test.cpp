@@ -1,0 +1,343 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
+// The window session through a recording front-end: what the user is told,
+// when the report opens and where the focus goes after it.
+
+#include "fake_controls.h"
+#include "window/session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ostavrin::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using window::Frontend;
+using Lines = std::vector<std::string>;
+
+// Logs what the session asks of it; runs posted tasks only when told to,
+// as an event loop would after the event.
+class FakeFrontend final : public Frontend {
+  public:
+    void post(Task task) override { posted.push_back(std::move(task)); }
+    void postAfter(std::chrono::milliseconds delay, Task task) override {
+        delayed.emplace(time + delay, std::move(task));
+    }
+    Clock::time_point now() const override { return time; }
+    void showReport(const window::ReportView& report, Task dismissed) override {
+        told.push_back("report: " + report.title);
+        reportText = report.text;
+        dismiss = std::move(dismissed);
+    }
+    void focusAndSelect(signal::BoxIndex box) override {
+        told.push_back("select box " + std::to_string(box.value));
+    }
+    void announce(std::string_view text) override {
+        told.push_back("announce: " + std::string(text));
+    }
+    void showLampState(signal::LampIndex lamp, std::string_view description) override {
+        lamps.push_back(std::to_string(lamp) + " " + std::string(description));
+    }
+    void showStatus(std::string_view text) override { status = text; }
+
+    // The event loop's turn: every task posted so far, and those they post.
+    void runPosted() {
+        while (!posted.empty()) {
+            Task task = std::move(posted.front());
+            posted.erase(posted.begin());
+            task();
+        }
+    }
+    void advance(std::chrono::milliseconds by) {
+        time += by;
+        while (!delayed.empty() && delayed.begin()->first <= time) {
+            Task task = std::move(delayed.begin()->second);
+            delayed.erase(delayed.begin());
+            task();
+        }
+    }
+    Lines take() { return std::exchange(told, {}); }
+
+    Clock::time_point time{};
+    std::vector<Task> posted;
+    std::multimap<Clock::time_point, Task> delayed;
+    Lines told;
+    Lines lamps;
+    std::string status;
+    std::string reportText;
+    Task dismiss;
+};
+
+constexpr std::size_t Picture2Row = 6; // the yellow lamp's row of the layout table
+
+struct SessionFixture : ::testing::Test {
+    FakeForm controls;
+    FakeFrontend frontend;
+    window::Session session{frontend,
+                            {{&controls.picture1, &controls.picture2, &controls.picture3},
+                             {&controls.text1, &controls.text2, &controls.text3},
+                             &controls.command1,
+                             &controls.timer1}};
+
+    // As the window opens: the initial focus lights green.
+    SessionFixture() {
+        EXPECT_EQ(frontend.status, "Stopped");
+        session.gotFocus(window::InitialFocus);
+        frontend.lamps.clear();
+    }
+
+    void durations(const char* green, const char* yellow, const char* red) {
+        controls.text1.contents = green;
+        controls.text2.contents = yellow;
+        controls.text3.contents = red;
+    }
+    // The session's clock moves with the phases, as on the screen.
+    void ticks(int count, std::chrono::milliseconds apart) {
+        for (int i = 0; i < count; ++i) {
+            frontend.advance(apart);
+            session.tick();
+        }
+    }
+};
+
+TEST_F(SessionFixture, AnnouncesStartEachPhaseAndStop) {
+    session.press();
+    ticks(3, 3000ms);
+    session.press();
+    EXPECT_EQ(frontend.take(), (Lines{"announce: Signal started", "announce: Yellow",
+                                      "announce: Red", "announce: Green",
+                                      "announce: Signal stopped"}));
+    EXPECT_EQ(controls.command1.caption, "&Start Timer");
+}
+
+struct Cycle {
+    const char* name;
+    const char *green, *yellow, *red;
+    Lines told; // after the press and six ticks
+};
+
+void PrintTo(const Cycle& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShortPhases : public SessionFixture, public ::testing::WithParamInterface<Cycle> {};
+
+// A screen reader cannot speak a phase of a few milliseconds: such a cycle
+// is told once, and only phases it can keep up with are named.
+TEST_P(ShortPhases, AreToldAsOneCycle) {
+    const Cycle& c = GetParam();
+    durations(c.green, c.yellow, c.red);
+    session.press();
+    ticks(6, 10ms);
+    EXPECT_EQ(frontend.take(), c.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, ShortPhases,
+    ::testing::Values(
+        Cycle{"all_short", "40", "20", "30",
+              {"announce: Signal started", "announce: Signal cycling every 90 ms"}},
+        Cycle{"one_long", "3000", "10", "10",
+              {"announce: Signal started", "announce: Green", "announce: Green"}},
+        Cycle{"at_the_limit", "250", "250", "249",
+              {"announce: Signal started", "announce: Yellow", "announce: Green",
+               "announce: Yellow", "announce: Green"}},
+        // A phase of 0 ms holds until stopped: it is always named.
+        Cycle{"held", "10", "0", "10",
+              {"announce: Signal started", "announce: Yellow", "announce: Yellow"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SessionFixture, StatusTellsTheStateAndAHeldPhase) {
+    EXPECT_EQ(frontend.status, "Stopped on green");
+    session.gotFocus(Picture2Row);
+    EXPECT_EQ(frontend.status, "Stopped on yellow");
+    controls.text2.contents = "0";
+    session.press();
+    EXPECT_EQ(frontend.status, "Holding yellow (0 ms)");
+    session.press();
+    durations("3000", "500", "1500");
+    session.press();
+    EXPECT_EQ(frontend.status, "Running: yellow");
+}
+
+// At 1 ms phases the lamps change hundreds of times a second; a screen
+// reader hears the latest state at most every 200 ms, and a stop at once.
+TEST_F(SessionFixture, LampStatesAreToldAtABoundedRate) {
+    durations("1", "1", "1");
+    frontend.lamps.clear();
+    session.press();
+    EXPECT_EQ(frontend.lamps, Lines{}); // green stays lit
+    for (int i = 0; i < 100; ++i) {
+        frontend.advance(1ms);
+        session.tick(); // 100 phases in 100 ms
+    }
+    EXPECT_EQ(frontend.lamps, Lines{});
+    EXPECT_EQ(frontend.status, "Running: green");
+    frontend.advance(100ms); // the update due 200 ms after the last one
+    // 100 ticks from green: the 100th lit yellow.
+    EXPECT_EQ(frontend.lamps, (Lines{"0 Off", "1 Lit"}));
+    EXPECT_EQ(frontend.status, "Running: yellow");
+    frontend.advance(1ms);
+    session.tick();
+    session.press();
+    EXPECT_EQ(frontend.lamps, (Lines{"0 Off", "1 Lit", "1 Off", "2 Lit"}));
+    EXPECT_EQ(frontend.status, "Stopped on red");
+}
+
+TEST_F(SessionFixture, AFailedTickIsReportedAfterItsHandlerAndSelectsTheBox) {
+    controls.text2.contents = "fast";
+    session.press();
+    frontend.take();
+    session.tick();
+    // The report waits for the event loop; the signal is stopped at once.
+    EXPECT_EQ(frontend.take(), Lines{});
+    EXPECT_FALSE(controls.timer1.isEnabled);
+    EXPECT_EQ(frontend.status, "Stopped on yellow");
+    frontend.runPosted();
+    EXPECT_EQ(frontend.take(), Lines{"report: Brannok's Stoplight: bad duration"});
+    EXPECT_TRUE(frontend.reportText.starts_with("The yellow duration box holds \u201Cfast\u201D"));
+    EXPECT_TRUE(session.reportOpen());
+    frontend.dismiss();
+    frontend.runPosted();
+    EXPECT_EQ(frontend.take(), Lines{"select box 1"});
+    EXPECT_FALSE(session.reportOpen());
+}
+
+// Two bad starts before the event loop runs: one report at a time, the
+// second once the first is closed.
+TEST_F(SessionFixture, TwoFailuresInARowOpenOneReportAtATime) {
+    controls.text1.contents = "";
+    session.press();
+    controls.text1.contents = "x";
+    session.press();
+    frontend.runPosted();
+    EXPECT_EQ(frontend.take(), Lines{"report: Brannok's Stoplight: bad duration"});
+    EXPECT_TRUE(frontend.reportText.starts_with("The green duration box is empty;"));
+    frontend.runPosted();
+    EXPECT_EQ(frontend.take(), Lines{});
+    frontend.dismiss();
+    frontend.runPosted();
+    EXPECT_EQ(frontend.take(),
+              (Lines{"select box 0", "report: Brannok's Stoplight: bad duration"}));
+    EXPECT_TRUE(frontend.reportText.starts_with("The green duration box holds \u201Cx\u201D"));
+}
+
+TEST_F(SessionFixture, AControlThatFailsIsReportedAsAnError) {
+    controls.log.failAt = controls.log.lines.size() + 2; // Timer1.Enabled=true
+    session.press();
+    frontend.runPosted();
+    EXPECT_EQ(frontend.take(), Lines{"report: Brannok's Stoplight: error"});
+    frontend.dismiss();
+    frontend.runPosted();
+    EXPECT_EQ(frontend.take(), Lines{}); // no box to select
+}
+
+TEST(SessionLifetime, TasksPostedBeforeTheSessionEndsDoNothing) {
+    FakeForm controls;
+    FakeFrontend frontend;
+    controls.text1.contents = "x";
+    {
+        window::Session session{frontend,
+                                {{&controls.picture1, &controls.picture2, &controls.picture3},
+                                 {&controls.text1, &controls.text2, &controls.text3},
+                                 &controls.command1,
+                                 &controls.timer1}};
+        session.gotFocus(window::InitialFocus);
+        session.press();
+    }
+    frontend.runPosted();
+    EXPECT_EQ(frontend.told, Lines{});
+}
+
+struct Placement {
+    const char* name;
+    window::ScreenRect client;
+    int dpi;
+    window::ScreenRect frame;
+    window::ScreenRect screen;
+    window::ScreenPoint expected; // of a 300 x 120 report
+};
+
+void PrintTo(const Placement& p, std::ostream* os) {
+    *os << p.name;
+}
+
+class ReportPlace : public ::testing::TestWithParam<Placement> {};
+
+// The window's client area is 442 x 377 at 96 dpi; the housing spans x 168
+// to 241 and y 80 to 305, the boxes x 336 to 401.
+TEST_P(ReportPlace, LeavesTheLampsAndBoxesInView) {
+    const Placement& p = GetParam();
+    const window::ScreenPoint place =
+        window::reportPlace(p.client, p.dpi, p.frame, 300, 120, p.screen);
+    EXPECT_EQ(place.x, p.expected.x);
+    EXPECT_EQ(place.y, p.expected.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, ReportPlace,
+    ::testing::Values(
+        Placement{"right_of_the_boxes", {200, 98, 442, 377}, 96, {199, 70, 444, 406},
+                  {0, 0, 1920, 1080}, {609, 178}},
+        Placement{"left_of_the_housing", {1300, 98, 442, 377}, 96, {1299, 70, 444, 406},
+                  {0, 0, 1920, 1080}, {1160, 178}},
+        Placement{"below_the_window", {100, 98, 442, 377}, 96, {99, 70, 444, 406},
+                  {0, 0, 800, 1080}, {99, 484}},
+        Placement{"above_the_window", {100, 500, 442, 377}, 96, {99, 472, 444, 406},
+                  {0, 0, 800, 900}, {99, 344}},
+        Placement{"nowhere_clear", {0, 28, 442, 377}, 96, {0, 0, 442, 405}, {0, 0, 500, 420},
+                  {200, 108}},
+        Placement{"twice_the_density", {400, 196, 884, 754}, 192, {398, 140, 888, 812},
+                  {0, 0, 3840, 2160}, {1218, 356}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A font whose text is one pixel wide per character and point.
+int measure(std::string_view text, double points) {
+    return static_cast<int>(static_cast<double>(text.size()) * points);
+}
+
+struct Fit {
+    const char* name;
+    std::string text;
+    double points; // at base 10, in 70 pixels
+};
+
+void PrintTo(const Fit& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class DurationPoints : public ::testing::TestWithParam<Fit> {};
+
+TEST_P(DurationPoints, TheUsersSizeUnlessTheTextNeedsLessButNeverBelowTenDigits) {
+    EXPECT_EQ(window::durationPoints(10, 70, GetParam().text, measure), GetParam().points);
+}
+
+// Eleven characters ("+" and ten digits) fit in 70 pixels at 6 points.
+INSTANTIATE_TEST_SUITE_P(Session, DurationPoints,
+                         ::testing::Values(Fit{"fits", "3000", 10}, Fit{"seven_fit", "1234567", 10},
+                                           Fit{"nine_shrink", "123456789", 7.5},
+                                           Fit{"longer_scrolls", "12345678901234", 6},
+                                           Fit{"pasted", std::string(100000, '7'), 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Session, CaptionsShrinkOnlyAsFarAsTheyNeed) {
+    EXPECT_EQ(window::captionPoints(8, 90, measure), 8);   // "Start Timer": 88 pixels
+    EXPECT_EQ(window::captionPoints(10, 90, measure), 8);  // 110 pixels at 10 points
+    EXPECT_EQ(window::captionPoints(10, 100, measure), 9); // 99 pixels at 9
+}
+
+TEST(Session, TheCaptionMarksItsAccessKey) {
+    EXPECT_EQ(window::withAccessKey("Start Timer"), "&Start Timer");
+    EXPECT_EQ(window::withAccessKey("Stop Timer"), "&Stop Timer");
+    EXPECT_EQ(window::withAccessKey("R&D Stop"), "R&&D &Stop");
+}
+
+} // namespace
+} // namespace ostavrin::testing
