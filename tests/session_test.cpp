@@ -111,9 +111,9 @@ TEST_F(SessionFixture, AnnouncesStartEachPhaseAndStop) {
     session.press();
     ticks(3, 3000ms);
     session.press();
-    EXPECT_EQ(frontend.take(), (Lines{"announce: Signal started", "announce: Yellow",
-                                      "announce: Red", "announce: Green",
-                                      "announce: Signal stopped"}));
+    EXPECT_EQ(frontend.take(),
+              (Lines{"announce: Signal started", "announce: Yellow", "announce: Red",
+                     "announce: Green", "announce: Signal stopped"}));
     EXPECT_EQ(controls.command1.caption, "&Start Timer");
 }
 
@@ -141,17 +141,28 @@ TEST_P(ShortPhases, AreToldAsOneCycle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Session, ShortPhases,
-    ::testing::Values(
-        Cycle{"all_short", "40", "20", "30",
-              {"announce: Signal started", "announce: Signal cycling every 90 ms"}},
-        Cycle{"one_long", "3000", "10", "10",
-              {"announce: Signal started", "announce: Green", "announce: Green"}},
-        Cycle{"at_the_limit", "250", "250", "249",
-              {"announce: Signal started", "announce: Yellow", "announce: Green",
-               "announce: Yellow", "announce: Green"}},
-        // A phase of 0 ms holds until stopped: it is always named.
-        Cycle{"held", "10", "0", "10",
-              {"announce: Signal started", "announce: Yellow", "announce: Yellow"}}),
+    ::testing::Values(Cycle{"all_short",
+                            "40",
+                            "20",
+                            "30",
+                            {"announce: Signal started", "announce: Signal cycling every 90 ms"}},
+                      Cycle{"one_long",
+                            "3000",
+                            "10",
+                            "10",
+                            {"announce: Signal started", "announce: Green", "announce: Green"}},
+                      Cycle{"at_the_limit",
+                            "250",
+                            "250",
+                            "249",
+                            {"announce: Signal started", "announce: Yellow", "announce: Green",
+                             "announce: Yellow", "announce: Green"}},
+                      // A phase of 0 ms holds until stopped: it is always named.
+                      Cycle{"held",
+                            "10",
+                            "0",
+                            "10",
+                            {"announce: Signal started", "announce: Yellow", "announce: Yellow"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionFixture, StatusTellsTheStateAndAHeldPhase) {
@@ -281,22 +292,44 @@ TEST_P(ReportPlace, LeavesTheLampsAndBoxesInView) {
     EXPECT_EQ(place.y, p.expected.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Session, ReportPlace,
-    ::testing::Values(
-        Placement{"right_of_the_boxes", {200, 98, 442, 377}, 96, {199, 70, 444, 406},
-                  {0, 0, 1920, 1080}, {609, 178}},
-        Placement{"left_of_the_housing", {1300, 98, 442, 377}, 96, {1299, 70, 444, 406},
-                  {0, 0, 1920, 1080}, {1160, 178}},
-        Placement{"below_the_window", {100, 98, 442, 377}, 96, {99, 70, 444, 406},
-                  {0, 0, 800, 1080}, {99, 484}},
-        Placement{"above_the_window", {100, 500, 442, 377}, 96, {99, 472, 444, 406},
-                  {0, 0, 800, 900}, {99, 344}},
-        Placement{"nowhere_clear", {0, 28, 442, 377}, 96, {0, 0, 442, 405}, {0, 0, 500, 420},
-                  {200, 108}},
-        Placement{"twice_the_density", {400, 196, 884, 754}, 192, {398, 140, 888, 812},
-                  {0, 0, 3840, 2160}, {1218, 356}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Session, ReportPlace,
+                         ::testing::Values(Placement{"right_of_the_boxes",
+                                                     {200, 98, 442, 377},
+                                                     96,
+                                                     {199, 70, 444, 406},
+                                                     {0, 0, 1920, 1080},
+                                                     {609, 178}},
+                                           Placement{"left_of_the_housing",
+                                                     {1300, 98, 442, 377},
+                                                     96,
+                                                     {1299, 70, 444, 406},
+                                                     {0, 0, 1920, 1080},
+                                                     {1160, 178}},
+                                           Placement{"below_the_window",
+                                                     {100, 98, 442, 377},
+                                                     96,
+                                                     {99, 70, 444, 406},
+                                                     {0, 0, 800, 1080},
+                                                     {99, 484}},
+                                           Placement{"above_the_window",
+                                                     {100, 500, 442, 377},
+                                                     96,
+                                                     {99, 472, 444, 406},
+                                                     {0, 0, 800, 900},
+                                                     {99, 344}},
+                                           Placement{"nowhere_clear",
+                                                     {0, 28, 442, 377},
+                                                     96,
+                                                     {0, 0, 442, 405},
+                                                     {0, 0, 500, 420},
+                                                     {200, 108}},
+                                           Placement{"twice_the_density",
+                                                     {400, 196, 884, 754},
+                                                     192,
+                                                     {398, 140, 888, 812},
+                                                     {0, 0, 3840, 2160},
+                                                     {1218, 356}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A font whose text is one pixel wide per character and point.
 int measure(std::string_view text, double points) {

@@ -23,8 +23,8 @@ struct BoxIndex {
 };
 
 struct Phase {
-    std::int16_t state;    // the LightState of this phase
-    std::string_view name; // "green", "yellow", "red": in running text
+    std::int16_t state;     // the LightState of this phase
+    std::string_view name;  // "green", "yellow", "red": in running text
     std::string_view title; // "Green": alone or at the start of a sentence
     LampIndex lamp;         // the lamp lit in this phase
     runtime::Colour litColour;

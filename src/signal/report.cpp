@@ -64,7 +64,11 @@ std::string startCaptionQuoted() {
 // begins none.
 constexpr std::size_t characterLength(char lead) {
     const auto byte = static_cast<unsigned char>(lead);
-    return byte < 0x80 ? 1 : byte >> 5 == 0x6 ? 2 : byte >> 4 == 0xE ? 3 : byte >> 3 == 0x1E ? 4 : 0;
+    return byte < 0x80         ? 1
+           : byte >> 5 == 0x6  ? 2
+           : byte >> 4 == 0xE  ? 3
+           : byte >> 3 == 0x1E ? 4
+                               : 0;
 }
 
 // The code point of the UTF-8 character at `at`, or nothing when the bytes
@@ -92,11 +96,10 @@ constexpr bool isVisible(char32_t point) {
         char32_t first, last;
     };
     constexpr Range invisible[] = {
-        {0x00, 0x20},     {0x7F, 0xA0},     {0xAD, 0xAD},     {0x0300, 0x036F},
-        {0x115F, 0x1160}, {0x1680, 0x1680}, {0x180B, 0x180F}, {0x2000, 0x200F},
-        {0x2028, 0x202F}, {0x205F, 0x206F}, {0x20D0, 0x20FF}, {0x3000, 0x3000},
-        {0x3164, 0x3164}, {0xD800, 0xF8FF}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F},
-        {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFF}, {0xE0000, 0x10FFFF},
+        {0x00, 0x20},     {0x7F, 0xA0},     {0xAD, 0xAD},     {0x0300, 0x036F}, {0x115F, 0x1160},
+        {0x1680, 0x1680}, {0x180B, 0x180F}, {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x206F},
+        {0x20D0, 0x20FF}, {0x3000, 0x3000}, {0x3164, 0x3164}, {0xD800, 0xF8FF}, {0xFE00, 0xFE0F},
+        {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFF}, {0xE0000, 0x10FFFF},
     };
     for (const Range& range : invisible)
         if (point >= range.first && point <= range.last)
@@ -188,9 +191,9 @@ std::string problemWords(const HandlerFailure& error, const std::string& where) 
                refusalWords(value, error.refusedAt()) + ".";
     case ErrorKind::Overflow: {
         const auto rounded = roundedPastTheLimit(value);
-        const std::string holds = where + " box holds " + quoted(value) +
-                                  (rounded ? ", which rounds to " + *rounded + " and is"
-                                           : std::string(", which is"));
+        const std::string holds =
+            where + " box holds " + quoted(value) +
+            (rounded ? ", which rounds to " + *rounded + " and is" : std::string(", which is"));
         if (runtime::withoutBlanks(value).starts_with('-'))
             return holds + " out of range below zero: a duration can be from 0 to " + Longest +
                    " ms.";

@@ -78,7 +78,8 @@ struct Session::Observed {
     };
 
     explicit Observed(const signal::Form1Controls& controls)
-        : lamps{Lamp(controls.lamps[0], initialColour(0)), Lamp(controls.lamps[1], initialColour(1)),
+        : lamps{Lamp(controls.lamps[0], initialColour(0)),
+                Lamp(controls.lamps[1], initialColour(1)),
                 Lamp(controls.lamps[2], initialColour(2))},
           timer(controls.timer1), boxes(controls.boxes), command1(controls.command1) {}
 
@@ -233,8 +234,8 @@ void Session::stateChanged() {
         return;
     }
     stateUpdatePending_ = true;
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*lastStateUpdate_ +
-                                                                   StateInterval - now);
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(*lastStateUpdate_ + StateInterval - now);
     frontend_.postAfter(wait, [this, alive = std::weak_ptr<bool>(alive_)] {
         if (alive.expired())
             return;
@@ -261,8 +262,7 @@ void Session::flushState() {
 ScreenPoint reportPlace(ScreenRect client, int dpi, ScreenRect frame, int reportWidth,
                         int reportHeight, ScreenRect screen) {
     // The housing and the duration boxes, on the screen.
-    int left = client.right(), top = client.bottom(), right = client.left,
-        bottom = client.top;
+    int left = client.right(), top = client.bottom(), right = client.left, bottom = client.top;
     for (const ControlRow& row : LayoutTable)
         if (row.kind == ControlKind::PictureBox || row.kind == ControlKind::TextBox) {
             left = std::min(left, client.left + toPixels(row.left, dpi));
@@ -272,10 +272,10 @@ ScreenPoint reportPlace(ScreenRect client, int dpi, ScreenRect frame, int report
         }
     const int gap = toPixels(120, dpi); // 8 pixels at 96 dpi
     const ScreenPoint candidates[] = {
-        {right + gap, top},                                // right of the boxes
-        {left - gap - reportWidth, top},                   // left of the housing
-        {frame.left, frame.bottom() + gap},                // below the window
-        {frame.left, frame.top - gap - reportHeight},      // above it
+        {right + gap, top},                           // right of the boxes
+        {left - gap - reportWidth, top},              // left of the housing
+        {frame.left, frame.bottom() + gap},           // below the window
+        {frame.left, frame.top - gap - reportHeight}, // above it
     };
     const auto onScreen = [&](ScreenPoint p) {
         return p.x >= screen.left && p.y >= screen.top && p.x + reportWidth <= screen.right() &&
@@ -295,8 +295,8 @@ namespace {
 
 // The largest size, in half points from `base` down, at which each of
 // `texts` fits in `available` pixels; `smallest` if none larger does.
-double fitted(double base, double smallest, int available,
-              const std::vector<std::string>& texts, const Measure& measure) {
+double fitted(double base, double smallest, int available, const std::vector<std::string>& texts,
+              const Measure& measure) {
     const auto widest = [&](double points) {
         int most = 0;
         for (const std::string& text : texts)
@@ -320,8 +320,11 @@ constexpr double Smallest = 5.0;
 const std::vector<std::string>& longestDurations() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> longest;
-        for (char digit = '0'; digit <= '9'; ++digit)
-            longest.push_back("+" + std::string(10, digit));
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            std::string text(11, digit);
+            text.front() = '+';
+            longest.push_back(std::move(text));
+        }
         return longest;
     }();
     return texts;

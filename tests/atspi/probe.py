@@ -204,11 +204,12 @@ def check_announcements():
     # From the green lamp over the yellow and red ones to the boxes; Tab
     # selects a box's text, so typing replaces it. Red is lit at the start.
     xdotool("key", "--delay", "50", "Tab", "Tab", "Tab")
-    xdotool("type", "--delay", "20", "200")
+    # Phases a screen reader can follow: each is named.
+    xdotool("type", "--delay", "20", "300")
     xdotool("key", "Tab")
-    xdotool("type", "--delay", "20", "150")
+    xdotool("type", "--delay", "20", "250")
     xdotool("key", "Tab")
-    xdotool("type", "--delay", "20", "150")
+    xdotool("type", "--delay", "20", "250")
     xdotool("key", "Tab")
     listener.wait(lambda: False, 0.3)
     if listener.heard:

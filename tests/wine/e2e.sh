@@ -373,14 +373,14 @@ if [[ $mode == full ]]; then
     say "a zero period holds red"
 
     # A bad text: red runs 300 ms, the tick shows green and cannot read its
-    # duration. The report is a message box of the window's own caption;
-    # the program goes on stopped (yellow would follow in 300 ms if not).
+    # duration. The report is a message box titled by the window's caption
+    # and what went wrong, beside the signal; the program goes on stopped (yellow would follow in 300 ms if not).
     type_into Text3 300
     type_into Text1 12x
     click_on Command1
     report=
     for _ in $(seq 100); do
-        report=$(xdotool search --onlyvisible --name "^Brannok's Stoplight\$" 2>/dev/null | grep -vx "$window" | head -1 || true)
+        report=$(xdotool search --onlyvisible --name "^Brannok's Stoplight: bad duration\$" 2>/dev/null | head -1 || true)
         [[ -n $report ]] && break
         sleep 0.05
     done
@@ -388,6 +388,13 @@ if [[ $mode == full ]]; then
     xprop -id "$report" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$window")" ||
         fail "the report is not owned by the window: $(xprop -id "$report" WM_TRANSIENT_FOR)"
     import -window "$report" "$work/report.png"
+    # It leaves the housing and the boxes in view: its left edge is right of
+    # the boxes (x 401 of the client area at 96 dpi), or it is clear of the
+    # window below or above.
+    read -r wx wy < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+    read -r rx ry rh < <(xwininfo -id "$report" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Height:/ {h=$2} END {print x, y, h}')
+    (( rx >= wx + $(px 401) || ry >= wy + $(px 377) || ry + rh <= wy )) ||
+        fail "the report at $rx,$ry covers the signal of the window at $wx,$wy"
     sleep 0.7
     expect_held Picture1 "reported"
     for _ in $(seq 100); do
@@ -396,10 +403,10 @@ if [[ $mode == full ]]; then
     done
     key Return
     for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^Brannok's Stoplight\$" 2>/dev/null | grep -qvx "$window" || break
+        xdotool search --onlyvisible --name "^Brannok's Stoplight: bad duration\$" 2>/dev/null | grep -q . || break
         sleep 0.05
     done
-    xdotool search --onlyvisible --name "^Brannok's Stoplight\$" | grep -qvx "$window" && fail "Return did not dismiss the report"
+    xdotool search --onlyvisible --name "^Brannok's Stoplight: bad duration\$" | grep -q . && fail "Return did not dismiss the report"
     # Stopped: yellow would have followed within 300 ms.
     sleep 0.7
     expect_held Picture1 "after-report"

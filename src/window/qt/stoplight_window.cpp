@@ -35,12 +35,13 @@ StoplightWindow::StoplightWindow(QWidget* parent) : QWidget(parent) {
 
     buildControls();
     announcer_ = new runtime::Announcer(this);
-    session_ = std::make_unique<Session>(*this, signal::Form1Controls{
-                                                    {lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
-                                                    {boxes_[0].get(), boxes_[1].get(), boxes_[2].get()},
-                                                    command1_.get(),
-                                                    timer1_,
-                                                });
+    session_ =
+        std::make_unique<Session>(*this, signal::Form1Controls{
+                                             {lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
+                                             {boxes_[0].get(), boxes_[1].get(), boxes_[2].get()},
+                                             command1_.get(),
+                                             timer1_,
+                                         });
 }
 
 StoplightWindow::~StoplightWindow() = default;
@@ -53,7 +54,8 @@ void StoplightWindow::buildControls() {
         QWidget* widget = nullptr;
         switch (row.kind) {
         case ControlKind::Timer:
-            timer1_ = new runtime::QtTimer(this, std::string(row.name), [this] { session_->tick(); });
+            timer1_ =
+                new runtime::QtTimer(this, std::string(row.name), [this] { session_->tick(); });
             continue;
         case ControlKind::CommandButton: {
             auto* button = new runtime::ButtonWidget(qs(withAccessKey(row.text)), this);
@@ -126,10 +128,10 @@ void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
     const QRect frame = frameGeometry();
     const QRect screen = this->screen()->availableGeometry();
     const QSize size = box->frameGeometry().size();
-    const ScreenPoint place = reportPlace(
-        {client.x(), client.y(), width(), height()}, 96,
-        {frame.x(), frame.y(), frame.width(), frame.height()}, size.width(), size.height(),
-        {screen.x(), screen.y(), screen.width(), screen.height()});
+    const ScreenPoint place =
+        reportPlace({client.x(), client.y(), width(), height()}, 96,
+                    {frame.x(), frame.y(), frame.width(), frame.height()}, size.width(),
+                    size.height(), {screen.x(), screen.y(), screen.width(), screen.height()});
     box->move(place.x, place.y);
 }
 

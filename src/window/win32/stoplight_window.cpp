@@ -4,11 +4,11 @@
 
 #include "runtime/win32/lamp_window.h"
 #include "runtime/win32/unicode.h"
-#include "signal/phase_table.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 #include <vector>
 
@@ -21,10 +21,12 @@ using runtime::toUtf16;
 
 constexpr const wchar_t* WindowClassName = L"OstavrinStoplight";
 constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-// Posted to show the next error report once the failing handler has ended.
-constexpr UINT ShowReportMessage = WM_APP + 1;
+// Posted to run the session's tasks once the event being handled is done.
+constexpr UINT RunPostedMessage = WM_APP + 1;
 // Watches the phase timer while the system runs a modal loop of its own.
 constexpr UINT_PTR ModalLoopTimer = 1;
+// The session's delayed tasks have window timers of their own from here on.
+constexpr UINT_PTR FirstDelayedTimer = 16;
 // Control ids are the rows' places in the layout table, past IDOK and IDCANCEL.
 constexpr int FirstControlId = 100;
 
@@ -104,52 +106,28 @@ LOGFONTW messageFont(UINT dpi) {
     return metrics.lfMessageFont;
 }
 
-// The widest of `texts` in `font`, in pixels.
-int widest(HFONT font, const std::vector<std::wstring>& texts) {
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, font);
-    int most = 0;
-    for (const std::wstring& text : texts) {
+// The message font's size in points, and the font at another size.
+double pointsOf(const LOGFONTW& font, UINT dpi) {
+    return std::abs(font.lfHeight) * 72.0 / dpi;
+}
+runtime::UniqueFont fontAt(LOGFONTW font, double points, UINT dpi) {
+    font.lfHeight = -static_cast<LONG>(std::lround(points * dpi / 72.0));
+    return runtime::UniqueFont(CreateFontIndirectW(&font));
+}
+
+// How wide text is drawn in the message font at a size in points.
+Measure measureWith(const LOGFONTW& font, UINT dpi) {
+    return [font, dpi](std::string_view text, double points) {
+        const runtime::UniqueFont sized = fontAt(font, points, dpi);
+        const std::wstring wide = toUtf16(text);
+        HDC dc = GetDC(nullptr);
+        HGDIOBJ previous = SelectObject(dc, sized.get());
         SIZE size{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        most = std::max(most, static_cast<int>(size.cx));
-    }
-    SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
-    return most;
-}
-
-// The message font may be wider than the one the layout was drawn for: the
-// font made smaller until each of `texts` fits in `available` pixels, down
-// to 5 points. Widths scale with the height, so one guess nearly always fits.
-runtime::UniqueFont fittedFont(LOGFONTW font, int available, const std::vector<std::wstring>& texts,
-                               UINT dpi) {
-    const LONG smallest = -MulDiv(5, static_cast<int>(dpi), 72);
-    runtime::UniqueFont fitted(CreateFontIndirectW(&font));
-    const int needed = widest(fitted.get(), texts);
-    if (needed <= available || font.lfHeight >= smallest)
-        return fitted;
-    font.lfHeight = std::min<LONG>(smallest, -(-font.lfHeight * available / needed));
-    for (;;) {
-        fitted.reset(CreateFontIndirectW(&font));
-        if (font.lfHeight >= smallest || widest(fitted.get(), texts) <= available)
-            return fitted;
-        ++font.lfHeight;
-    }
-}
-
-// Both captions of the button.
-std::vector<std::wstring> captions() {
-    return {toUtf16(signal::StartCaption), toUtf16(signal::StopCaption)};
-}
-
-// Any whole number of up to ten digits with its sign, in whichever digit the
-// font draws widest.
-std::vector<std::wstring> longestDurations() {
-    std::vector<std::wstring> texts;
-    for (wchar_t digit = L'0'; digit <= L'9'; ++digit)
-        texts.push_back(L"+" + std::wstring(10, digit));
-    return texts;
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+        SelectObject(dc, previous);
+        ReleaseDC(nullptr, dc);
+        return static_cast<int>(size.cx);
+    };
 }
 
 // Where an edit control draws its text, in pixels: inside its frame and
@@ -187,10 +165,6 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
     runtime::registerLampClass(instance);
 }
 
-std::wstring lampState(runtime::Colour colour) {
-    return colour == signal::LampOff ? L"Off" : L"Lit";
-}
-
 } // namespace
 
 StoplightWindow::StoplightWindow(HINSTANCE instance) {
@@ -202,13 +176,13 @@ StoplightWindow::StoplightWindow(HINSTANCE instance) {
     if (window_ == nullptr)
         fail("cannot create the window");
     createControls(instance);
-    form_ = std::make_unique<signal::Form1>(signal::Form1Controls{
-        {lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
-        {boxes_[0].get(), boxes_[1].get(), boxes_[2].get()},
-        command1_.get(),
-        timer1_.get(),
-    });
-    delivery_.setErrorSink([this](const runtime::RuntimeError& error) { reportError(error); });
+    session_ =
+        std::make_unique<Session>(*this, signal::Form1Controls{
+                                             {lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
+                                             {boxes_[0].get(), boxes_[1].get(), boxes_[2].get()},
+                                             command1_.get(),
+                                             timer1_.get(),
+                                         });
     addToolTips();
     applyLayout(windowDpi(window_));
 }
@@ -220,22 +194,12 @@ StoplightWindow::~StoplightWindow() {
 
 void StoplightWindow::createControls(HINSTANCE instance) {
     // In focus order: the first made lies on top and comes first for Tab.
-    std::vector<std::size_t> rows;
-    for (std::size_t i = 0; i < LayoutTable.size(); ++i)
-        if (LayoutTable[i].kind != ControlKind::Timer)
-            rows.push_back(i);
-    std::ranges::stable_sort(rows, {}, [](std::size_t i) {
-        const int tabIndex = LayoutTable[i].tabIndex;
-        return tabIndex < 0 ? LayoutTable.size() : static_cast<std::size_t>(tabIndex);
-    });
-
-    for (const std::size_t i : rows) {
+    for (const std::size_t i : FocusOrder) {
         const ControlRow& row = LayoutTable[i];
-        DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+        DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP;
         DWORD extendedStyle = 0;
         const wchar_t* windowClass = runtime::LampClassName;
-        if (row.tabIndex >= 0)
-            style |= WS_TABSTOP;
+        std::string text(row.text);
         if (!row.enabled)
             style |= WS_DISABLED;
         if (row.kind == ControlKind::TextBox) {
@@ -245,27 +209,26 @@ void StoplightWindow::createControls(HINSTANCE instance) {
         } else if (row.kind == ControlKind::CommandButton) {
             windowClass = WC_BUTTONW;
             style |= BS_PUSHBUTTON;
+            text = withAccessKey(row.text);
         }
         HWND control = CreateWindowExW(
-            extendedStyle, windowClass, toUtf16(row.text).c_str(), style, 0, 0, 0, 0, window_,
+            extendedStyle, windowClass, toUtf16(text).c_str(), style, 0, 0, 0, 0, window_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(i))), instance, nullptr);
         if (control == nullptr)
             fail("cannot create a control");
         SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         controls_[i] = control;
-        if (!row.accessibleName.empty())
-            accessibility_.setName(control, toUtf16(row.accessibleName));
+        if (const std::string name = accessibleName(row); !name.empty())
+            accessibility_.setName(control, toUtf16(name));
 
         std::string name(row.name);
         switch (row.kind) {
         case ControlKind::PictureBox:
             runtime::setLampColour(control, row.backColor);
             if (row.phase) {
-                accessibility_.setDescription(control, lampState(row.backColor));
-                lamps_.at(*row.phase) = std::make_unique<runtime::Win32PictureBox>(
-                    control, std::move(name), [this, control](runtime::Colour colour) {
-                        accessibility_.setDescription(control, lampState(colour));
-                    });
+                lamps_.at(*row.phase) =
+                    std::make_unique<runtime::Win32PictureBox>(control, std::move(name));
+                lampWindows_.at(*row.phase) = control;
             }
             break;
         case ControlKind::TextBox:
@@ -283,17 +246,14 @@ void StoplightWindow::createControls(HINSTANCE instance) {
         case ControlKind::Timer:
             break;
         }
-        // The first control in the focus order that can take the focus gets
-        // it when the window first becomes active.
-        if (lastFocus_ == nullptr && row.tabIndex >= 0 && row.enabled)
-            lastFocus_ = control;
     }
+    // It gets the focus when the window first becomes active.
+    lastFocus_ = controls_[InitialFocus];
 
     for (const ControlRow& row : LayoutTable)
         if (row.kind == ControlKind::Timer)
-            timer1_ = std::make_unique<runtime::Win32Timer>(std::string(row.name), [this] {
-                delivery_.deliver([this] { form_->Timer1_Timer(); });
-            });
+            timer1_ = std::make_unique<runtime::Win32Timer>(std::string(row.name),
+                                                            [this] { session_->tick(); });
 }
 
 void StoplightWindow::addToolTips() {
@@ -303,9 +263,9 @@ void StoplightWindow::addToolTips() {
     if (toolTips_ == nullptr)
         return; // the program works without them
     for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
-        if (LayoutTable[i].toolTip.empty() || controls_[i] == nullptr)
+        std::wstring text = toUtf16(toolTip(LayoutTable[i]));
+        if (text.empty() || controls_[i] == nullptr)
             continue;
-        std::wstring text = toUtf16(LayoutTable[i].toolTip);
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -317,10 +277,10 @@ void StoplightWindow::addToolTips() {
 }
 
 void StoplightWindow::applyLayout(UINT dpi) {
+    dpi_ = dpi;
     const LOGFONTW message = messageFont(dpi);
     runtime::UniqueFont font(CreateFontIndirectW(&message));
     runtime::UniqueFont buttonFont;
-    runtime::UniqueFont boxFont;
     for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
         HWND control = controls_[i];
         if (control == nullptr)
@@ -329,23 +289,13 @@ void StoplightWindow::applyLayout(UINT dpi) {
         SetWindowPos(control, nullptr, pixels(row.left, dpi), pixels(row.top, dpi),
                      pixels(row.width, dpi), pixels(row.height, dpi),
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        switch (row.kind) {
-        case ControlKind::CommandButton:
+        if (row.kind == ControlKind::CommandButton) {
             // Its frame and padding take 4 pixels at 96 dpi on either side.
-            buttonFont = fittedFont(message, pixels(row.width - 120, dpi), captions(), dpi);
+            buttonFont = fontAt(message,
+                                captionPoints(pointsOf(message, dpi), pixels(row.width - 120, dpi),
+                                              measureWith(message, dpi)),
+                                dpi);
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont.get()), TRUE);
-            break;
-        case ControlKind::TextBox:
-            // All three boxes are alike: one font fits them all.
-            if (!boxFont) {
-                SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-                boxFont = fittedFont(message, textWidth(control), longestDurations(), dpi);
-            }
-            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(boxFont.get()), TRUE);
-            break;
-        case ControlKind::PictureBox:
-        case ControlKind::Timer:
-            break;
         }
     }
     if (toolTips_ != nullptr)
@@ -353,7 +303,8 @@ void StoplightWindow::applyLayout(UINT dpi) {
     // The controls have let go of the old fonts now.
     font_ = std::move(font);
     buttonFont_ = std::move(buttonFont);
-    boxFont_ = std::move(boxFont);
+    for (std::size_t box = 0; box < boxWindows_.size(); ++box)
+        fitDurationText({box});
 
     RECT frame{0, 0, pixels(Form1Window.clientWidth, dpi), pixels(Form1Window.clientHeight, dpi)};
     if (const auto adjust = dpiFunctions().adjustWindowRectExForDpi)
@@ -362,6 +313,21 @@ void StoplightWindow::applyLayout(UINT dpi) {
         AdjustWindowRectEx(&frame, WindowStyle, FALSE, 0);
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void StoplightWindow::fitDurationText(signal::BoxIndex box) {
+    HWND edit = boxWindows_.at(box.value);
+    const LOGFONTW message = messageFont(dpi_);
+    // Measured in the message font, which the box has while it is measured.
+    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    // A text longer than any duration is shown at the smallest size, unmeasured.
+    std::wstring text(64, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), 65)));
+    const double points = durationPoints(pointsOf(message, dpi_), textWidth(edit),
+                                         runtime::toUtf8(text), measureWith(message, dpi_));
+    runtime::UniqueFont fitted = fontAt(message, points, dpi_);
+    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(fitted.get()), TRUE);
+    boxFonts_.at(box.value) = std::move(fitted);
 }
 
 LRESULT CALLBACK StoplightWindow::windowProc(HWND window, UINT message, WPARAM wParam,
@@ -393,7 +359,7 @@ LRESULT CALLBACK StoplightWindow::windowProc(HWND window, UINT message, WPARAM w
 LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
-        onCommand(LOWORD(wParam), HIWORD(wParam));
+        onCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
     case DM_GETDEFID:
         // Enter presses the button when it has the focus, and nothing else.
@@ -413,8 +379,8 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_SETFOCUS:
         restoreFocus();
         return 0;
-    case ShowReportMessage:
-        showNextReport();
+    case RunPostedMessage:
+        runPosted();
         return 0;
     case WM_ENTERSIZEMOVE:
     case WM_ENTERMENULOOP:
@@ -427,8 +393,15 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
         KillTimer(window_, ModalLoopTimer);
         return 0;
     case WM_TIMER:
-        if (wParam == ModalLoopTimer && timer1_)
-            timer1_->pollExpiry();
+        if (wParam == ModalLoopTimer) {
+            if (timer1_)
+                timer1_->pollExpiry();
+        } else if (const auto task = delayed_.find(wParam); task != delayed_.end()) {
+            KillTimer(window_, wParam);
+            const Task run = std::move(task->second);
+            delayed_.erase(task);
+            run();
+        }
         return 0;
     case WM_DPICHANGED: {
         // Moved to a screen of another density: the same layout there.
@@ -448,18 +421,29 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
-void StoplightWindow::onCommand(int id, int code) {
-    if (closing_ || id < FirstControlId)
+void StoplightWindow::onCommand(int id, int code, HWND control) {
+    if (closing_ || id < FirstControlId || !session_)
         return;
     const auto row = static_cast<std::size_t>(id - FirstControlId);
     if (row >= LayoutTable.size())
         return;
-    const ControlRow& control = LayoutTable[row];
-    if (control.kind == ControlKind::PictureBox && code == runtime::LampGotFocus &&
-        control.gotFocus != nullptr) {
-        delivery_.deliver([this, handler = control.gotFocus] { (form_.get()->*handler)(); });
-    } else if (control.kind == ControlKind::CommandButton && code == BN_CLICKED) {
-        delivery_.deliver([this] { form_->Command1_Click(); });
+    switch (LayoutTable[row].kind) {
+    case ControlKind::PictureBox:
+        if (code == runtime::LampGotFocus)
+            session_->gotFocus(row);
+        break;
+    case ControlKind::CommandButton:
+        if (code == BN_CLICKED)
+            session_->press();
+        break;
+    case ControlKind::TextBox:
+        if (code == EN_CHANGE)
+            for (std::size_t box = 0; box < boxWindows_.size(); ++box)
+                if (boxWindows_[box] == control)
+                    fitDurationText({box});
+        break;
+    case ControlKind::Timer:
+        break;
     }
 }
 
@@ -471,33 +455,110 @@ void StoplightWindow::restoreFocus() {
         SetFocus(target);
 }
 
-void StoplightWindow::reportError(const runtime::RuntimeError& error) {
-    // Stop at once, so no tick comes while the user reads the report; the
-    // report itself waits until the failing handler has ended.
-    reports_.push_back({toUtf16(form_->StopAfterError(error)), error.sourceBox()});
-    PostMessageW(window_, ShowReportMessage, 0, 0);
+void StoplightWindow::post(Task task) {
+    posted_.push_back(std::move(task));
+    PostMessageW(window_, RunPostedMessage, 0, 0);
 }
 
-void StoplightWindow::showNextReport() {
-    if (reportShown_ || reports_.empty() || closing_)
+void StoplightWindow::runPosted() {
+    // Each message runs one task: one posted by a task comes with a message
+    // of its own, after what the window has to do first.
+    if (posted_.empty() || closing_)
         return;
-    const Report report = std::move(reports_.front());
-    reports_.pop_front();
-    reportShown_ = true;
-    MessageBoxW(window_, report.message.c_str(), toUtf16(Form1Window.caption).c_str(),
+    const Task task = std::move(posted_.front());
+    posted_.pop_front();
+    task();
+}
+
+void StoplightWindow::postAfter(std::chrono::milliseconds delay, Task task) {
+    const UINT_PTR id = FirstDelayedTimer + nextDelayedId_++ % 1024;
+    delayed_[id] = std::move(task);
+    SetTimer(window_, id,
+             static_cast<UINT>(std::max<std::int64_t>(delay.count(), USER_TIMER_MINIMUM)), nullptr);
+}
+
+namespace {
+
+// Where the next report opens: a message box places itself, so it is moved
+// as it first becomes active, when its size is known.
+struct ReportPlacement {
+    ScreenRect client;
+    int dpi;
+    ScreenRect frame;
+    HHOOK hook = nullptr;
+};
+thread_local ReportPlacement* placing = nullptr;
+
+ScreenRect screenRect(const RECT& r) {
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+LRESULT CALLBACK placeReport(int code, WPARAM wParam, LPARAM lParam) noexcept {
+    ReportPlacement* placement = placing;
+    if (placement == nullptr)
+        return 0;
+    const HHOOK hook = placement->hook;
+    if (code == HCBT_ACTIVATE) {
+        const auto report = reinterpret_cast<HWND>(wParam);
+        RECT size{};
+        GetWindowRect(report, &size);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(report, MONITOR_DEFAULTTONEAREST), &monitor);
+        const ScreenPoint place =
+            reportPlace(placement->client, placement->dpi, placement->frame, size.right - size.left,
+                        size.bottom - size.top, screenRect(monitor.rcWork));
+        SetWindowPos(report, nullptr, place.x, place.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        UnhookWindowsHookEx(hook);
+        placing = nullptr;
+        return 0;
+    }
+    return CallNextHookEx(hook, code, wParam, lParam);
+}
+
+} // namespace
+
+void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
+    if (closing_)
+        return;
+    RECT client{};
+    GetClientRect(window_, &client);
+    MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    RECT frame{};
+    GetWindowRect(window_, &frame);
+    ReportPlacement placement{screenRect(client), static_cast<int>(dpi_), screenRect(frame)};
+    placement.hook = SetWindowsHookExW(WH_CBT, placeReport, nullptr, GetCurrentThreadId());
+    placing = placement.hook != nullptr ? &placement : nullptr;
+    MessageBoxW(window_, toUtf16(report.text).c_str(), toUtf16(report.title).c_str(),
                 MB_OK | MB_ICONWARNING);
-    reportShown_ = false;
+    if (placing != nullptr) {
+        UnhookWindowsHookEx(placement.hook);
+        placing = nullptr;
+    }
     if (closing_ || window_ == nullptr)
         return;
-    // Back in the window, hand the user the text to correct, selected.
-    if (report.box) {
-        HWND box = boxWindows_.at(report.box->value);
-        if (IsWindowEnabled(box)) {
-            SetFocus(box);
-            SendMessageW(box, EM_SETSEL, 0, -1);
-        }
-    }
-    PostMessageW(window_, ShowReportMessage, 0, 0);
+    dismissed();
+}
+
+void StoplightWindow::focusAndSelect(signal::BoxIndex box) {
+    HWND edit = boxWindows_.at(box.value);
+    if (!IsWindowEnabled(edit))
+        return;
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+}
+
+void StoplightWindow::announce(std::string_view) {
+    // Ostavrin.exe has no announcements yet.
+}
+
+void StoplightWindow::showLampState(signal::LampIndex lamp, std::string_view description) {
+    accessibility_.setDescription(lampWindows_.at(lamp), toUtf16(description));
+}
+
+void StoplightWindow::showStatus(std::string_view text) {
+    status_ = toUtf16(text);
 }
 
 } // namespace ostavrin::window::win32

@@ -2,29 +2,28 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "runtime/event_delivery.h"
 #include "runtime/win32/accessibility.h"
 #include "runtime/win32/win32_api.h"
 #include "runtime/win32/win32_controls.h"
 #include "runtime/win32/win32_timer.h"
-#include "signal/form1.h"
 #include "window/layout.h"
+#include "window/session.h"
 
 #include <array>
 #include <deque>
+#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace ostavrin::window::win32 {
 
-// The program's one window on Win32: the controls of the layout table, wired
-// to the signal logic through event delivery, and the report of run-time
-// errors. Needs COM initialised on the thread (for the accessible names).
-class StoplightWindow {
+// The program's one window on Win32: the controls of the layout table, with
+// the window session above them. Needs COM initialised on the thread (for
+// the accessible names).
+class StoplightWindow final : public Frontend {
   public:
     explicit StoplightWindow(HINSTANCE instance);
-    ~StoplightWindow();
+    ~StoplightWindow() override;
     StoplightWindow(const StoplightWindow&) = delete;
     StoplightWindow& operator=(const StoplightWindow&) = delete;
 
@@ -41,37 +40,46 @@ class StoplightWindow {
     // Places every control and sizes the client area at `dpi`, with the
     // system's message font at that density.
     void applyLayout(UINT dpi);
-    void onCommand(int id, int code);
+    // The box's text in the message font, or as little smaller as it needs.
+    void fitDurationText(signal::BoxIndex box);
+    void onCommand(int id, int code, HWND control);
     void restoreFocus();
-    void reportError(const runtime::RuntimeError& error);
-    void showNextReport();
+    void runPosted();
 
-    struct Report {
-        std::wstring message;
-        std::optional<runtime::BoxIndex> box; // the duration box to correct
-    };
+    // Frontend
+    void post(Task task) override;
+    void postAfter(std::chrono::milliseconds delay, Task task) override;
+    Clock::time_point now() const override { return Clock::now(); }
+    void showReport(const ReportView& report, Task dismissed) override;
+    void focusAndSelect(signal::BoxIndex box) override;
+    void announce(std::string_view text) override;
+    void showLampState(signal::LampIndex lamp, std::string_view description) override;
+    void showStatus(std::string_view text) override;
 
-    runtime::EventDelivery delivery_;
     runtime::Accessibility accessibility_;
     HWND window_ = nullptr;
     HWND toolTips_ = nullptr;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     // The window of each row of the layout table, nullptr for the timer.
     std::array<HWND, LayoutTable.size()> controls_{};
-    // The message font, and as the button and the boxes have it: smaller
+    // The message font, and as the button and each box have it: smaller
     // where their texts would not fit otherwise.
     runtime::UniqueFont font_;
     runtime::UniqueFont buttonFont_;
-    runtime::UniqueFont boxFont_;
+    std::array<runtime::UniqueFont, 3> boxFonts_;
     std::array<std::unique_ptr<runtime::Win32PictureBox>, 3> lamps_;
+    std::array<HWND, 3> lampWindows_{};
     std::array<std::unique_ptr<runtime::Win32TextBox>, 3> boxes_;
     std::array<HWND, 3> boxWindows_{};
     std::unique_ptr<runtime::Win32CommandButton> command1_;
     HWND command1Window_ = nullptr;
     std::unique_ptr<runtime::Win32Timer> timer1_;
-    std::unique_ptr<signal::Form1> form_;
+    std::unique_ptr<Session> session_;
     HWND lastFocus_ = nullptr; // the control to give the focus back to
-    std::deque<Report> reports_;
-    bool reportShown_ = false;
+    std::deque<Task> posted_;
+    std::map<UINT_PTR, Task> delayed_; // by the id of their window timer
+    UINT_PTR nextDelayedId_ = 0;
+    std::wstring status_;
     bool closing_ = false;
 };
 
