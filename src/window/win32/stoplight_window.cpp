@@ -517,6 +517,14 @@ LRESULT CALLBACK placeReport(int code, WPARAM wParam, LPARAM lParam) noexcept {
     return CallNextHookEx(hook, code, wParam, lParam);
 }
 
+// The message box breaks lines between "U" and "+" of a code point: a word
+// joiner keeps "U+0078" on one line.
+std::wstring unbroken(std::wstring text) {
+    for (std::size_t at = text.find(L"U+"); at != std::wstring::npos; at = text.find(L"U+", at + 3))
+        text.insert(at + 1, 1, L'\u2060');
+    return text;
+}
+
 } // namespace
 
 void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
@@ -530,7 +538,7 @@ void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
     ReportPlacement placement{screenRect(client), static_cast<int>(dpi_), screenRect(frame)};
     placement.hook = SetWindowsHookExW(WH_CBT, placeReport, nullptr, GetCurrentThreadId());
     placing = placement.hook != nullptr ? &placement : nullptr;
-    MessageBoxW(window_, toUtf16(report.text).c_str(), toUtf16(report.title).c_str(),
+    MessageBoxW(window_, unbroken(toUtf16(report.text)).c_str(), toUtf16(report.title).c_str(),
                 MB_OK | MB_ICONWARNING);
     if (placing != nullptr) {
         UnhookWindowsHookEx(placement.hook);
