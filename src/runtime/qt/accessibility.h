@@ -31,8 +31,6 @@ class Announcer : public QObject {
     explicit Announcer(QWidget* window);
 
     void announce(const QString& message);
-    // The last message announced; empty before the first.
-    QString message() const;
 
     // The notifications made so far, at most Kept, each with its message.
     std::size_t notificationCount() const { return used_; }
