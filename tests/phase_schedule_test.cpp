@@ -5,6 +5,7 @@
 // a stand-in clock and an alarm that only records what it is told, so no
 // kernel timer is set and nothing waits.
 
+#include "printers.h"
 #include "runtime/phase_schedule.h"
 #include "runtime/runtime_error.h"
 
