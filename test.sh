@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Ostavrin developers
 # SPDX-License-Identifier: MIT
 
-# Installs what is missing, builds, and runs every test: the Windows build's
-# under Wine, then the normal build's, and again built with AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks every file's licence and the C++ sources'
+# layout, builds with warnings as errors, and runs every test: the Windows
+# build's under Wine, then the normal build's, again built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzer's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
@@ -15,22 +16,30 @@ reuse lint --quiet || {
     reuse lint
     exit 1
 }
+# Every C++ source as the committed .clang-format lays it out.
+git ls-files -z '*.cpp' '*.h' '*.h.in' | xargs -0 clang-format-14 --dry-run -Werror
 jobs=$(nproc)
+# The build has no warnings; here each one is an error.
+werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 # Ostavrin.exe, and the core's tests built for Windows, run under Wine, in
 # 32 and 64 bits. The Linux build's Wine tests below drive these builds'
 # Ostavrin.exe.
-tools/build.sh windows
+tools/build.sh windows "$werror"
 ctest --preset windows --parallel "$jobs"
-tools/build.sh windows64
+tools/build.sh windows64 "$werror"
 ctest --preset windows64 --parallel "$jobs"
 
-tools/build.sh default
+tools/build.sh default "$werror"
 ctest --preset default --parallel "$jobs"
 
-# The fuzzer is sanitized already; it runs once, above.
-tools/build.sh sanitize
-ctest --preset sanitize --parallel "$jobs" --exclude-regex '^fuzz_convert$'
+tools/build.sh sanitize "$werror"
+ctest --preset sanitize --parallel "$jobs"
+
+# The conversion fuzzer, built with clang and libFuzzer, with the signal
+# logic's tests built by the same compiler.
+tools/build.sh fuzz "$werror"
+ctest --preset fuzz --parallel "$jobs"
 
 # The Debian package: built from the committed tree, checked with lintian,
 # installed into a new minimal Debian 12 root and run there (needs root).

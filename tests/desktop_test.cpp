@@ -120,6 +120,26 @@ TEST(Icon, TheWindowsIconMatchesItsSources) {
     }
 }
 
+// The small images draw the scalable icon's design: round lamps on a
+// housing with rounded corners.
+TEST(Icon, TheSmallImagesHaveRoundLampsOnARoundedHousing) {
+    const struct {
+        int size;
+        QPoint housingCorner, lampBoxCorner, lampCentre;
+    } images[] = {{16, {5, 0}, {6, 1}, {7, 2}}, {32, {10, 1}, {12, 2}, {15, 5}}};
+    for (const auto& image : images) {
+        SCOPED_TRACE(image.size);
+        const QImage icon =
+            QImage(SourceDir + QStringLiteral("/data/icons/%1x%1.png").arg(image.size))
+                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), QSize(image.size, image.size));
+        EXPECT_EQ(qAlpha(icon.pixel(image.housingCorner)), 0);
+        EXPECT_EQ(icon.pixel(image.housingCorner + QPoint(1, 1)), 0xFF000000);
+        EXPECT_EQ(icon.pixel(image.lampBoxCorner), 0xFF000000);
+        EXPECT_EQ(icon.pixel(image.lampCentre), 0xFFFF0000);
+    }
+}
+
 TEST_F(WindowTest, ShowsTheApplicationIcon) {
     const QIcon icon = window->windowIcon();
     for (const int size : {16, 32}) {

@@ -5,6 +5,7 @@
 // a stand-in clock and an alarm that only records what it is told, so no
 // kernel timer is set and nothing waits.
 
+#include "printers.h"
 #include "runtime/phase_schedule.h"
 #include "runtime/runtime_error.h"
 
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace ostavrin::runtime {
-
-void PrintTo(ErrorKind kind, std::ostream* os); // runtime_test.cpp
 
 namespace {
 
@@ -128,6 +127,48 @@ TEST_F(PhaseScheduleTest, ATickThatWritesNothingIsFollowedOnePeriodAfterItWasDue
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(told(), Log{"ring at 2000000 us"});
     EXPECT_EQ(schedule.due(), at(2'000'000us));
+}
+
+// A tick delivered while another is handled (the handler waited in a nested
+// event loop) is a tick of its own; once it is handled, the outer tick's
+// writes still count from the outer tick's due time, and a write the outer
+// tick made before it stands.
+TEST_F(PhaseScheduleTest, ATickWithinATickLeavesTheOuterTickItsOwn) {
+    // The outer tick is due at 1.5 s and handled then; within its handling,
+    // at 1.6 s, the tick due then, whose handler writes nothing (the next
+    // one is due a period after 1.6 s); the outer handler goes on at 1.65 s.
+    int depth = 0;
+    const auto outerTick = [&](std::int32_t period, const std::function<void()>& before,
+                               const std::function<void()>& after) {
+        now = 1'000'000us;
+        schedule.setInterval(period);
+        schedule.setEnabled(true);
+        told();
+        onTimer = [&] {
+            if (++depth == 1) {
+                before();
+                now = 1'600'000us;
+                schedule.tick(at(1'600'000us));
+                now = 1'650'000us;
+                after();
+            }
+            --depth;
+        };
+        now = 1'500'000us;
+        schedule.tick(at(1'500'000us));
+        return told();
+    };
+    const auto write300 = [this] { schedule.setInterval(300); };
+
+    // Written after the inner tick: from the outer tick's due time.
+    EXPECT_EQ(outerTick(
+                  500, [] {}, write300),
+              (Log{"ring at 2100000 us", "ring at 1800000 us"}));
+    // Written before it: the inner tick's count stands, not started over
+    // when the outer tick ends.
+    EXPECT_EQ(outerTick(500, write300, [] {}), (Log{"ring at 1800000 us", "ring at 1900000 us"}));
+    EXPECT_EQ(schedule.due(), at(1'900'000us));
+    EXPECT_EQ(ticks, 4);
 }
 
 TEST_F(PhaseScheduleTest, ATickIsIgnoredWhileDisabledOrWithNothingDue) {

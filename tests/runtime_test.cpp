@@ -4,6 +4,7 @@
 // Text-to-number conversion and event delivery.
 
 #include "fuzz/reference_conversion.h"
+#include "printers.h"
 #include "runtime/convert.h"
 #include "runtime/event_delivery.h"
 #include "runtime/runtime_error.h"
@@ -15,10 +16,6 @@
 #include <vector>
 
 namespace ostavrin::runtime {
-
-void PrintTo(ErrorKind kind, std::ostream* os) {
-    *os << errorKindText(kind);
-}
 
 namespace {
 

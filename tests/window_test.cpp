@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -348,6 +349,26 @@ TEST_P(ButtonKey, PressesTheFocusedButton) {
     EXPECT_EQ(caption(), "Start Timer");
     EXPECT_FALSE(timer1().enabled());
     EXPECT_EQ(focusName(), "Picture3"); // Tab passed red on its way
+}
+
+// A key held down presses the button once, however often the keyboard
+// repeats it (each repeat a release and a press marked as repeated).
+TEST_P(ButtonKey, AHeldKeyPressesOnce) {
+    auto* button = control<QPushButton>("Command1");
+    button->setFocus();
+    const auto send = [&](QEvent::Type type, bool repeated) {
+        QKeyEvent event(type, GetParam().key, GetParam().modifiers, QString(), repeated);
+        QApplication::sendEvent(button, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+    QApplication::processEvents();
+    EXPECT_EQ(caption(), "Stop Timer");
+    EXPECT_TRUE(timer1().enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, ButtonKey,

@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/build.sh" >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$root/build/tools/render_images" "$work"
+"$("$root/tools/build.sh" --folder)/tools/render_images" "$work"
 cp "$work/screenshot.png" "$root/data/screenshot.png"
 # Frame delays are in hundredths of a second: each phase its default duration.
 convert -loop 0 -delay 300 "$work/cycle-1.png" -delay 50 "$work/cycle-2.png" \

@@ -12,7 +12,7 @@ set -euo pipefail
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgtest-dev fonts-dejavu-core)
 test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev desktop-file-utils appstream man-db
     binutils-mingw-w64-x86-64 clang libclang-rt-14-dev weston appstream-compose
-    dpkg-dev debhelper fakeroot lintian debootstrap reuse
+    dpkg-dev debhelper fakeroot lintian debootstrap reuse clang-format-14 git
     at-spi2-core python3-pyatspi dbus-daemon)
 # Ostavrin.exe: the MinGW-w64 compilers (GoogleTest is built from libgtest-dev's sources).
 windows_packages=(cmake ninja-build libgtest-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64)

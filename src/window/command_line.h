@@ -11,21 +11,27 @@
 
 namespace ostavrin::window {
 
-inline constexpr std::string_view ApplicationName = "Ostavrin";
-inline constexpr std::string_view DesktopFileId = "org.ostavrin.ostavrin";
-
 struct CommandLine {
     enum class Action { Run, ShowVersion, ShowHelp, Fail };
     Action action = Action::Run;
     std::string message; // what to print for ShowVersion, ShowHelp and Fail
 };
 
-// --version, --help and -h are answered wherever they stand, before any
-// window-system object exists, so that they work without a display. The
-// toolkit takes its own options (-platform NAME, -style NAME, -reverse, and
-// those of the platform in use) out of the command line when it starts; read
-// what it leaves, every other argument is an error.
-CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
+// Where the command line is read: before the toolkit starts, or in what it
+// leaves once it has started.
+enum class Reading { BeforeToolkit, AfterToolkit };
+
+// --version, --help and -h are answered wherever they stand before "--",
+// which ends the options; the program takes no other argument of its own.
+// Before the toolkit starts, so without a display, the toolkit's options (on
+// any platform it might start) are passed over and anything else is an
+// error. The toolkit takes the options it knows out of the command line when
+// it starts; every argument it leaves is an error, such as an X11 option
+// where the platform is not X11.
+CommandLine parseCommandLine(const std::vector<std::string_view>& arguments, Reading reading);
+
+// The arguments the toolkit is given: those before the first "--".
+std::size_t toolkitArgumentCount(const std::vector<std::string_view>& arguments);
 
 std::string usage(std::string_view program);
 

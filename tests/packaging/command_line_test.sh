@@ -73,6 +73,9 @@ row "help wherever it stands" 0 "$help" "$b" -- --bogus -style fusion --help
 row "DISPLAY unset" 1 \
     "ostavrin: cannot open an X display: DISPLAY is not set; start it from a desktop session" \
     "$b" --
+row "DISPLAY empty" 1 \
+    "ostavrin: cannot open an X display: DISPLAY is empty; start it from a desktop session" \
+    "$b" DISPLAY= --
 row "DISPLAY unreachable" 1 \
     "ostavrin: cannot open the X display ':9999' named by DISPLAY; start it from a desktop session" \
     "$b" DISPLAY=:9999 --
@@ -111,9 +114,25 @@ row "an X11 option where the platform is not X11" 2 "ostavrin: unknown option '-
 $try" "$b" "${offscreen[@]}" -- -display :0
 row "the toolkit's own options" 124 "" "$b" "XDG_RUNTIME_DIR=$work/runtime" -- \
     -platform offscreen -style fusion -reverse -qwindowtitle Signal
-row "options are judged once the toolkit has started" 1 \
-    "ostavrin: cannot open an X display: DISPLAY is not set; start it from a desktop session" \
-    "$b" -- --bogus
+row "the options alone, without a runtime folder: no word of the toolkit's" 124 "" "$b" \
+    QT_QPA_PLATFORM=offscreen -- -style fusion
+# What neither the program nor the toolkit takes is refused as soon as it is
+# read, with or without a display.
+row "unknown option without a display" 2 "ostavrin: unknown option '--bogus'
+$try" "$b" -- -style fusion --bogus
+row "unknown short option without a display" 2 "ostavrin: unknown option '-v'
+$try" "$b" -- -v
+row "a value joined to --version" 2 "ostavrin: unknown option '--version=1'
+$try" "$b" -- --version=1
+row "refused once the toolkit has started, without a runtime folder" 2 \
+    "ostavrin: unknown option '-display'
+$try" "$b" QT_QPA_PLATFORM=offscreen -- -display :0
+# "--" ends the options; the program takes no other argument.
+row "-- alone" 124 "" "$b" "${offscreen[@]}" -- --
+row "an option after --" 2 "ostavrin: unexpected argument '--help'
+$try" "$b" -- -- --help
+row "a toolkit option after --" 2 "ostavrin: unexpected argument '-platform'
+$try" "$b" "${offscreen[@]}" -- -style fusion -- -platform offscreen
 
 ((failures == 0)) || exit 1
 echo "command line: every case printed what it should"

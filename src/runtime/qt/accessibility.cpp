@@ -124,10 +124,6 @@ Announcer::Announcer(QWidget* window) : QObject(window) {
     }
 }
 
-QString Announcer::message() const {
-    return used_ == 0 ? QString() : messages_[(next_ + Kept - 1) % Kept];
-}
-
 void Announcer::announce(const QString& message) {
     const std::size_t slot = next_;
     next_ = (next_ + 1) % Kept;

@@ -34,8 +34,6 @@ class Announcer : public QObject {
     // The signal's state as the status area reads it.
     void setStatus(const QString& text) { status_ = text; }
     const QString& status() const { return status_; }
-    // The last message announced; empty before the first.
-    QString message() const;
 
     // The notifications made so far, at most Kept, each with its message.
     std::size_t notificationCount() const { return used_; }

@@ -37,9 +37,6 @@ class PhaseAlarm {
     void ringAt(PhaseClock::time_point due);
     // No ring until the next ringAt.
     void cancel();
-    std::optional<PhaseClock::time_point> due() const { return due_; }
-    // Whether the kernel timer is in use (false: the toolkit timer).
-    bool kernelTimer() const { return fd_ >= 0; }
 
   private:
     void expired();

@@ -4,6 +4,7 @@
 #include "qt_controls.h"
 
 #include "lamp_widget.h"
+#include "qt_text.h"
 #include "runtime/runtime_error.h"
 
 #include <QLineEdit>
@@ -47,8 +48,7 @@ void QtTextBox::setEnabled(bool enabled) {
 
 QtCommandButton::QtCommandButton(QPushButton* widget) : QtControl(widget) {}
 void QtCommandButton::setCaption(std::string_view caption) {
-    widget("Caption").setText(
-        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    widget("Caption").setText(qs(caption));
 }
 
 } // namespace ostavrin::runtime

@@ -35,7 +35,6 @@ class Win32Timer final : public Timer {
     // A kernel timer that cannot be set fails with ControlFailed.
     void setInterval(std::int32_t milliseconds) override { schedule_.setInterval(milliseconds); }
 
-    std::int32_t interval() const { return schedule_.interval(); }
     // When the next Timer event is due, while one will come.
     std::optional<PhaseClock::time_point> due() const { return schedule_.due(); }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "runtime/qt/qt_text.h"
+
 #include <QIcon>
 #include <QSize>
 #include <QString>
@@ -18,10 +20,7 @@ class QFont;
 
 namespace ostavrin::window {
 
-// The program's own texts are UTF-8.
-inline QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using runtime::qs;
 
 // The window's icon: its 16 and 32 pixel images, PNG files in the program's
 // resources. The toolkit reads PNG itself, so making the icon loads no

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 
+#include "runtime/qt/qt_text.h"
 #include "startup_errors.h"
 #include "stoplight_window.h"
 #include "window/command_line.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,15 +18,35 @@
 #endif
 
 using namespace ostavrin::window;
+using ostavrin::runtime::qs;
+
+namespace {
+
+// Prints what the command line asked for; the exit status, or nothing if
+// the program is to run.
+std::optional<int> answer(const CommandLine& command) {
+    switch (command.action) {
+    case CommandLine::Action::ShowVersion:
+    case CommandLine::Action::ShowHelp:
+        std::fputs(command.message.c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Fail:
+        std::fputs(command.message.c_str(), stderr);
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
-    // --version and --help before the toolkit, which needs a display.
-    if (const CommandLine asked = parseCommandLine({argv, argv + argc});
-        asked.action == CommandLine::Action::ShowVersion ||
-        asked.action == CommandLine::Action::ShowHelp) {
-        std::fputs(asked.message.c_str(), stdout);
-        return 0;
-    }
+    const std::vector<std::string_view> arguments(argv, argv + argc);
+    // --version, --help and what no one takes, before the toolkit, which
+    // needs a display.
+    if (const auto status = answer(parseCommandLine(arguments, Reading::BeforeToolkit)))
+        return *status;
 
 #ifdef __linux__
     // Linux lets a sleeping thread wake up to 50 us late by default. The
@@ -36,20 +58,23 @@ int main(int argc, char* argv[]) {
 
     // Before the application object: the window system's class name (WM_CLASS)
     // is taken from these when the first window is made.
-    QApplication::setApplicationName(QString::fromUtf8(ApplicationName.data()));
-    QApplication::setApplicationVersion(QString::fromUtf8(ApplicationVersion.data()));
-    QApplication::setDesktopFileName(QString::fromUtf8(DesktopFileId.data()));
+    QApplication::setApplicationName(qs(ApplicationName));
+    QApplication::setApplicationVersion(qs(ApplicationVersion));
+    QApplication::setDesktopFileName(qs(DesktopFileId));
 
+    // The toolkit sees the options only: none after "--".
+    const std::size_t options = toolkitArgumentCount(arguments);
+    int toolkitArgc = static_cast<int>(options);
     StartupHold hold;
-    QApplication app(argc, argv);
+    QApplication app(toolkitArgc, argv);
     hold.release();
 
     // The toolkit has taken its own options out of argv; the rest is ours.
-    if (const CommandLine command = parseCommandLine({argv, argv + argc});
-        command.action == CommandLine::Action::Fail) {
-        std::fputs(command.message.c_str(), stderr);
-        return 2;
-    }
+    std::vector<std::string_view> left(argv, argv + toolkitArgc);
+    left.insert(left.end(), arguments.begin() + static_cast<std::ptrdiff_t>(options),
+                arguments.end());
+    if (const auto status = answer(parseCommandLine(left, Reading::AfterToolkit)))
+        return *status;
 
     StoplightWindow window;
     window.show();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "startup_errors.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -27,7 +28,7 @@ constexpr std::string_view XcbNoConnection = "could not connect to display";
 constexpr std::string_view WaylandNoConnection = "Failed to create wl_display";
 
 // The Debian package that brings each platform plugin.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> PluginPackages{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> PluginPackages{{
     {"wayland", "qt6-wayland"},
     {"wayland-egl", "qt6-wayland"},
     {"xcb", "libqt6gui6"},
@@ -38,12 +39,27 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 11> PluginPa
     {"eglfs", "libqt6opengl6"},
     {"minimalegl", "libqt6opengl6"},
     {"vnc", "qt6-qpa-plugins"},
-    {"wayland-xcomposite-egl", "qt6-wayland"},
 }};
 
-std::string environment(const char* name) {
+// What the toolkit says on a normal start that asks nothing of the user: it
+// makes the runtime folder it falls back on itself.
+constexpr std::array<std::string_view, 1> Chatter{
+    "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to ",
+};
+
+bool isChatter(const QString& text) {
+    return std::any_of(Chatter.begin(), Chatter.end(), [&](std::string_view lead) {
+        return text.startsWith(QLatin1String(lead.data(), static_cast<qsizetype>(lead.size())));
+    });
+}
+
+std::optional<std::string> variable(const char* name) {
     const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::string environment(const char* name) {
+    return variable(name).value_or(std::string());
 }
 
 // The quoted name that follows `lead` at the start of `text`.
@@ -77,10 +93,12 @@ std::string missingPlugin(const std::string& name, std::string_view fatal) {
 }
 
 std::string xDisplayUnreachable() {
-    const std::string display = environment("DISPLAY");
-    if (display.empty())
+    const std::optional<std::string> display = variable("DISPLAY");
+    if (!display)
         return "cannot open an X display: DISPLAY is not set";
-    return "cannot open the X display '" + display + "' named by DISPLAY";
+    if (display->empty())
+        return "cannot open an X display: DISPLAY is empty";
+    return "cannot open the X display '" + *display + "' named by DISPLAY";
 }
 
 // The Wayland client library looks for the display's socket by the name in
@@ -156,6 +174,13 @@ std::string startupFailure(const std::vector<StartupMessage>& said, const std::s
 
 namespace {
 StartupHold* activeHold = nullptr;
+
+// Once the toolkit has started: what it says, but for its chatter.
+QtMessageHandler passedOnTo = nullptr;
+void withoutChatter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!isChatter(text))
+        passedOnTo(type, context, text);
+}
 } // namespace
 
 StartupHold::StartupHold() {
@@ -183,9 +208,11 @@ void StartupHold::release() {
         return;
     released_ = true;
     restore(true);
+    passedOnTo = defaultHandler_;
+    qInstallMessageHandler(&withoutChatter);
     for (const Held& held : messages_) {
         const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
-        defaultHandler_(held.type, context, held.text);
+        withoutChatter(held.type, context, held.text);
     }
     messages_.clear();
 }

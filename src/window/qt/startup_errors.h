@@ -31,8 +31,9 @@ std::string startupFailure(const std::vector<StartupMessage>& said, const std::s
 // cannot start they only repeat the cause, which a fatal message ends the
 // program with instead, in one line and with status 1 (rather than the
 // toolkit's abort with a screenful of advice). release() passes them on
-// once the toolkit has started. One at a time, around the application
-// object's construction.
+// once the toolkit has started, but for its chatter on a normal start (such
+// as the runtime folder it makes itself), which it drops then and later.
+// One at a time, around the application object's construction.
 class StartupHold {
   public:
     StartupHold();
