@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
                 continue;
             case ControlKind::CommandButton: {
                 auto* button = new QPushButton(text, &window);
-                fitCaptions(*button, toPixels(row.width));
+                fitCaptions(*button, QSize(toPixels(row.width), toPixels(row.height)));
                 widget = button;
                 break;
             }

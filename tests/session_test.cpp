@@ -331,9 +331,10 @@ INSTANTIATE_TEST_SUITE_P(Session, ReportPlace,
                                                      {1218, 356}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A font whose text is one pixel wide per character and point.
-int measure(std::string_view text, double points) {
-    return static_cast<int>(static_cast<double>(text.size()) * points);
+// A font whose text is one pixel wide per character and point, and as
+// tall as its size in points.
+window::TextExtent measure(std::string_view text, double points) {
+    return {static_cast<int>(static_cast<double>(text.size()) * points), static_cast<int>(points)};
 }
 
 struct Fit {
@@ -349,10 +350,11 @@ void PrintTo(const Fit& f, std::ostream* os) {
 class DurationPoints : public ::testing::TestWithParam<Fit> {};
 
 TEST_P(DurationPoints, TheUsersSizeUnlessTheTextNeedsLessButNeverBelowTenDigits) {
-    EXPECT_EQ(window::durationPoints(10, 70, GetParam().text, measure), GetParam().points);
+    EXPECT_EQ(window::durationPoints(10, {70, 20}, GetParam().text, measure), GetParam().points);
 }
 
-// Eleven characters ("+" and ten digits) fit in 70 pixels at 6 points.
+// Eleven characters ("+" and ten digits) fit in 70 pixels at 6 points; a
+// box 20 pixels tall takes up to 20 points, one 8 pixels tall 8.
 INSTANTIATE_TEST_SUITE_P(Session, DurationPoints,
                          ::testing::Values(Fit{"fits", "3000", 10}, Fit{"seven_fit", "1234567", 10},
                                            Fit{"nine_shrink", "123456789", 7.5},
@@ -360,10 +362,15 @@ INSTANTIATE_TEST_SUITE_P(Session, DurationPoints,
                                            Fit{"pasted", std::string(100000, '7'), 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Session, ABoxTooLowForTheUsersSizeTakesTheTallestThatFits) {
+    EXPECT_EQ(window::durationPoints(10, {70, 8}, "3000", measure), 8);
+}
+
 TEST(Session, CaptionsShrinkOnlyAsFarAsTheyNeed) {
-    EXPECT_EQ(window::captionPoints(8, 90, measure), 8);   // "Start Timer": 88 pixels
-    EXPECT_EQ(window::captionPoints(10, 90, measure), 8);  // 110 pixels at 10 points
-    EXPECT_EQ(window::captionPoints(10, 100, measure), 9); // 99 pixels at 9
+    EXPECT_EQ(window::captionPoints(8, {90, 20}, measure), 8);   // "Start Timer": 88 pixels
+    EXPECT_EQ(window::captionPoints(10, {90, 20}, measure), 8);  // 110 pixels at 10 points
+    EXPECT_EQ(window::captionPoints(10, {100, 20}, measure), 9); // 99 pixels at 9
+    EXPECT_EQ(window::captionPoints(10, {200, 7}, measure), 7);  // as tall as the button lets
 }
 
 TEST(Session, TheCaptionMarksItsAccessKey) {

@@ -208,6 +208,88 @@ TEST_P(WholeDuration, IsFullyVisibleInItsBox) {
 INSTANTIATE_TEST_SUITE_P(Window, WholeDuration,
                          ::testing::Values("+2147483647", "2147483647", "+1999999999", "0"));
 
+// The rows of the image within `area` that hold dark (text) pixels: the
+// first and one past the last.
+std::pair<int, int> inkRows(const QImage& image, QRect area) {
+    const QTransform turn = QTransform().rotate(90);
+    const QImage turned = image.copy(area).transformed(turn);
+    return inkColumns(turned, turned.rect());
+}
+
+int wholeInkHeight(const QFont& font, const QString& text, qreal scale) {
+    QImage image(QSize(800, 100) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(50, 60), text);
+    painter.end();
+    const auto [first, end] = inkRows(image, image.rect());
+    return end - first;
+}
+
+struct DesktopFont {
+    const char* name;
+    qreal points; // 0: the platform's default
+};
+
+void PrintTo(const DesktopFont& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class UsersFont : public WindowTest, public ::testing::WithParamInterface<DesktopFont> {
+  protected:
+    void SetUp() override {
+        original = QApplication::font();
+        if (GetParam().points > 0) {
+            QFont font = original;
+            font.setPointSizeF(GetParam().points);
+            QApplication::setFont(font);
+        }
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        QApplication::setFont(original);
+    }
+    QFont original;
+};
+
+// The durations are drawn in the user's font as it is, not one made small
+// for the longest number; a text that cannot fit at that size shrinks only
+// as far as it needs, and is whole.
+TEST_P(UsersFont, DrawsTheDurationsAtTheUsersSizeAndWhole) {
+    const QImage image = window->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        const QString text = control<QLineEdit>(box)->text();
+        const QRect inside = devicePixels(control(box), scale)
+                                 .adjusted(qRound(2 * scale), qRound(2 * scale),
+                                           -qRound(2 * scale), -qRound(2 * scale));
+        const auto [top, bottom] = inkRows(image, inside);
+        const int height = bottom - top;
+        if (GetParam().points == 0)
+            EXPECT_EQ(height, wholeInkHeight(QApplication::font(), text, scale))
+                << text.toStdString() << " in " << box;
+        else // as large as the box's height lets it be, larger than the default
+            EXPECT_GE(height, wholeInkHeight(original, text, scale))
+                << text.toStdString() << " in " << box;
+        EXPECT_GT(top, 0) << text.toStdString() << " touches the top of " << box;
+        EXPECT_LT(bottom, inside.height()) << text.toStdString() << " touches the bottom of " << box;
+        expectWholeText(window.get(), control(box), text);
+    }
+    type("Text1", "+2147483647");
+    click("Picture1");
+    expectWholeText(window.get(), control("Text1"), "+2147483647");
+    auto* button = control<QPushButton>("Command1");
+    expectWholeText(window.get(), button, button->text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, UsersFont,
+                         ::testing::Values(DesktopFont{"default", 0}, DesktopFont{"large", 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WindowTest, StartsStoppedWithGreenLitByTheInitialFocus) {
     EXPECT_EQ(focusName(), "Picture1");
     EXPECT_EQ(window->form().LightState(), 1);

@@ -295,20 +295,30 @@ namespace {
 
 // The largest size, in half points from `base` down, at which each of
 // `texts` fits in `available` pixels; `smallest` if none larger does.
-double fitted(double base, double smallest, int available, const std::vector<std::string>& texts,
-              const Measure& measure) {
-    const auto widest = [&](double points) {
-        int most = 0;
-        for (const std::string& text : texts)
-            most = std::max(most, measure(text, points));
-        return most;
+double fitted(double base, double smallest, TextExtent available,
+              const std::vector<std::string>& texts, const Measure& measure) {
+    const auto fits = [&](double points) {
+        for (const std::string& text : texts) {
+            const TextExtent extent = measure(text, points);
+            if (extent.width > available.width || extent.height > available.height)
+                return false;
+        }
+        return true;
     };
-    const int needed = widest(base);
-    if (needed <= available || base <= smallest)
+    if (base <= smallest || fits(base))
         return base;
-    // Widths grow with the size, so one guess nearly always fits.
-    double points = std::max(smallest, std::floor(base * available / needed * 2) / 2);
-    while (points > smallest && widest(points) > available)
+    // Widths and heights grow with the size: a first guess from the widest
+    // and tallest text nearly always fits.
+    double scale = 1;
+    for (const std::string& text : texts) {
+        const TextExtent extent = measure(text, base);
+        if (extent.width > 0)
+            scale = std::min(scale, double(available.width) / extent.width);
+        if (extent.height > 0)
+            scale = std::min(scale, double(available.height) / extent.height);
+    }
+    double points = std::max(smallest, std::floor(base * scale * 2) / 2);
+    while (points > smallest && !fits(points))
         points -= 0.5;
     return points;
 }
@@ -332,12 +342,13 @@ const std::vector<std::string>& longestDurations() {
 
 } // namespace
 
-double captionPoints(double base, int available, const Measure& measure) {
+double captionPoints(double base, TextExtent available, const Measure& measure) {
     return fitted(base, Smallest, available,
                   {std::string(signal::StartCaption), std::string(signal::StopCaption)}, measure);
 }
 
-double durationPoints(double base, int available, std::string_view text, const Measure& measure) {
+double durationPoints(double base, TextExtent available, std::string_view text,
+                      const Measure& measure) {
     const double floor = fitted(base, Smallest, available, longestDurations(), measure);
     // A text longer than any accepted duration is not measured: however
     // long, it is shown at the floor and scrolls.

@@ -131,12 +131,16 @@ ScreenPoint reportPlace(ScreenRect client, int dpi, ScreenRect frame, int report
 
 // The font size, in points, for text in a box or on the button: the user's
 // `base` size where the text fits, smaller only as far as a text needs.
-using Measure = std::function<int(std::string_view text, double points)>;
+struct TextExtent {
+    int width, height; // pixels: how far the text advances, how tall its ink is
+};
+using Measure = std::function<TextExtent(std::string_view text, double points)>;
 // Both captions of the button within `available` pixels.
-double captionPoints(double base, int available, const Measure& measure);
+double captionPoints(double base, TextExtent available, const Measure& measure);
 // The text of a duration box within `available` pixels; never smaller than
 // any duration of up to ten digits and a sign needs: a longer text scrolls.
-double durationPoints(double base, int available, std::string_view text, const Measure& measure);
+double durationPoints(double base, TextExtent available, std::string_view text,
+                      const Measure& measure);
 
 // The button's caption with its access key marked for the toolkit ('&'):
 // the key that presses it from anywhere in the window.

@@ -43,16 +43,20 @@ Measure measureWith(const QFont& font) {
     return [font](std::string_view text, double points) {
         QFont sized = font;
         sized.setPointSizeF(points);
-        return QFontMetrics(sized).horizontalAdvance(qs(text));
+        const QFontMetrics metrics(sized);
+        const QString shown = qs(text);
+        return TextExtent{metrics.horizontalAdvance(shown),
+                          metrics.tightBoundingRect(shown).height()};
     };
 }
 
-void fitCaptions(QPushButton& button, int width) {
+void fitCaptions(QPushButton& button, QSize size) {
     constexpr int kMargin = 8; // the style's frame and padding, both sides
     QFont font = button.font();
     if (font.pointSizeF() <= 0)
         return;
-    const double points = captionPoints(font.pointSizeF(), width - kMargin, measureWith(font));
+    const double points = captionPoints(
+        font.pointSizeF(), {size.width() - kMargin, size.height() - kMargin}, measureWith(font));
     if (points == font.pointSizeF())
         return;
     font.setPointSizeF(points);
@@ -64,7 +68,7 @@ void fitDurationText(QLineEdit& box) {
     if (base.pointSizeF() <= 0)
         return;
     // A text longer than any duration is shown at the smallest size, unmeasured.
-    const double points = durationPoints(base.pointSizeF(), durationTextWidth(box),
+    const double points = durationPoints(base.pointSizeF(), durationTextArea(box),
                                          box.text().left(64).toStdString(), measureWith(base));
     if (box.font().pointSizeF() == points)
         return;
@@ -73,17 +77,20 @@ void fitDurationText(QLineEdit& box) {
     box.setFont(font);
 }
 
-int durationTextWidth(const QLineEdit& box) {
+TextExtent durationTextArea(const QLineEdit& box) {
     // Inside the style's frame, less the two pixels the box keeps clear on
-    // either side and one for the cursor.
+    // either side and one for the cursor; two clear above and below, as the
+    // box centres its line to the pixel.
     constexpr int kTextMargin = 2;
     QStyleOptionFrame option;
     option.initFrom(&box);
     option.rect = QRect(QPoint(), box.size());
     option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
     const QMargins margins = box.textMargins();
-    return box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).width() -
-           margins.left() - margins.right() - 2 * kTextMargin - 1;
+    const QRect contents =
+        box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    return {contents.width() - margins.left() - margins.right() - 2 * kTextMargin - 1,
+            contents.height() - margins.top() - margins.bottom() - 4};
 }
 
 } // namespace ostavrin::window

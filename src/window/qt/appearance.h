@@ -27,9 +27,9 @@ using runtime::qs;
 // image-format plugin at start-up.
 QIcon applicationIcon();
 
-// Both captions of the button, within its `width` in pixels, in the user's
+// Both captions of the button, within its `size` in pixels, in the user's
 // font or as little smaller as they need.
-void fitCaptions(QPushButton& button, int width);
+void fitCaptions(QPushButton& button, QSize size);
 
 // The box's text in its parent's font, which is the user's, or as little
 // smaller as the text needs; again whenever the text changes.
@@ -40,6 +40,6 @@ Measure measureWith(const QFont& font);
 
 // Where the box draws its text, in pixels, as it is when it does not have
 // the focus.
-int durationTextWidth(const QLineEdit& box);
+TextExtent durationTextArea(const QLineEdit& box);
 
 } // namespace ostavrin::window

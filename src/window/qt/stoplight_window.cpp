@@ -59,7 +59,7 @@ void StoplightWindow::buildControls() {
             continue;
         case ControlKind::CommandButton: {
             auto* button = new runtime::ButtonWidget(qs(withAccessKey(row.text)), this);
-            fitCaptions(*button, pixelRect(row).width());
+            fitCaptions(*button, pixelRect(row).size());
             command1_ = std::make_unique<runtime::QtCommandButton>(button);
             connect(button, &QPushButton::clicked, &wiring_, [this] { session_->press(); });
             widget = button;

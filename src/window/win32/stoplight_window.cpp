@@ -124,19 +124,23 @@ Measure measureWith(const LOGFONTW& font, UINT dpi) {
         HGDIOBJ previous = SelectObject(dc, sized.get());
         SIZE size{};
         GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+        // An edit control's line is as tall as the font's cells.
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
         SelectObject(dc, previous);
         ReleaseDC(nullptr, dc);
-        return static_cast<int>(size.cx);
+        return TextExtent{static_cast<int>(size.cx),
+                          static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading)};
     };
 }
 
 // Where an edit control draws its text, in pixels: inside its frame and
 // margins, less one for the caret.
-int textWidth(HWND edit) {
+TextExtent textArea(HWND edit) {
     RECT client{};
     GetClientRect(edit, &client);
     const auto margins = static_cast<DWORD>(SendMessageW(edit, EM_GETMARGINS, 0, 0));
-    return client.right - LOWORD(margins) - HIWORD(margins) - 1;
+    return {client.right - LOWORD(margins) - HIWORD(margins) - 1, client.bottom - client.top};
 }
 
 [[noreturn]] void fail(const char* what) {
@@ -292,7 +296,9 @@ void StoplightWindow::applyLayout(UINT dpi) {
         if (row.kind == ControlKind::CommandButton) {
             // Its frame and padding take 4 pixels at 96 dpi on either side.
             buttonFont = fontAt(message,
-                                captionPoints(pointsOf(message, dpi), pixels(row.width - 120, dpi),
+                                captionPoints(pointsOf(message, dpi),
+                                              {pixels(row.width - 120, dpi),
+                                               pixels(row.height - 120, dpi)},
                                               measureWith(message, dpi)),
                                 dpi);
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont.get()), TRUE);
@@ -323,7 +329,7 @@ void StoplightWindow::fitDurationText(signal::BoxIndex box) {
     // A text longer than any duration is shown at the smallest size, unmeasured.
     std::wstring text(64, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), 65)));
-    const double points = durationPoints(pointsOf(message, dpi_), textWidth(edit),
+    const double points = durationPoints(pointsOf(message, dpi_), textArea(edit),
                                          runtime::toUtf8(text), measureWith(message, dpi_));
     runtime::UniqueFont fitted = fontAt(message, points, dpi_);
     SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(fitted.get()), TRUE);
