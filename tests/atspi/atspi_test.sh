@@ -4,8 +4,8 @@
 #
 # The built program as a screen reader sees it: on its own X server, inside
 # a D-Bus session with the accessibility bus, read and driven through AT-SPI
-# by probe.py.
-# usage: atspi_test.sh OSTAVRIN
+# by probe.py, or by the probe named.
+# usage: atspi_test.sh OSTAVRIN [PROBE]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,9 +15,10 @@ python=/usr/bin/python3
 if [[ ${1:-} != --inside ]]; then
     "$python" -c 'import pyatspi' 2>/dev/null ||
         { echo "atspi: FAIL: pyatspi is missing (package python3-pyatspi)" >&2; exit 1; }
-    exec "$here/../../tools/a11y-session.sh" "$0" --inside "$(realpath "$1")"
+    exec "$here/../../tools/a11y-session.sh" "$0" --inside "$(realpath "$1")" "${2:-$here/probe.py}"
 fi
 program=$2
+probe=$3
 log="$OSTAVRIN_SESSION_DIR/app.log"
 
 # Qt speaks AT-SPI only to a running screen reader, or when told to always.
@@ -26,7 +27,7 @@ app_pid=$!
 trap 'kill "$app_pid" 2>/dev/null || true' EXIT
 
 status=0
-timeout 60 "$python" "$here/probe.py" || status=$?
+timeout 60 "$python" "$probe" || status=$?
 [[ $status == 124 ]] && echo "atspi: FAIL: the probe did not finish within 60 s" >&2
 if [[ $status != 0 ]]; then
     echo "atspi: the program's output:" >&2
