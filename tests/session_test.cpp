@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -334,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(Session, ReportPlace,
 // A font whose text is one pixel wide per character and point, and as
 // tall as its size in points.
 window::TextExtent measure(std::string_view text, double points) {
-    return {static_cast<int>(static_cast<double>(text.size()) * points), static_cast<int>(points)};
+    return {static_cast<int>(static_cast<double>(text.size()) * points),
+            static_cast<int>(std::ceil(points))};
 }
 
 struct Fit {

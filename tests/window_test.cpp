@@ -265,8 +265,8 @@ TEST_P(UsersFont, DrawsTheDurationsAtTheUsersSizeAndWhole) {
     for (const char* box : {"Text1", "Text2", "Text3"}) {
         const QString text = control<QLineEdit>(box)->text();
         const QRect inside = devicePixels(control(box), scale)
-                                 .adjusted(qRound(2 * scale), qRound(2 * scale),
-                                           -qRound(2 * scale), -qRound(2 * scale));
+                                 .adjusted(qRound(2 * scale), qRound(2 * scale), -qRound(2 * scale),
+                                           -qRound(2 * scale));
         const auto [top, bottom] = inkRows(image, inside);
         const int height = bottom - top;
         if (GetParam().points == 0)
@@ -276,7 +276,8 @@ TEST_P(UsersFont, DrawsTheDurationsAtTheUsersSizeAndWhole) {
             EXPECT_GE(height, wholeInkHeight(original, text, scale))
                 << text.toStdString() << " in " << box;
         EXPECT_GT(top, 0) << text.toStdString() << " touches the top of " << box;
-        EXPECT_LT(bottom, inside.height()) << text.toStdString() << " touches the bottom of " << box;
+        EXPECT_LT(bottom, inside.height())
+            << text.toStdString() << " touches the bottom of " << box;
         expectWholeText(window.get(), control(box), text);
     }
     type("Text1", "+2147483647");

@@ -130,6 +130,11 @@ apt_in_root update >"$out/apt.log" 2>&1 || { tail -20 "$out/apt.log" >&2; fail "
     { tail -20 "$out/apt.log" >&2; fail "apt-get install of the package"; }
 [[ $(in_root dpkg-query -W -f='${Status}' qt6-wayland 2>&1) == "install ok installed" ]] ||
     fail "the recommended qt6-wayland was not installed"
+# Reports quote whatever was typed: the recommended fonts draw the common
+# scripts, Devanagari and Arabic digits among them.
+for script in hi ar; do
+    [[ -n $(in_root fc-list ":lang=$script" family) ]] || fail "no installed font draws the script '$script'"
+done
 
 # 4. What the package installed, checked where it is installed.
 [[ $(in_root sh -c 'command -v ostavrin') == /usr/bin/ostavrin ]] || fail "ostavrin is not /usr/bin/ostavrin"

@@ -8,8 +8,9 @@
 #   orca     the Linux program and what tools/orca-transcript.sh runs it with
 set -euo pipefail
 
-# qt6-wayland: the program runs on Wayland as well as on X11.
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgtest-dev fonts-dejavu-core)
+# qt6-wayland: the program runs on Wayland as well as on X11. fonts-noto-core:
+# reports quote whatever was typed, in any common script.
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgtest-dev fonts-dejavu-core fonts-noto-core)
 test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev desktop-file-utils appstream man-db
     binutils-mingw-w64-x86-64 clang libclang-rt-14-dev weston appstream-compose
     dpkg-dev debhelper fakeroot lintian debootstrap reuse clang-format-14 git

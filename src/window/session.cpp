@@ -320,6 +320,9 @@ double fitted(double base, double smallest, TextExtent available,
     double points = std::max(smallest, std::floor(base * scale * 2) / 2);
     while (points > smallest && !fits(points))
         points -= 0.5;
+    // Sizes are whole pixels: a guess may be a little short.
+    while (points + 0.5 < base && fits(points + 0.5))
+        points += 0.5;
     return points;
 }
 

@@ -45,8 +45,9 @@ Measure measureWith(const QFont& font) {
         sized.setPointSizeF(points);
         const QFontMetrics metrics(sized);
         const QString shown = qs(text);
-        return TextExtent{metrics.horizontalAdvance(shown),
-                          metrics.tightBoundingRect(shown).height()};
+        // The box centres the font's line, not the text's ink: what lies
+        // above the baseline must fit, digits having nothing below it.
+        return TextExtent{metrics.horizontalAdvance(shown), metrics.ascent()};
     };
 }
 
@@ -87,8 +88,7 @@ TextExtent durationTextArea(const QLineEdit& box) {
     option.rect = QRect(QPoint(), box.size());
     option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
     const QMargins margins = box.textMargins();
-    const QRect contents =
-        box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
     return {contents.width() - margins.left() - margins.right() - 2 * kTextMargin - 1,
             contents.height() - margins.top() - margins.bottom() - 4};
 }
