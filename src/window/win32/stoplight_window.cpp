@@ -295,12 +295,12 @@ void StoplightWindow::applyLayout(UINT dpi) {
                      SWP_NOZORDER | SWP_NOACTIVATE);
         if (row.kind == ControlKind::CommandButton) {
             // Its frame and padding take 4 pixels at 96 dpi on either side.
-            buttonFont = fontAt(message,
-                                captionPoints(pointsOf(message, dpi),
-                                              {pixels(row.width - 120, dpi),
-                                               pixels(row.height - 120, dpi)},
-                                              measureWith(message, dpi)),
-                                dpi);
+            buttonFont =
+                fontAt(message,
+                       captionPoints(pointsOf(message, dpi),
+                                     {pixels(row.width - 120, dpi), pixels(row.height - 120, dpi)},
+                                     measureWith(message, dpi)),
+                       dpi);
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont.get()), TRUE);
         }
     }
