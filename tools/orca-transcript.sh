@@ -11,6 +11,7 @@
 # Needs orca, xdotool, xvfb, at-spi2-core and dbus-daemon
 # (tools/setup.sh orca installs them).
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 

@@ -11,7 +11,10 @@
 # run downloads nothing.
 # usage: tools/package-test.sh
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=SCRIPTDIR/../tests/packaging/findings.sh
+source "$root/tests/packaging/findings.sh"
 out=$root/build-package
 cache=$out/cache
 chroot_dir=$out/root
@@ -95,10 +98,9 @@ cp "$out/src"/*.deb "$out/src"/*.changes "$out/src"/*.buildinfo "$out/"
 # 2. Lintian, every tag level shown; a tag that is not overridden is a failure.
 step "lintian --pedantic"
 status=0
-report=$(lintian --pedantic --display-info --display-experimental \
+report=$(lintian --color never --pedantic --display-info --display-experimental \
     --fail-on error,warning,info,pedantic,experimental "$changes" 2>&1) || status=$?
-report=$(grep -v '^running with root privileges is not recommended!$' <<<"$report" || true)
-[[ $status -eq 0 && -z $report ]] || fail "lintian (status $status): $report"
+[[ $status -eq 0 && -z $(lintian_findings <<<"$report") ]] || fail "lintian (status $status): $report"
 
 # 3. A brand-new minimal Debian 12 root.
 tarball=$cache/$suite-minbase.tgz
@@ -163,9 +165,9 @@ apt_in_root install --no-install-recommends xvfb x11-utils desktop-file-utils ap
 report=$(in_root desktop-file-validate /usr/share/applications/$id.desktop 2>&1) ||
     fail "desktop-file-validate: $report"
 [[ -z $report ]] || fail "desktop-file-validate: $report"
-report=$(in_root appstreamcli validate --pedantic /usr/share/metainfo/$id.metainfo.xml 2>&1) ||
+report=$(in_root appstreamcli validate --pedantic --no-color /usr/share/metainfo/$id.metainfo.xml 2>&1) ||
     fail "appstreamcli validate: $report"
-grep -q -e '^W:' -e '^E:' <<<"$report" && fail "appstreamcli validate: $report"
+[[ -z $(appstream_findings <<<"$report") ]] || fail "appstreamcli validate: $report"
 
 # 5. The installed program on Xvfb in the root. Xvfb keeps its screen in a
 # file (-fbdir), which is read here as the screenshot.

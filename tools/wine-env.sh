@@ -103,7 +103,8 @@ wine_display_start() {
     wine_wm_pid=$!
     local _
     for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        [[ $(xprop -root -notype -f _NET_SUPPORTING_WM_CHECK 32x ' $0\n' _NET_SUPPORTING_WM_CHECK \
+            2>/dev/null) =~ ^_NET_SUPPORTING_WM_CHECK\ 0x[0-9a-f]+$ ]] && return 0
         sleep 0.05
     done
     echo "wine-env: openbox did not start: $(cat "$dir/openbox.log")" >&2

@@ -7,6 +7,7 @@
 # by probe.py, or by the probe named.
 # usage: atspi_test.sh OSTAVRIN [PROBE]
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3

@@ -5,6 +5,7 @@
 # End to end: the built program in a real X server, driven like a user.
 # usage: e2e.sh OSTAVRIN WM_CLOSE
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 
 program=$1
 wm_close=$2

@@ -9,6 +9,7 @@
 # usage: wayland_e2e.sh OSTAVRIN [FOLDER]
 # On failure the last screenshot is kept in FOLDER as wayland-e2e-failure.png.
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 
 program=$1
 keep=${2:-}

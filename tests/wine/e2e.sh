@@ -10,6 +10,7 @@
 # Exits 77 (skipped) when Ostavrin.exe was not built. Screenshots and logs
 # stay in WORK_DIR.
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 
 mode=$1
 dpi=$2
@@ -385,8 +386,9 @@ if [[ $mode == full ]]; then
         sleep 0.05
     done
     [[ -n $report ]] || fail "no report of the bad text appeared"
-    xprop -id "$report" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$window")" ||
-        fail "the report is not owned by the window: $(xprop -id "$report" WM_TRANSIENT_FOR)"
+    owner=$(xprop -id "$report" -notype -f WM_TRANSIENT_FOR 32x ' $0\n' WM_TRANSIENT_FOR)
+    [[ $owner == "WM_TRANSIENT_FOR $(printf '0x%x' "$window")" ]] ||
+        fail "the report is not owned by the window: $owner"
     import -window "$report" "$work/report.png"
     # It leaves the housing and the boxes in view: its left edge is right of
     # the boxes (x 401 of the client area at 96 dpi), or it is clear of the
