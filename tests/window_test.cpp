@@ -12,29 +12,53 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace ostavrin::testing {
 namespace {
 
-// Where each control lies, in pixels of the rendered window at 96 dpi and
-// at twice that density.
+// Where the client area (Form1) and each control lie, in pixels of the
+// rendered window at 96 dpi and at twice that density, as the fixture that
+// the end-to-end tests read gives them.
 struct Place {
-    const char* name;
+    std::string name;
     QRect at1x, at2x;
 };
 
-const std::vector<Place> Places{
-    {"Command1", {336, 320, 65, 25}, {672, 640, 130, 50}},
-    {"Text3", {336, 112, 65, 19}, {672, 224, 130, 38}},
-    {"Text2", {336, 184, 65, 19}, {672, 368, 130, 38}},
-    {"Text1", {336, 264, 65, 19}, {672, 528, 130, 38}},
-    {"Picture3", {176, 96, 57, 49}, {352, 192, 114, 98}},
-    {"Picture2", {176, 168, 57, 49}, {352, 336, 114, 98}},
-    {"Picture1", {176, 240, 57, 49}, {352, 480, 114, 98}},
-    {"Picture4", {168, 80, 73, 225}, {336, 160, 146, 450}},
-};
+constexpr const char* PlacesFile = OSTAVRIN_SOURCE_DIR "/tests/fixtures/places";
+
+std::vector<Place> readPlaces() {
+    std::vector<Place> places;
+    std::ifstream file(PlacesFile);
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream row(line);
+        Place place;
+        std::array<int, 8> n{};
+        if (line.starts_with('#') ||
+            !(row >> place.name >> n[0] >> n[1] >> n[2] >> n[3] >> n[4] >> n[5] >> n[6] >> n[7]))
+            continue;
+        place.at1x = QRect(n[0], n[1], n[2], n[3]);
+        place.at2x = QRect(n[4], n[5], n[6], n[7]);
+        places.push_back(std::move(place));
+    }
+    return places;
+}
+
+const std::vector<Place> Places = readPlaces();
+
+const Place& placeOf(std::string_view name) {
+    const auto found = std::ranges::find(Places, name, &Place::name);
+    if (found != Places.end())
+        return *found;
+    ADD_FAILURE() << "no place for " << name << " in " << PlacesFile;
+    static const Place none;
+    return none;
+}
 
 // The scale of this run (QT_SCALE_FACTOR) picks the column.
 QRect expectedPlace(const Place& place, qreal scale) {
@@ -75,12 +99,14 @@ std::pair<QRect, int> regionAt(const QImage& image, QPoint seed) {
 
 TEST_F(WindowTest, OpensWithItsControlsWhereTheLayoutPutsThem) {
     EXPECT_EQ(window->windowTitle(), "Brannok's Stoplight");
-    EXPECT_EQ(window->size(), QSize(442, 377));
+    EXPECT_EQ(window->size(), placeOf("Form1").at1x.size());
     const qreal scale = window->grab().devicePixelRatio();
     const int asked = qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
     EXPECT_EQ(scale, asked > 0 ? asked : 1) << "the density asked for is not the one rendered";
     for (const Place& place : Places) {
-        QWidget* widget = control(place.name);
+        if (place.name == "Form1")
+            continue; // the window itself, above
+        QWidget* widget = control(place.name.c_str());
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(devicePixels(widget, scale), expectedPlace(place, scale)) << place.name;
         EXPECT_TRUE(widget->isVisible()) << place.name;
@@ -100,10 +126,6 @@ TEST_F(WindowTest, OpensWithItsControlsWhereTheLayoutPutsThem) {
     EXPECT_LT(depth("Picture4"), depth("Picture1"));
     EXPECT_LT(depth("Picture1"), depth("Picture3"));
     EXPECT_LT(depth("Text1"), depth("Command1"));
-}
-
-const Place& placeOf(std::string_view name) {
-    return *std::ranges::find(Places, name, &Place::name);
 }
 
 // With `lit` lit, the pixels of one colour reaching the top-left corner of

@@ -29,17 +29,18 @@ fi
 launcher=/usr/libexec/at-spi-bus-launcher
 [[ -x $launcher ]] || fail "$launcher is missing (package at-spi2-core)"
 
-pids=()
-xvfb_pid=
-cleanup() {
-    for pid in $xvfb_pid "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
-
 # shellcheck source=SCRIPTDIR/xvfb.sh
 source "$(dirname "$0")/xvfb.sh"
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    xvfb_stop
+}
+trap cleanup EXIT
 xvfb_start 640x480x24 "$OSTAVRIN_SESSION_DIR/xvfb.log" ||
     fail "Xvfb did not start: $(cat "$OSTAVRIN_SESSION_DIR/xvfb.log")"
 export XDG_RUNTIME_DIR="$OSTAVRIN_SESSION_DIR/runtime"

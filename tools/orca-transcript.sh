@@ -11,6 +11,7 @@
 # Needs orca, xdotool, xvfb, at-spi2-core and dbus-daemon
 # (tools/setup.sh orca installs them).
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -26,6 +27,8 @@ fi
 program=$2
 log=$3
 scratch=$OSTAVRIN_SESSION_DIR
+# shellcheck source=SCRIPTDIR/xvfb.sh
+source "$root/tools/xvfb.sh"
 
 # Orca with its own settings, away from the user's; no speech server to
 # reach, so it only logs what it says.
@@ -45,9 +48,12 @@ finish() {
             sleep 0.1
         done
         kill -KILL "$orca_pid" 2>/dev/null || true
+        wait "$orca_pid" 2>/dev/null || true
     fi
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    true
+    if [[ -n $app_pid ]]; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
 }
 trap finish EXIT
 
@@ -68,13 +74,8 @@ sleep 3
 step "The window opens"
 "$program" >"$scratch/app.log" 2>&1 &
 app_pid=$!
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --name "^Brannok's Stoplight\$" 2>/dev/null | head -1 || true)
-    [[ -n $window ]] && break
-    sleep 0.1
-done
-[[ -n $window ]] || { echo "orca-transcript: the window did not appear" >&2; exit 1; }
+window=$(window_wait "$app_pid" --name "^Brannok's Stoplight\$") ||
+    { echo "orca-transcript: the window did not appear: $(cat "$scratch/app.log")" >&2; exit 1; }
 # With no window manager nothing activates the window: focus it as one would.
 xdotool windowfocus --sync "$window"
 settle

@@ -11,7 +11,12 @@
 # run downloads nothing.
 # usage: tools/package-test.sh
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=SCRIPTDIR/../tests/packaging/findings.sh
+source "$root/tests/packaging/findings.sh"
+# shellcheck source=SCRIPTDIR/xvfb.sh
+source "$root/tools/xvfb.sh"
 out=$root/build-package
 cache=$out/cache
 chroot_dir=$out/root
@@ -48,14 +53,18 @@ mirror() {
     fail "no apt source for $suite in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list"
 }
 
-# Mounts inside the root, undone on every exit; the root is only removed
-# when nothing is mounted in it any more.
+# The program and the X server in the root, ended, and the mounts inside
+# the root, undone, on every exit; the root is only removed when nothing is
+# mounted in it any more.
 mounts=()
-pids=()
+app_pid=
 cleanup() {
-    local pid m
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    local m
+    if [[ -n $app_pid ]]; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    xvfb_stop
     for ((m = ${#mounts[@]} - 1; m >= 0; m--)); do umount "${mounts[m]}" 2>/dev/null || umount -l "${mounts[m]}" || true; done
 }
 trap cleanup EXIT
@@ -95,10 +104,9 @@ cp "$out/src"/*.deb "$out/src"/*.changes "$out/src"/*.buildinfo "$out/"
 # 2. Lintian, every tag level shown; a tag that is not overridden is a failure.
 step "lintian --pedantic"
 status=0
-report=$(lintian --pedantic --display-info --display-experimental \
+report=$(lintian --color never --pedantic --display-info --display-experimental \
     --fail-on error,warning,info,pedantic,experimental "$changes" 2>&1) || status=$?
-report=$(grep -v '^running with root privileges is not recommended!$' <<<"$report" || true)
-[[ $status -eq 0 && -z $report ]] || fail "lintian (status $status): $report"
+[[ $status -eq 0 && -z $(lintian_findings <<<"$report") ]] || fail "lintian (status $status): $report"
 
 # 3. A brand-new minimal Debian 12 root.
 tarball=$cache/$suite-minbase.tgz
@@ -120,8 +128,12 @@ bind /dev "$chroot_dir/dev"
 # Downloaded packages are kept between runs.
 bind "$cache/archives" "$chroot_dir/var/cache/apt/archives"
 cp "$deb" "$chroot_dir/tmp/"
-in_root() { chroot "$chroot_dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
-    DEBIAN_FRONTEND=noninteractive "$@"; }
+# A command in the root with a clean environment. Run as it stands, without
+# a function, for a process in the background: its process id is then that
+# of the program itself.
+root_command=(chroot "$chroot_dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8
+    DEBIAN_FRONTEND=noninteractive)
+in_root() { "${root_command[@]}" "$@"; }
 apt_in_root() { in_root apt-get -q -y -o Dpkg::Use-Pty=0 -o APT::Keep-Downloaded-Packages=true "$@"; }
 
 step "apt-get install ./$(basename "$deb")"
@@ -158,52 +170,40 @@ grep -q '<svg' "$chroot_dir/usr/share/icons/hicolor/scalable/apps/$id.svg" || fa
 # The tools that check it come after the package, so they cannot have
 # supplied anything the package needs.
 step "installing the checking tools in the root"
-apt_in_root install --no-install-recommends xvfb x11-utils desktop-file-utils appstream \
+apt_in_root install --no-install-recommends xvfb x11-utils xdotool desktop-file-utils appstream \
     >>"$out/apt.log" 2>&1 || { tail -20 "$out/apt.log" >&2; fail "apt-get install of the checking tools"; }
 report=$(in_root desktop-file-validate /usr/share/applications/$id.desktop 2>&1) ||
     fail "desktop-file-validate: $report"
 [[ -z $report ]] || fail "desktop-file-validate: $report"
-report=$(in_root appstreamcli validate --pedantic /usr/share/metainfo/$id.metainfo.xml 2>&1) ||
+report=$(in_root appstreamcli validate --pedantic --no-color /usr/share/metainfo/$id.metainfo.xml 2>&1) ||
     fail "appstreamcli validate: $report"
-grep -q -e '^W:' -e '^E:' <<<"$report" && fail "appstreamcli validate: $report"
+[[ -z $(appstream_findings <<<"$report") ]] || fail "appstreamcli validate: $report"
 
 # 5. The installed program on Xvfb in the root. Xvfb keeps its screen in a
 # file (-fbdir), which is read here as the screenshot.
 step "opening /usr/bin/ostavrin on Xvfb"
 mkdir -p "$chroot_dir/tmp/fb" "$chroot_dir/tmp/runtime"
 chmod 700 "$chroot_dir/tmp/runtime"
-exec {fd}<> <(:)
-in_root Xvfb -displayfd "$fd" -screen 0 640x480x24 -nolisten tcp -fbdir /tmp/fb \
-    >"$out/xvfb.log" 2>&1 &
-pids+=($!)
-display=
-for _ in $(seq 100); do
-    read -r -t 0.1 -u "$fd" display || true
-    [[ -n $display ]] && break
-done
-[[ -n $display ]] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
-in_root env DISPLAY=":$display" XDG_RUNTIME_DIR=/tmp/runtime /usr/bin/ostavrin >"$out/ostavrin.log" 2>&1 &
-pids+=($!)
-info=
-for _ in $(seq 100); do
-    info=$(in_root env DISPLAY=":$display" xwininfo -name "Brannok's Stoplight" 2>/dev/null || true)
-    [[ -n $info ]] && break
-    sleep 0.1
-done
-[[ -n $info ]] || fail "no window named Brannok's Stoplight appeared: $(cat "$out/ostavrin.log")"
+xvfb_in=("${root_command[@]}")
+xvfb_start 640x480x24 "$out/xvfb.log" -fbdir /tmp/fb || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
+"${root_command[@]}" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime /usr/bin/ostavrin >"$out/ostavrin.log" 2>&1 &
+app_pid=$!
+window=$(window_wait "$app_pid" --name "^Brannok's Stoplight\$") ||
+    fail "no window named Brannok's Stoplight appeared: $(cat "$out/ostavrin.log")"
+info=$(x_client xwininfo -id "$window")
 left=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
 top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
 screen=$chroot_dir/tmp/fb/Xvfb_screen0
 # The colour at a point of the window's client area, as "R,G,B".
 pixel() {
-    local x=$((left + $1)) y=$((top + $2))
-    convert "xwd:$screen" -format \
-        "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:
+    pixel_at "xwd:$screen" $((left + $1)) $((top + $2))
 }
+places_load 96
 # Lamp centres: red at the top, yellow in the middle, green at the bottom.
 lamps=
 for _ in $(seq 50); do
-    lamps="$(pixel 204 120)|$(pixel 204 192)|$(pixel 204 264)"
+    # shellcheck disable=SC2046 # centre gives the two coordinates
+    lamps="$(pixel $(centre Picture3))|$(pixel $(centre Picture2))|$(pixel $(centre Picture1))"
     [[ $lamps == "0,0,0|0,0,0|0,255,0" ]] && break
     sleep 0.1
 done

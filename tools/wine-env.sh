@@ -90,30 +90,33 @@ wine_prefix_stop() {
 
 # Starts Xvfb on a free display (it picks one and tells which) and openbox on
 # it, and exports DISPLAY. Without a window manager Wine's message boxes do
-# not take the keyboard focus. Logs go to DIR.
+# not take the keyboard focus. Logs go to DIR. On failure nothing is left
+# running.
 wine_display_start() {
-    local dir=$1 started=0
-    xvfb_start 1280x1024x24 "$dir/xvfb.log" && started=1
-    wine_xvfb_pid=$xvfb_pid
-    if ((!started)); then
+    local dir=$1 _
+    if ! xvfb_start 1280x1024x24 "$dir/xvfb.log"; then
         echo "wine-env: Xvfb did not start: $(cat "$dir/xvfb.log")" >&2
         return 1
     fi
     openbox --sm-disable >"$dir/openbox.log" 2>&1 &
     wine_wm_pid=$!
-    local _
-    for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
+    for _ in $(seq 300); do
+        [[ $(xprop -root -notype -f _NET_SUPPORTING_WM_CHECK 32x ' $0\n' _NET_SUPPORTING_WM_CHECK \
+            2>/dev/null) =~ ^_NET_SUPPORTING_WM_CHECK\ 0x[0-9a-f]+$ ]] && return 0
+        kill -0 "$wine_wm_pid" 2>/dev/null || break
+        sleep 0.1
     done
     echo "wine-env: openbox did not start: $(cat "$dir/openbox.log")" >&2
+    wine_display_stop
     return 1
 }
 
+# Ends openbox and the X server, and waits until they have gone.
 wine_display_stop() {
-    [[ -n ${wine_wm_pid:-} ]] && kill "$wine_wm_pid" 2>/dev/null
-    [[ -n ${wine_xvfb_pid:-} ]] && kill "$wine_xvfb_pid" 2>/dev/null
+    if [[ -n ${wine_wm_pid:-} ]]; then
+        kill "$wine_wm_pid" 2>/dev/null || true
+        wait "$wine_wm_pid" 2>/dev/null || true
+    fi
     wine_wm_pid=
-    wine_xvfb_pid=
-    return 0
+    xvfb_stop
 }

@@ -1,23 +1,103 @@
 # SPDX-FileCopyrightText: 2026 The Ostavrin developers
 # SPDX-License-Identifier: MIT
-# shellcheck shell=bash disable=SC2034 # xvfb_pid is for the sourcing script
+# shellcheck shell=bash disable=SC2034 # xvfb_pid and place are for the sourcing script
 #
-# Sourced by the scripts that need a private X server.
+# Sourced by the scripts that need a private X server: starting and ending
+# it, waiting for a window, reading a colour off a screenshot, and where the
+# window's controls lie (tests/fixtures/places).
 
-# Starts Xvfb on a free display (it picks one and tells us which), sets
-# xvfb_pid and exports DISPLAY. Returns 1 if no display came within 10 s;
-# Xvfb's output, and so why, is in LOG.
-# usage: xvfb_start WIDTHxHEIGHTxDEPTH LOG
+ostavrin_places=$(cd "$(dirname "${BASH_SOURCE[0]}")/../tests/fixtures" && pwd)/places
+# A command that the X server and the X clients below run through (empty:
+# directly), such as a chroot into another root.
+xvfb_in=()
+xvfb_pid=
+declare -A place=()
+
+# Starts Xvfb on a free display (it picks one and tells us which), waits
+# until the display answers at the size asked for, sets xvfb_pid and exports
+# DISPLAY. Returns 1, with no server left running, if that took over 30 s;
+# Xvfb's output, and so why, is in LOG. Further arguments go to Xvfb.
+# usage: xvfb_start WIDTHxHEIGHTxDEPTH LOG [XVFB_ARGUMENT...]
 xvfb_start() {
-    local fd display=
+    local screen=$1 log=$2 fd display='' size _
+    shift 2
     exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 "$1" -nolisten tcp >"$2" 2>&1 &
+    "${xvfb_in[@]}" Xvfb -displayfd "$fd" -screen 0 "$screen" -nolisten tcp "$@" >"$log" 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         read -r -t 0.1 -u "$fd" display || true
         [[ -n $display ]] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
     done
     exec {fd}<&-
-    [[ -n $display ]] || return 1
-    export DISPLAY=":$display"
+    if [[ -n $display ]]; then
+        export DISPLAY=":$display"
+        for _ in $(seq 300); do
+            size=$(x_client xdotool getdisplaygeometry 2>/dev/null | tr ' ' x || true)
+            [[ $size == "${screen%x*}" ]] && return 0
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        echo "xvfb: display $DISPLAY did not answer as ${screen%x*}; it said '$size'" >>"$log"
+    fi
+    xvfb_stop
+    return 1
+}
+
+# Ends the X server that xvfb_start started, and waits until it has gone.
+xvfb_stop() {
+    [[ -n $xvfb_pid ]] || return 0
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+}
+
+# Runs an X client on the display, through xvfb_in.
+x_client() {
+    "${xvfb_in[@]}" env DISPLAY="$DISPLAY" "$@"
+}
+
+# Waits up to 30 s for a window that `xdotool search ARGUMENT...` finds and
+# prints its id. Returns 1 if none came, 2 if the process PID ended first.
+# usage: window_wait PID ARGUMENT...
+window_wait() {
+    local pid=$1 found _
+    shift
+    for _ in $(seq 300); do
+        found=$(x_client xdotool search "$@" 2>/dev/null | head -1 || true)
+        [[ -n $found ]] && { echo "$found"; return 0; }
+        kill -0 "$pid" 2>/dev/null || return 2
+        sleep 0.1
+    done
+    return 1
+}
+
+# The colour at a point of an image, as "R,G,B".
+# usage: pixel_at IMAGE X Y
+pixel_at() {
+    convert "$1" -format \
+        "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+# Fills place[NAME] with "LEFT TOP WIDTH HEIGHT" of each control at DPI (96
+# or 192), and place[Form1] with the client area. Returns 1 for another DPI.
+# usage: places_load DPI
+places_load() {
+    local name l t w h
+    place=()
+    while read -r name l t w h; do
+        place[$name]="$l $t $w $h"
+    done < <(awk -v dpi="$1" '!/^#/ && NF == 9 {
+            if (dpi == 96) print $1, $2, $3, $4, $5
+            else if (dpi == 192) print $1, $6, $7, $8, $9
+        }' "$ostavrin_places")
+    [[ -v place[Form1] ]]
+}
+
+# The middle pixel "X Y" of a control.
+# usage: centre NAME
+centre() {
+    local l t w h
+    read -r l t w h <<<"${place[$1]}"
+    echo "$((l + w / 2)) $((t + h / 2))"
 }

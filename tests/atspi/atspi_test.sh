@@ -7,6 +7,7 @@
 # by probe.py, or by the probe named.
 # usage: atspi_test.sh OSTAVRIN [PROBE]
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
@@ -24,7 +25,7 @@ log="$OSTAVRIN_SESSION_DIR/app.log"
 # Qt speaks AT-SPI only to a running screen reader, or when told to always.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$log" 2>&1 &
 app_pid=$!
-trap 'kill "$app_pid" 2>/dev/null || true' EXIT
+trap 'kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true' EXIT
 
 status=0
 timeout 60 "$python" "$probe" || status=$?

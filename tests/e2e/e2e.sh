@@ -5,15 +5,18 @@
 # End to end: the built program in a real X server, driven like a user.
 # usage: e2e.sh OSTAVRIN WM_CLOSE
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 
 program=$1
 wm_close=$2
 work=$(mktemp -d)
-xvfb_pid=
 app_pid=
 cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    if [[ -n $app_pid ]]; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    xvfb_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,13 +38,8 @@ unset QT_QPA_PLATFORM
 "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-window=
-for _ in $(seq 200); do
-    window=$(xdotool search --name "^Brannok's Stoplight\$" 2>/dev/null | head -1 || true)
-    [[ -n $window ]] && break
-    sleep 0.05
-done
-[[ -n $window ]] || fail "no window named Brannok's Stoplight appeared"
+window=$(window_wait "$app_pid" --name "^Brannok's Stoplight\$") ||
+    fail "no window named Brannok's Stoplight appeared: $(cat "$work/app.log")"
 [[ $(xdotool getwindowname "$window") == "Brannok's Stoplight" ]] || fail "wrong window name"
 # The desktop entry's StartupWMClass names this class.
 wm_class=$(xprop -id "$window" WM_CLASS)
@@ -63,7 +61,8 @@ wait_for yellow
 echo "e2e: Tab lit yellow"
 
 # Start: yellow holds 500 ms, then red 1500 ms, then green.
-xdotool mousemove --window "$window" 368 332 click 1
+# shellcheck disable=SC2046 # centre gives the two coordinates
+xdotool mousemove --window "$window" $(centre Command1) click 1
 wait_for red
 wait_for green
 echo "e2e: the button started the cycle: yellow, red, green"

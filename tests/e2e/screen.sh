@@ -3,12 +3,13 @@
 # shellcheck shell=bash disable=SC2154 # work, left and top come from the sourcing script
 #
 # Shared by the end-to-end tests (sourced): a private X server and reading
-# the lamps off the screen. The sourcing script defines fail, a work folder
+# the lamps off the screen, at 96 dpi. The sourcing script defines fail, a work folder
 # $work, and shot, which saves what the user sees as $work/shot.png; $left and
 # $top place the window's client area in that picture.
 
 # shellcheck source=SCRIPTDIR/../../tools/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
+places_load 96
 
 # Starts Xvfb on a free display and exports DISPLAY; fails the test if it
 # does not start. usage: start_xvfb WIDTHxHEIGHTxDEPTH
@@ -18,9 +19,7 @@ start_xvfb() {
 
 # The colour at a point of the client area in the last shot, as "R,G,B".
 pixel() {
-    local x=$((left + $1)) y=$((top + $2))
-    convert "$work/shot.png" -format \
-        "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:
+    pixel_at "$work/shot.png" $((left + $1)) $((top + $2))
 }
 
 # Which lamp is lit, from the lamp centres: red at the top, yellow in the
@@ -28,9 +27,12 @@ pixel() {
 lit() {
     local red yellow green
     shot
-    red=$(pixel 204 120)
-    yellow=$(pixel 204 192)
-    green=$(pixel 204 264)
+    # shellcheck disable=SC2046 # centre gives the two coordinates
+    red=$(pixel $(centre Picture3))
+    # shellcheck disable=SC2046
+    yellow=$(pixel $(centre Picture2))
+    # shellcheck disable=SC2046
+    green=$(pixel $(centre Picture1))
     case "$red|$yellow|$green" in
     "0,0,0|0,0,0|0,255,0") echo green ;;
     "0,0,0|255,255,0|0,0,0") echo yellow ;;

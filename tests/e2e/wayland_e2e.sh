@@ -9,22 +9,21 @@
 # usage: wayland_e2e.sh OSTAVRIN [FOLDER]
 # On failure the last screenshot is kept in FOLDER as wayland-e2e-failure.png.
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 
 program=$1
 keep=${2:-}
 work=$(mktemp -d)
-xvfb_pid=
 weston_pid=
 app_pid=
 cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-    # Weston first, so that it does not lose its X server while it runs.
-    if [[ -n $weston_pid ]]; then
-        kill "$weston_pid" 2>/dev/null || true
-        wait "$weston_pid" 2>/dev/null || true
-    fi
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
+    # The program, then weston, so that neither loses its server while it runs.
+    local pid
+    for pid in $app_pid $weston_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    xvfb_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -38,7 +37,7 @@ fail() {
     exit 1
 }
 
-# shellcheck source=screen.sh
+# shellcheck source=SCRIPTDIR/screen.sh
 source "$(dirname "$0")/screen.sh"
 start_xvfb 800x600x24
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -105,17 +104,19 @@ echo "wayland e2e: window \"Brannok's Stoplight\" with app id org.ostavrin.ostav
 shot() { import -window root "$work/shot.png"; }
 
 # The compositor places the window where it likes; find its client area by
-# the lit green lamp, a 57 x 49 pure green rectangle at (176, 240) in it.
+# the lit green lamp, a pure green rectangle of the green lamp's size.
+read -r green_left green_top green_width green_height <<<"${place[Picture1]}"
 left=
 for _ in $(seq 100); do
     shot
-    place=$(convert "$work/shot.png" -fill black +opaque '#00FF00' \
+    found=$(convert "$work/shot.png" -fill black +opaque '#00FF00' \
         -define connected-components:verbose=true -connected-components 4 null: |
-        awk '$2 ~ /^57x49\+/ && $NF == "srgb(0,255,0)" { print $2 }' | head -1)
-    if [[ -n $place ]]; then
-        IFS='x+' read -r _ _ x y <<<"$place"
-        left=$((x - 176))
-        top=$((y - 240))
+        awk -v size="${green_width}x$green_height" \
+            'index($2, size "+") == 1 && $NF == "srgb(0,255,0)" { print $2 }' | head -1)
+    if [[ -n $found ]]; then
+        IFS='x+' read -r _ _ x y <<<"$found"
+        left=$((x - green_left))
+        top=$((y - green_top))
         break
     fi
     sleep 0.05
@@ -169,9 +170,10 @@ echo "wayland e2e: the bad text was reported in a child window"
 sleep 0.3
 xdotool key Return
 highlighted=0
+read -r l t w h <<<"${place[Text3]}"
 for _ in $(seq 60); do
     shot
-    highlighted=$(convert "$work/shot.png" -crop "65x19+$((left + 336))+$((top + 112))" +repage \
+    highlighted=$(convert "$work/shot.png" -crop "${w}x$h+$((left + l))+$((top + t))" +repage \
         -fill black +opaque 'rgb(48,140,198)' -fill white -opaque 'rgb(48,140,198)' \
         -format '%[fx:int(mean*w*h+0.5)]' info:)
     ((highlighted > 20)) && break

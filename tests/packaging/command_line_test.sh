@@ -6,6 +6,7 @@
 # with what the user must see (all the program prints) and its exit status.
 # usage: command_line_test.sh OSTAVRIN QT_PLUGIN_FOLDER
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 program=$1
 qt_plugins=$2
 work=$(mktemp -d)

@@ -5,9 +5,12 @@
 # Stages an install and validates what it put where, as a distribution would.
 # usage: install_test.sh BUILD_DIR
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 build=$1
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
+# shellcheck source=SCRIPTDIR/findings.sh
+source "$(dirname "$0")/findings.sh"
 fail() {
     echo "install: FAIL: $*" >&2
     exit 1
@@ -30,12 +33,10 @@ grep -qx 'StartupWMClass=Ostavrin' "$root/share/applications/$id.desktop" ||
     fail "StartupWMClass is not the window class Ostavrin"
 
 # As a software centre's tools check it, network checks included: it names
-# no address that would have to be fetched. Debian 12's AppStream predates
-# the developer tag and only notes it as unknown.
-out=$(appstreamcli validate --pedantic "$root/share/metainfo/$id.metainfo.xml" 2>&1) ||
+# no address that would have to be fetched.
+out=$(appstreamcli validate --pedantic --no-color "$root/share/metainfo/$id.metainfo.xml" 2>&1) ||
     fail "appstreamcli: $out"
-[[ $(grep -v -e '^I: org.ostavrin.ostavrin:[0-9]*: unknown-tag developer$' \
-    -e '^✔ Validation was successful' -e '^$' <<<"$out") == "" ]] || fail "appstreamcli: $out"
+[[ -z $(appstream_findings <<<"$out") ]] || fail "appstreamcli: $out"
 ! grep -q '<screenshot' "$root/share/metainfo/$id.metainfo.xml" ||
     fail "metainfo names a screenshot though no address was given"
 
@@ -58,6 +59,8 @@ for size in 16 32; do
     [[ $got == "${size}x${size}" ]] || fail "the ${size}x${size} icon is $got"
 done
 
-warnings=$(man --warnings -l "$root/share/man/man1/ostavrin.1" 2>&1 >/dev/null)
+# Formatted at a fixed width, as the width decides where lines break.
+warnings=$(MANWIDTH=80 man --warnings -l "$root/share/man/man1/ostavrin.1" 2>&1 >/dev/null) ||
+    fail "man page: man failed: $warnings"
 [[ -z $warnings ]] || fail "man page: $warnings"
 echo "install: staged install validates"

@@ -7,6 +7,7 @@
 # the installed metainfo and man page, and the Debian changelog.
 # usage: version_test.sh OSTAVRIN OSTAVRIN_RC BUILD_DIR DEBIAN_CHANGELOG
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 program=$1
 rc=$2
 build=$3

@@ -6,6 +6,7 @@
 # checks the version block and the icon group in what it produced.
 # usage: windows_resources_test.sh OSTAVRIN_RC
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 rc=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -10,6 +10,7 @@
 # Exits 77 (skipped) when Ostavrin.exe was not built. Screenshots and logs
 # stay in WORK_DIR.
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 
 mode=$1
 dpi=$2
@@ -27,7 +28,7 @@ fi
 fail() {
     echo "wine-e2e: FAIL: $*" >&2
     # The whole screen as it was, for the record.
-    [[ -n ${wine_xvfb_pid:-} ]] && import -window root "$work/failed-screen.png" 2>/dev/null
+    if [[ -n ${xvfb_pid:-} ]]; then import -window root "$work/failed-screen.png" 2>/dev/null || true; fi
     exit 1
 }
 say() {
@@ -41,12 +42,16 @@ source "$here/../../tools/wine-env.sh"
 # shellcheck source=SCRIPTDIR/../e2e/program_exit.sh
 source "$here/../e2e/program_exit.sh"
 app_pid=
+# Every step runs, whichever fails: the program, whatever runs on the
+# prefix, the window manager and the X server all end.
 cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    [[ $WINEPREFIX == "$work/prefix" ]] && wine_prefix_stop
+    if [[ -n $app_pid ]]; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    if [[ $WINEPREFIX == "$work/prefix" ]]; then wine_prefix_stop; fi
     wine_display_stop
     rm -rf "$work/prefix"
-    return 0
 }
 trap cleanup EXIT
 
@@ -64,14 +69,8 @@ px() { # a length of the 96 dpi layout at this density
 wine "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-window=
-for _ in $(seq 600); do
-    window=$(xdotool search --onlyvisible --name "^Brannok's Stoplight\$" 2>/dev/null | head -1 || true)
-    [[ -n $window ]] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "Ostavrin.exe ended at start: $(cat "$work/app.log")"
-    sleep 0.05
-done
-[[ -n $window ]] || fail "no window named Brannok's Stoplight appeared"
+window=$(window_wait "$app_pid" --onlyvisible --name "^Brannok's Stoplight\$") ||
+    fail "no window named Brannok's Stoplight appeared: $(cat "$work/app.log")"
 [[ $(xdotool getwindowname "$window") == "Brannok's Stoplight" ]] || fail "wrong window name"
 
 # Screenshots of the client area, numbered in the order taken.
@@ -84,8 +83,7 @@ shot() {
 
 # The colour of a point of the last screenshot, as "R,G,B".
 pixel() {
-    convert "$last_shot" -format \
-        "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:
+    pixel_at "$last_shot" "$1" "$2"
 }
 
 # The bounding box "LEFT TOP WIDTH HEIGHT" of the pixels in the rectangle
@@ -107,32 +105,11 @@ box_of() {
     fi
 }
 
-# The expected rectangles, client pixels at 96 and at 192 dpi.
-# shellcheck disable=SC2034 # read through the name reference below
-declare -A rect96=(
-    [Command1]="336 320 65 25"
-    [Text3]="336 112 65 19"
-    [Text2]="336 184 65 19"
-    [Text1]="336 264 65 19"
-    [Picture3]="176 96 57 49"
-    [Picture2]="176 168 57 49"
-    [Picture1]="176 240 57 49"
-    [Picture4]="168 80 73 225"
-)
-# shellcheck disable=SC2034
-declare -A rect192=(
-    [Command1]="672 640 130 50"
-    [Text3]="672 224 130 38"
-    [Text2]="672 368 130 38"
-    [Text1]="672 528 130 38"
-    [Picture3]="352 192 114 98"
-    [Picture2]="352 336 114 98"
-    [Picture1]="352 480 114 98"
-    [Picture4]="336 160 146 450"
-)
-declare -A client=([96]="442x377" [192]="884x754")
-declare -n rect="rect$dpi"
-[[ -v client[$dpi] ]] || fail "no expectations for $dpi dpi"
+# Where the client area and each control lie at this density.
+places_load "$dpi" || fail "no expectations for $dpi dpi"
+# shellcheck disable=SC2154 # place comes from tools/xvfb.sh
+read -r _ _ width height <<<"${place[Form1]}"
+client=${width}x$height
 
 # Lit colours as the screen shows them (R,G,B) and the lamps they belong to.
 declare -A lit_colour=([Picture1]="0,255,0" [Picture2]="255,255,0" [Picture3]="255,0,0")
@@ -144,11 +121,6 @@ around() {
     read -r l t w h <<<"$1"
     m=$(px 6)
     echo "$((l - m)) $((t - m)) $((w + 2 * m)) $((h + 2 * m))"
-}
-centre() {
-    local l t w h
-    read -r l t w h <<<"${rect[$1]}"
-    echo "$((l + w / 2)) $((t + h / 2))"
 }
 
 # Which lamp is lit in the last screenshot: a lamp name, or a description.
@@ -192,8 +164,8 @@ expect_held() {
 expect_lamp_rect() {
     local lamp=$1 seen
     # shellcheck disable=SC2046
-    seen=$(box_of match "${lit_colour[$lamp]}" $(around "${rect[Picture4]}"))
-    [[ $seen == "${rect[$lamp]}" ]] || fail "$lamp lit at $seen, expected at ${rect[$lamp]}"
+    seen=$(box_of match "${lit_colour[$lamp]}" $(around "${place[Picture4]}"))
+    [[ $seen == "${place[$lamp]}" ]] || fail "$lamp lit at $seen, expected at ${place[$lamp]}"
 }
 
 # Sends keys to the focused window as a keyboard does.
@@ -216,7 +188,7 @@ type_into() {
 
 # The window: its name, its client size, focused by the window manager.
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-[[ $size == "${client[$dpi]}" ]] || fail "client area is $size, expected ${client[$dpi]}"
+[[ $size == "$client" ]] || fail "client area is $size, expected $client"
 say "window 'Brannok's Stoplight', client area $size at $dpi dpi"
 for _ in $(seq 100); do
     [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] && break
@@ -230,19 +202,19 @@ sleep 0.5
 expect_held Picture1 start-painted
 expect_lamp_rect Picture1
 # shellcheck disable=SC2046
-seen=$(box_of match "$black" $(around "${rect[Picture4]}"))
-[[ $seen == "${rect[Picture4]}" ]] || fail "the housing is at $seen, expected at ${rect[Picture4]}"
+seen=$(box_of match "$black" $(around "${place[Picture4]}"))
+[[ $seen == "${place[Picture4]}" ]] || fail "the housing is at $seen, expected at ${place[Picture4]}"
 background=$(pixel "$(px 4)" "$(px 4)")
 for control in Text1 Text2 Text3 Command1; do
     # shellcheck disable=SC2046
-    seen=$(box_of differ "$background" $(around "${rect[$control]}"))
-    [[ $seen == "${rect[$control]}" ]] || fail "$control is at $seen, expected at ${rect[$control]}"
+    seen=$(box_of differ "$background" $(around "${place[$control]}"))
+    [[ $seen == "${place[$control]}" ]] || fail "$control is at $seen, expected at ${place[$control]}"
 done
 start_shot=$last_shot
 # Coloured pixels in a box: a selection (its text is drawn in plain grey).
 coloured_in() {
     local l t w h
-    read -r l t w h <<<"${rect[$1]}"
+    read -r l t w h <<<"${place[$1]}"
     convert "$2" -crop "${w}x${h}+${l}+${t}" +repage -fx 'r==g && g==b ? 0 : 1' \
         -format '%[fx:maxima]' info:
 }
@@ -268,7 +240,7 @@ if [[ $mode == full ]]; then
     # the focus stays on the lamp: Tab from it lights the next one.
     click_on Picture1
     expect_lit Picture1 "click-green"
-    read -r l t _ _ <<<"${rect[Picture4]}"
+    read -r l t _ _ <<<"${place[Picture4]}"
     click "$((l + 3))" "$((t + 3))"
     sleep 0.3
     expect_held Picture1 "click-housing"
@@ -335,7 +307,7 @@ if [[ $mode == full ]]; then
     click_on Command1
     expect_lit Picture2 "running-yellow"
     for box in Text1 Text2 Text3; do
-        read -r l t w h <<<"${rect[$box]}"
+        read -r l t w h <<<"${place[$box]}"
         [[ $(pixel "$((l + w - $(px 4)))" "$((t + h / 2))") != "255,255,255" ]] ||
             fail "$box looks editable while running"
     done
@@ -350,7 +322,7 @@ if [[ $mode == full ]]; then
     sleep 0.3
     expect_held Picture2 "stopped-yellow"
     for box in Text1 Text2 Text3; do
-        read -r l t w h <<<"${rect[$box]}"
+        read -r l t w h <<<"${place[$box]}"
         [[ $(pixel "$((l + w - $(px 4)))" "$((t + h / 2))") == "255,255,255" ]] ||
             fail "$box is not editable again after the stop"
     done
@@ -385,8 +357,9 @@ if [[ $mode == full ]]; then
         sleep 0.05
     done
     [[ -n $report ]] || fail "no report of the bad text appeared"
-    xprop -id "$report" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$window")" ||
-        fail "the report is not owned by the window: $(xprop -id "$report" WM_TRANSIENT_FOR)"
+    owner=$(xprop -id "$report" -notype -f WM_TRANSIENT_FOR 32x ' $0\n' WM_TRANSIENT_FOR)
+    [[ $owner == "WM_TRANSIENT_FOR $(printf '0x%x' "$window")" ]] ||
+        fail "the report is not owned by the window: $owner"
     import -window "$report" "$work/report.png"
     # It leaves the housing and the boxes in view: its left edge is right of
     # the boxes (x 401 of the client area at 96 dpi), or it is clear of the
@@ -417,13 +390,13 @@ if [[ $mode == full ]]; then
     key 5 0 0 Tab
     sleep 0.3
     shot "box-replaced"
-    read -r l t w h <<<"${rect[Text1]}"
-    read -r l2 t2 _ _ <<<"${rect[Text2]}"
+    read -r l t w h <<<"${place[Text1]}"
+    read -r l2 t2 _ _ <<<"${place[Text2]}"
     difference=$(compare -metric AE \( "$last_shot" -crop "${w}x${h}+${l}+${t}" +repage \) \
         \( "$start_shot" -crop "${w}x${h}+${l2}+${t2}" +repage \) null: 2>&1 || true)
     [[ $difference == 0 ]] || fail "typing after the report did not replace the box's whole text ($difference pixels differ)"
     for box in Text2 Text3; do
-        read -r l t w h <<<"${rect[$box]}"
+        read -r l t w h <<<"${place[$box]}"
         [[ $(pixel "$((l + w - $(px 4)))" "$((t + h / 2))") == "255,255,255" ]] ||
             fail "$box is locked after the report"
     done

@@ -8,6 +8,7 @@
 # usage: resources.sh OSTAVRIN_EXE RESOURCES_PROBE_EXE WORK_DIR
 # Exits 77 (skipped) when either was not built.
 set -euo pipefail
+export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 exe=$1
 probe=$2
 work=$3
