@@ -239,7 +239,7 @@ TEST_F(WindowTest, TheWindowIsAFrameWithTheLampsInTheirHousingAndItsStatusAreaLa
                                      {QAccessible::EditableText, "Yellow duration (ms)"},
                                      {QAccessible::EditableText, "Red duration (ms)"},
                                      {QAccessible::Button, "Start Timer"},
-                                     {QAccessible::StatusBar, ""},
+                                     {QAccessible::StatusBar, "Stopped on green"},
                                  }));
     QAccessibleInterface* housing = frame->child(0);
     EXPECT_EQ(childrenOf(housing), (Children{
@@ -291,36 +291,38 @@ TEST_F(WindowTest, EachLampIsControlledByItsBoxAndCheckedWhileLit) {
 }
 
 // The button's key binding is told to screen readers as its accelerator,
-// and the key presses the button from a lamp without moving the focus
-// through another: the signal starts on the lamp chosen.
+// after its caption's access key, and the key presses the button from a
+// lamp without moving the focus through another: the signal starts on the
+// lamp chosen.
 TEST_F(WindowTest, TheButtonTellsItsKeyBindingAndTheKeyPressesIt) {
     auto* button = control<runtime::ButtonWidget>("Command1");
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
     QAccessibleActionInterface* actions = face->actionInterface();
     ASSERT_NE(actions, nullptr);
     ASSERT_EQ(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-              QStringList{});
+    const auto bindings = [actions] {
+        return actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+    };
+    EXPECT_EQ(bindings(), (QStringList{"Alt+S", "", ""}));
 
-    button->setKeyBinding(QKeySequence(Qt::ALT | Qt::Key_T));
-    EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-              (QStringList{"", "", "Alt+T"}));
-    EXPECT_EQ(face->text(QAccessible::Accelerator), "Alt+T");
+    button->setKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_T));
+    EXPECT_EQ(bindings(), (QStringList{"Alt+S", "", "Ctrl+T"}));
+    EXPECT_EQ(face->text(QAccessible::Accelerator), "Ctrl+T");
     click("Picture2");
-    key(Qt::Key_T, Qt::AltModifier);
+    key(Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(caption(), "Stop Timer");
     EXPECT_EQ(window->form().LightState(), 2);
     EXPECT_EQ(focusName(), "Command1");
-    key(Qt::Key_T, Qt::AltModifier);
+    // The name is the caption as it reads, without its access key's mark.
+    EXPECT_EQ(face->text(QAccessible::Name), "Stop Timer");
+    key(Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(caption(), "Start Timer");
     EXPECT_EQ(focusName(), "Picture2");
-    EXPECT_EQ(face->text(QAccessible::Name), "Start Timer"); // through both captions
 
-    // A caption's access key comes first; its mark is not read.
-    button->setText("&Start Timer");
-    EXPECT_EQ(face->text(QAccessible::Name), "Start Timer");
-    EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-              (QStringList{"Alt+S", "", "Alt+T"}));
+    button->setKeyBinding({});
+    EXPECT_EQ(bindings(), (QStringList{"Alt+S", "", ""}));
+    key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(caption(), "Start Timer");
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(caption(), "Stop Timer");
     actions->doAction(QAccessibleActionInterface::pressAction());

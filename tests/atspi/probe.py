@@ -38,8 +38,8 @@ TREE = [
     (1, "text", "Red duration (ms)", "Red phase duration, in milliseconds", True, True, False,
      [("controller for", ["Red lamp"])]),
     (1, "push button", "Start Timer", "", True, True, False, []),
-    # Where the announcements will appear.
-    (1, "status bar", "", "", False, True, False, []),
+    # Where the announcements will appear, named by the signal's state.
+    (1, "status bar", "Stopped on green", "", False, True, False, []),
 ]
 
 RELATION_NAMES = {
@@ -233,13 +233,22 @@ class Announcements:
         return until()
 
 
-def check_announcements():
-    listener = Announcements()
+def focus_window():
     window = subprocess.run(["xdotool", "search", "--name", "^%s$" % CAPTION],
                             check=True, capture_output=True, text=True,
                             timeout=10).stdout.split()[0]
     # With no window manager nothing activates the window: focus it as one would.
     xdotool("windowfocus", "--sync", window)
+
+
+def status_of(frame):
+    """The status area's name as a screen reader has it, kept up to date by
+    the program's events alone."""
+    return frame[frame.childCount - 1].name
+
+
+def check_announcements(frame):
+    listener = Announcements()
     # From the green lamp over the yellow and red ones to the boxes; Tab
     # selects a box's text, so typing replaces it. Red is lit at the start.
     # Phases a screen reader can follow: each is named. The focus event tells
@@ -270,10 +279,18 @@ def check_announcements():
 
     xdotool("key", "space")
     cycled = listener.wait(lambda: len(listener.heard) >= 5, 10)
+    running = status_of(frame)
     xdotool("key", "space")
     listener.wait(lambda: listener.heard[-1:] == ["Signal stopped"], 5)
     heard = listener.heard
     print("atspi: heard %r" % heard)
+    # The status area follows the state, a moment later at most.
+    if not running.startswith("Running: "):
+        fail("the status area read %r while the signal ran" % running)
+    stopped_on = "Stopped on " + (heard[-2].lower() if len(heard) > 2 else "?")
+    listener.wait(lambda: status_of(frame) == stopped_on, 1)
+    if status_of(frame) != stopped_on:
+        fail("the status area read %r after the stop, not %r" % (status_of(frame), stopped_on))
     if not cycled:
         fail("fewer than four phase changes were announced within 10 s")
     if heard[:1] != ["Signal started"]:
@@ -291,10 +308,12 @@ def main():
     if frame is None:
         fail("no window named %s appeared over AT-SPI" % CAPTION)
         return 1
+    focus_window()
+    time.sleep(0.3)
     check_tree(frame)
     check_text(frame)
     if not failures:
-        check_announcements()
+        check_announcements(frame)
     return 1 if failures else 0
 
 
