@@ -290,6 +290,19 @@ TEST_F(WindowTest, EachLampIsControlledByItsBoxAndCheckedWhileLit) {
     EXPECT_EQ(related(control("Picture4")), Related{});
 }
 
+// The caption's access key starts the signal on the lamp chosen, however
+// the focus leaves the lamps as they are locked.
+TEST_F(WindowTest, TheAccessKeyStartsOnTheLampChosen) {
+    for (const char* lamp : {"Picture1", "Picture2", "Picture3"}) {
+        click(lamp);
+        const std::int16_t chosen = window->form().LightState();
+        key(Qt::Key_S, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return caption() == "Stop Timer"; }, 1000)) << lamp;
+        EXPECT_EQ(window->form().LightState(), chosen) << lamp;
+        click("Command1");
+    }
+}
+
 // The button's key binding is told to screen readers as its accelerator,
 // after its caption's access key, and the key presses the button from a
 // lamp without moving the focus through another: the signal starts on the

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QShortcutEvent>
 
 namespace ostavrin::runtime {
 
@@ -29,6 +30,13 @@ void ButtonWidget::setKeyBinding(const QKeySequence& keys) {
     }
     shortcut_->setKey(keys);
     shortcut_->setEnabled(!keys.isEmpty());
+}
+
+bool ButtonWidget::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut &&
+        static_cast<QShortcutEvent*>(event)->key() == shortcut() && isEnabled())
+        setFocus(Qt::ShortcutFocusReason);
+    return QPushButton::event(event);
 }
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event) {

@@ -11,7 +11,9 @@ namespace ostavrin::runtime {
 
 // A push button that Enter and keypad Enter press, as Space does, whether or
 // not it sits in a dialog. The arrow keys do nothing on it: they neither
-// move the focus nor press it.
+// move the focus nor press it. Its caption's access key takes the focus to
+// it before pressing it, as a click does: a press that locks the control
+// with the focus then passes no focus on to another.
 class ButtonWidget : public QPushButton {
     Q_OBJECT
   public:
@@ -25,6 +27,7 @@ class ButtonWidget : public QPushButton {
     QKeySequence keyBinding() const { return keyBinding_; }
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
