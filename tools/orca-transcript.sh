@@ -115,6 +115,16 @@ settle
 xdotool key Up
 settle
 
+step "Down to the yellow lamp, and Alt+S: the signal starts on yellow (0.5 s), then red"
+xdotool key Down
+settle
+xdotool key alt+s
+settle
+
+step "Alt+S stops it, on red"
+xdotool key alt+s
+settle
+
 step "Orca+KP_Enter twice: read status bar after the stop"
 read_status_bar
 settle
