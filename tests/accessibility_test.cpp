@@ -6,6 +6,8 @@
 
 #include "window_fixture.h"
 
+#include "runtime/qt/button_widget.h"
+
 #include <QAccessible>
 
 #include <algorithm>
@@ -203,34 +205,140 @@ TEST_F(WindowTest, TheBoxTellsItsCaretAndSelectionAndTakesEdits) {
         EXPECT_EQ(text->offsetAtPoint(text->characterRect(offset).center()), offset);
 }
 
-TEST_F(WindowTest, TheWindowIsAFrameWithItsStatusAreaLast) {
+using Children = std::vector<std::pair<QAccessible::Role, QString>>;
+
+Children childrenOf(QAccessibleInterface* parent) {
+    Children children;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        EXPECT_NE(child, nullptr) << i;
+        if (child == nullptr)
+            continue;
+        children.emplace_back(child->role(), child->text(QAccessible::Name));
+        EXPECT_EQ(parent->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), parent) << i;
+    }
+    return children;
+}
+
+QAccessibleInterface* statusAreaOf(QWidget* window) {
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
+    return frame->child(frame->childCount() - 1);
+}
+
+// The lamps are a group of radio buttons in their housing, from its top
+// down; the status area comes last.
+TEST_F(WindowTest, TheWindowIsAFrameWithTheLampsInTheirHousingAndItsStatusAreaLast) {
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->role(), QAccessible::Window);
     EXPECT_EQ(frame->text(QAccessible::Name), "Brannok's Stoplight");
-    ASSERT_EQ(frame->childCount(), 9);
-    std::vector<std::pair<QAccessible::Role, QString>> children;
-    for (int i = 0; i < frame->childCount(); ++i) {
-        QAccessibleInterface* child = frame->child(i);
-        ASSERT_NE(child, nullptr) << i;
-        children.emplace_back(child->role(), child->text(QAccessible::Name));
-        EXPECT_EQ(frame->indexOfChild(child), i);
-        EXPECT_EQ(child->parent(), frame) << i;
-    }
-    const std::vector<std::pair<QAccessible::Role, QString>> expected{
-        {QAccessible::Client, "Signal housing"},
-        {QAccessible::Client, "Green lamp"},
-        {QAccessible::Client, "Yellow lamp"},
-        {QAccessible::Client, "Red lamp"},
-        {QAccessible::EditableText, "Green duration (ms)"},
-        {QAccessible::EditableText, "Yellow duration (ms)"},
-        {QAccessible::EditableText, "Red duration (ms)"},
-        {QAccessible::Button, "Start Timer"},
-        {QAccessible::StatusBar, ""},
-    };
-    EXPECT_EQ(children, expected);
+    EXPECT_EQ(childrenOf(frame), (Children{
+                                     {QAccessible::Grouping, "Signal housing"},
+                                     {QAccessible::EditableText, "Green duration (ms)"},
+                                     {QAccessible::EditableText, "Yellow duration (ms)"},
+                                     {QAccessible::EditableText, "Red duration (ms)"},
+                                     {QAccessible::Button, "Start Timer"},
+                                     {QAccessible::StatusBar, "Stopped on green"},
+                                 }));
+    QAccessibleInterface* housing = frame->child(0);
+    EXPECT_EQ(childrenOf(housing), (Children{
+                                       {QAccessible::RadioButton, "Red lamp"},
+                                       {QAccessible::RadioButton, "Yellow lamp"},
+                                       {QAccessible::RadioButton, "Green lamp"},
+                                   }));
+    EXPECT_FALSE(housing->state().focusable);
+    EXPECT_FALSE(housing->state().disabled);
     // Empty until the first message.
-    EXPECT_EQ(frame->child(8)->childCount(), 0);
+    EXPECT_EQ(statusAreaOf(window.get())->childCount(), 0);
+}
+
+// Each box controls its lamp, which is checked while it is lit.
+TEST_F(WindowTest, EachLampIsControlledByItsBoxAndCheckedWhileLit) {
+    using Related = std::vector<std::pair<QString, QAccessible::Relation>>;
+    const auto related = [](QWidget* widget) {
+        Related found;
+        for (const auto& [face, relation] :
+             QAccessible::queryAccessibleInterface(widget)->relations())
+            found.emplace_back(face->text(QAccessible::Name), relation);
+        return found;
+    };
+    const auto checked = [this] {
+        std::vector<bool> lit;
+        for (const char* lamp : {"Picture1", "Picture2", "Picture3"}) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control(lamp));
+            EXPECT_TRUE(face->state().checkable) << lamp;
+            lit.push_back(face->state().checked);
+        }
+        return lit;
+    };
+    const std::vector<std::pair<const char*, const char*>> pairs{
+        {"Picture1", "Text1"}, {"Picture2", "Text2"}, {"Picture3", "Text3"}};
+    for (const auto& [lamp, box] : pairs) {
+        EXPECT_EQ(related(control(lamp)),
+                  (Related{{control(box)->accessibleName(), QAccessible::Controller}}))
+            << lamp;
+        EXPECT_EQ(related(control(box)),
+                  (Related{{control(lamp)->accessibleName(), QAccessible::Controlled}}))
+            << box;
+    }
+    EXPECT_EQ(checked(), (std::vector{true, false, false}));
+    click("Picture2");
+    EXPECT_EQ(checked(), (std::vector{false, true, false}));
+    key(Qt::Key_Up);
+    EXPECT_EQ(checked(), (std::vector{false, false, true}));
+    EXPECT_EQ(related(control("Picture4")), Related{});
+}
+
+// The caption's access key starts the signal on the lamp chosen, however
+// the focus leaves the lamps as they are locked.
+TEST_F(WindowTest, TheAccessKeyStartsOnTheLampChosen) {
+    for (const char* lamp : {"Picture1", "Picture2", "Picture3"}) {
+        click(lamp);
+        const std::int16_t chosen = window->form().LightState();
+        key(Qt::Key_S, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return caption() == "Stop Timer"; }, 1000)) << lamp;
+        EXPECT_EQ(window->form().LightState(), chosen) << lamp;
+        click("Command1");
+    }
+}
+
+// The button's key binding is told to screen readers as its accelerator,
+// after its caption's access key, and the key presses the button from a
+// lamp without moving the focus through another: the signal starts on the
+// lamp chosen.
+TEST_F(WindowTest, TheButtonTellsItsKeyBindingAndTheKeyPressesIt) {
+    auto* button = control<runtime::ButtonWidget>("Command1");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+    QAccessibleActionInterface* actions = face->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_EQ(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    const auto bindings = [actions] {
+        return actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+    };
+    EXPECT_EQ(bindings(), (QStringList{"Alt+S", "", ""}));
+
+    button->setKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_T));
+    EXPECT_EQ(bindings(), (QStringList{"Alt+S", "", "Ctrl+T"}));
+    EXPECT_EQ(face->text(QAccessible::Accelerator), "Ctrl+T");
+    click("Picture2");
+    key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(caption(), "Stop Timer");
+    EXPECT_EQ(window->form().LightState(), 2);
+    EXPECT_EQ(focusName(), "Command1");
+    // The name is the caption as it reads, without its access key's mark.
+    EXPECT_EQ(face->text(QAccessible::Name), "Stop Timer");
+    key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(caption(), "Start Timer");
+    EXPECT_EQ(focusName(), "Picture2");
+
+    button->setKeyBinding({});
+    EXPECT_EQ(bindings(), (QStringList{"Alt+S", "", ""}));
+    key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(caption(), "Start Timer");
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(caption(), "Stop Timer");
+    actions->doAction(QAccessibleActionInterface::pressAction());
 }
 
 // What a screen reader hears of the signal: each message as its
@@ -247,14 +355,22 @@ class Announcements : public WindowTest {
                          [this](const QString& message) {
                              heard_.push_back(message.toStdString());
                              ++count_;
-                             QAccessibleInterface* area =
-                                 QAccessible::queryAccessibleInterface(window.get())->child(8);
+                             QAccessibleInterface* area = statusAreaOf(window.get());
                              EXPECT_EQ(area->childCount(), std::min(count_, 4));
                              QAccessibleInterface* shown = area->child((count_ - 1) % 4);
                              ASSERT_NE(shown, nullptr);
                              EXPECT_EQ(shown->role(), QAccessible::Notification);
-                             EXPECT_EQ(shown->text(QAccessible::Name), message);
                              EXPECT_EQ(shown->parent(), area);
+                             // Its text is its label's, which a screen
+                             // reader keeps only when the notification
+                             // itself has another name (here none).
+                             EXPECT_EQ(shown->text(QAccessible::Name), "");
+                             ASSERT_EQ(shown->childCount(), 1);
+                             QAccessibleInterface* label = shown->child(0);
+                             EXPECT_EQ(label->role(), QAccessible::StaticText);
+                             EXPECT_EQ(label->text(QAccessible::Name), message);
+                             EXPECT_EQ(label->parent(), shown);
+                             EXPECT_EQ(shown->indexOfChild(label), 0);
                          });
     }
 

@@ -36,11 +36,16 @@ TEST_F(WindowTest, EveryControlHasANameAndEachLampSaysWhetherItIsLit) {
     }
     EXPECT_TRUE(control("Text2")->toolTip().startsWith("Yellow"));
 
-    EXPECT_EQ(accessible(control("Picture1"), QAccessible::Description), "Lit");
-    EXPECT_EQ(accessible(control("Picture3"), QAccessible::Description), "Off");
+    // The lit lamp is the checked radio button; no description repeats it.
+    const auto checked = [this](const char* lamp) {
+        return QAccessible::queryAccessibleInterface(control(lamp))->state().checked;
+    };
+    EXPECT_TRUE(checked("Picture1"));
+    EXPECT_FALSE(checked("Picture3"));
     click("Picture3");
-    EXPECT_EQ(accessible(control("Picture1"), QAccessible::Description), "Off");
-    EXPECT_EQ(accessible(control("Picture3"), QAccessible::Description), "Lit");
+    EXPECT_FALSE(checked("Picture1"));
+    EXPECT_TRUE(checked("Picture3"));
+    EXPECT_EQ(accessible(control("Picture3"), QAccessible::Description), "");
 
     click("Command1"); // the button is named by its caption as it changes
     EXPECT_EQ(accessible(control("Command1"), QAccessible::Name), "Stop Timer");

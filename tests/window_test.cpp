@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace ostavrin::testing {
@@ -339,6 +340,145 @@ TEST_F(WindowTest, TabWalksTheFocusOrderAndLightsEachLampItReaches) {
     key(Qt::Key_Backtab);
     EXPECT_EQ(focusName(), "Command1");
     EXPECT_EQ(renderedLight(), Lit::Green);
+}
+
+// What the housing shows outside its lamps: the bounding box of the pixels
+// that are not black there, how many there are, and whether all are white.
+struct Margin {
+    QRect ink;
+    int pixels;
+    bool white;
+    bool operator==(const Margin&) const = default;
+};
+
+void PrintTo(const Margin& m, std::ostream* os) {
+    *os << "ink (" << m.ink.x() << ", " << m.ink.y() << ", " << m.ink.width() << " x "
+        << m.ink.height() << "), " << m.pixels << " pixels, " << (m.white ? "white" : "not white");
+}
+
+Margin housingMargin(const QImage& image, qreal scale) {
+    Margin margin{{}, 0, true};
+    const QRect housing = expectedPlace(placeOf("Picture4"), scale);
+    for (int y = housing.top(); y <= housing.bottom(); ++y)
+        for (int x = housing.left(); x <= housing.right(); ++x) {
+            const QPoint p(x, y);
+            if (std::ranges::any_of(std::array{"Picture1", "Picture2", "Picture3"},
+                                    [&](const char* lamp) {
+                                        return expectedPlace(placeOf(lamp), scale).contains(p);
+                                    }))
+                continue;
+            const QRgb colour = image.pixel(p);
+            if (colour == BlackRgb)
+                continue;
+            margin.ink |= QRect(p, QSize(1, 1));
+            ++margin.pixels;
+            margin.white = margin.white && colour == 0xFFFFFFFF;
+        }
+    return margin;
+}
+
+// The focus ring around each lamp: 2 pixels wide (4 at twice the density),
+// 1 pixel of black away from the lamp, in the housing's margin.
+const Margin NoRing{{}, 0, true};
+Margin ringAround(const char* lamp, qreal scale) {
+    const std::vector<std::pair<const char*, QRect>> rings{{"Picture3", {173, 93, 63, 55}},
+                                                           {"Picture2", {173, 165, 63, 55}},
+                                                           {"Picture1", {173, 237, 63, 55}}};
+    const std::vector<std::pair<const char*, QRect>> rings2x{{"Picture3", {346, 186, 126, 110}},
+                                                             {"Picture2", {346, 330, 126, 110}},
+                                                             {"Picture1", {346, 474, 126, 110}}};
+    const auto& table = scale == 2 ? rings2x : rings;
+    const QRect ink = std::ranges::find(table, std::string_view(lamp), [](const auto& row) {
+                          return std::string_view(row.first);
+                      })->second;
+    return {ink, scale == 2 ? 1824 : 456, true};
+}
+
+// The user's steps, and then where the focus is and the ring the housing
+// shows: a ring once the keyboard is used, none after a mouse click.
+struct CueCase {
+    const char* name;
+    std::vector<std::variant<Qt::Key, const char*>> steps; // a key, or a click on a control
+    const char* focus;
+    const char* ring; // nullptr: no ring
+};
+
+void PrintTo(const CueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FocusCue : public WindowTest, public ::testing::WithParamInterface<CueCase> {};
+
+TEST_P(FocusCue, ShowsARingAroundTheFocusedLampOnlyOnceTheKeyboardIsUsed) {
+    const CueCase& c = GetParam();
+    for (const auto& step : c.steps) {
+        if (const auto* k = std::get_if<Qt::Key>(&step))
+            key(*k);
+        else
+            click(std::get<const char*>(step));
+    }
+    EXPECT_EQ(focusName(), c.focus);
+    const QImage image = window->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    EXPECT_EQ(housingMargin(image, scale), c.ring ? ringAround(c.ring, scale) : NoRing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, FocusCue,
+    ::testing::Values(
+        CueCase{"opened", {}, "Picture1", nullptr},
+        CueCase{"tab to yellow", {Qt::Key_Tab}, "Picture2", "Picture2"},
+        CueCase{"tab to red", {Qt::Key_Tab, Qt::Key_Tab}, "Picture3", "Picture3"},
+        CueCase{
+            "shift tab round to red",
+            {Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Backtab},
+            "Picture3",
+            "Picture3"},
+        CueCase{"tab to a box", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}, "Text1", nullptr},
+        CueCase{"click after tab", {Qt::Key_Tab, "Picture3"}, "Picture3", nullptr},
+        CueCase{"click on a lamp", {"Picture2"}, "Picture2", nullptr},
+        CueCase{"a key after a click", {"Picture2", Qt::Key_A}, "Picture2", "Picture2"},
+        CueCase{"arrow after a click", {"Picture2", Qt::Key_Up}, "Picture3", "Picture3"},
+        CueCase{"stop by click", {"Picture2", "Command1", "Command1"}, "Picture2", nullptr},
+        CueCase{
+            "stop by click after tab", {Qt::Key_Tab, "Command1", "Command1"}, "Picture2", nullptr},
+        CueCase{"stop by space", {"Picture2", "Command1", Qt::Key_Space}, "Picture2", "Picture2"},
+        CueCase{"shift alone", {"Picture2", Qt::Key_Shift}, "Picture2", nullptr}));
+
+// On a lamp the arrow keys move as in a radio group, from the top of the
+// housing (red) down to green, lighting the lamp they reach; at either end
+// they do nothing. On the button they do nothing at all.
+TEST_F(WindowTest, ArrowsMoveBetweenLampsAndDoNothingOnTheButton) {
+    struct Step {
+        Qt::Key key;
+        const char* focus;
+        Lit light;
+    };
+    click("Picture2");
+    const std::vector<Step> steps{
+        {Qt::Key_Up, "Picture3", Lit::Red},      {Qt::Key_Up, "Picture3", Lit::Red},
+        {Qt::Key_Left, "Picture3", Lit::Red},    {Qt::Key_Down, "Picture2", Lit::Yellow},
+        {Qt::Key_Right, "Picture1", Lit::Green}, {Qt::Key_Down, "Picture1", Lit::Green},
+        {Qt::Key_Right, "Picture1", Lit::Green}, {Qt::Key_Left, "Picture2", Lit::Yellow},
+    };
+    for (const Step& step : steps) {
+        key(step.key);
+        EXPECT_EQ(focusName(), step.focus) << "after key " << step.key;
+        EXPECT_EQ(renderedLight(), step.light) << "after key " << step.key;
+    }
+    control("Command1")->setFocus(Qt::OtherFocusReason);
+    for (const bool running : {false, true}) {
+        if (running)
+            click("Command1");
+        ASSERT_EQ(caption(), running ? "Stop Timer" : "Start Timer");
+        for (const Qt::Key k : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+            key(k);
+            EXPECT_EQ(focusName(), "Command1") << "after key " << k;
+            EXPECT_EQ(renderedLight(), Lit::Yellow) << "after key " << k;
+        }
+        EXPECT_EQ(caption(), running ? "Stop Timer" : "Start Timer");
+    }
+    click("Command1");
 }
 
 TEST_F(WindowTest, AClickOnALampLightsItAndOtherClicksDoNot) {

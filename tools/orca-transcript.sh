@@ -35,8 +35,15 @@ source "$root/tools/xvfb.sh"
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
 export XDG_DATA_HOME="$scratch/home/.local/share" XDG_CACHE_HOME="$scratch/home/.cache"
 export SPEECHD_ADDRESS="unix_socket:$scratch/no-speech-dispatcher"
-mkdir -p "$HOME"
+mkdir -p "$HOME" "$scratch/orca"
 rm -f "$log"
+# Orca's list of notifications has no key of its own: Orca+N opens it here.
+# (365: the modifiers that count; 256: the Orca modifier, Insert.)
+cat >"$scratch/orca/user-settings.conf" <<'SETTINGS'
+{"general": {"firstStart": false}, "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
+   "keybindings": {"enableNotificationMessageListModeHandler": [["n", "365", "256", "1"]]}}}}
+SETTINGS
 orca --user-prefs "$scratch/orca" --debug-file="$log" >"$scratch/orca.out" 2>&1 &
 orca_pid=$!
 app_pid=
@@ -87,13 +94,50 @@ for control in "the yellow lamp" "the red lamp" "the green duration" "the yellow
     settle
 done
 
+# Orca's "read status bar": Orca+KP_Enter pressed twice.
+read_status_bar() { xdotool keydown Insert key KP_Enter KP_Enter keyup Insert; }
+
 step "Space starts the signal on red: red 1.5 s, green 3 s, yellow 0.5 s, red again"
 xdotool key space
-sleep 4
+sleep 2.5
+
+step "Orca+KP_Enter twice, on green: read status bar while running"
+read_status_bar
+sleep 1.5
 settle
 
 step "Space stops it"
 xdotool key space
+settle
+
+step "Down, then Up: as in a radio group, to the yellow lamp and back to red"
+xdotool key Down
+settle
+xdotool key Up
+settle
+
+step "Down to the yellow lamp, and Alt+S: the signal starts on yellow (0.5 s), then red"
+xdotool key Down
+settle
+xdotool key alt+s
+settle
+
+step "Alt+S stops it, on red"
+xdotool key alt+s
+settle
+
+step "Orca+KP_Enter twice: read status bar after the stop"
+read_status_bar
+settle
+
+step "Orca+N: the notification list, the newest first; Down twice, then Escape"
+xdotool keydown Insert key n keyup Insert
+settle
+xdotool key Down
+settle
+xdotool key Down
+settle
+xdotool key Escape
 settle
 
 # The stop left the red lamp lit and focused.

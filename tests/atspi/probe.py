@@ -19,20 +19,35 @@ from gi.repository import GLib
 CAPTION = "Brannok's Stoplight"
 
 # Every object of the window, depth first: depth, role, name, description,
-# focusable, enabled.
+# focusable, enabled, checked, and its relations as (type, target names).
+# The lamps are a group of radio buttons in their housing, from its top down,
+# the lit one checked; each box is the controller of its lamp.
 TREE = [
-    (0, "frame", CAPTION, "", False, True),
-    (1, "filler", "Signal housing", "", True, False),
-    (1, "filler", "Green lamp", "Lit", True, True),
-    (1, "filler", "Yellow lamp", "Off", True, True),
-    (1, "filler", "Red lamp", "Off", True, True),
-    (1, "text", "Green duration (ms)", "Green phase duration, in milliseconds", True, True),
-    (1, "text", "Yellow duration (ms)", "Yellow phase duration, in milliseconds", True, True),
-    (1, "text", "Red duration (ms)", "Red phase duration, in milliseconds", True, True),
-    (1, "push button", "Start Timer", "", True, True),
-    # Where the announcements will appear.
-    (1, "status bar", "", "", False, True),
+    (0, "frame", CAPTION, "", False, True, False, []),
+    (1, "panel", "Signal housing", "", False, True, False, []),
+    (2, "radio button", "Red lamp", "", True, True, False,
+     [("controlled by", ["Red duration (ms)"])]),
+    (2, "radio button", "Yellow lamp", "", True, True, False,
+     [("controlled by", ["Yellow duration (ms)"])]),
+    (2, "radio button", "Green lamp", "", True, True, True,
+     [("controlled by", ["Green duration (ms)"])]),
+    (1, "text", "Green duration (ms)", "Green phase duration, in milliseconds", True, True, False,
+     [("controller for", ["Green lamp"])]),
+    (1, "text", "Yellow duration (ms)", "Yellow phase duration, in milliseconds", True, True,
+     False, [("controller for", ["Yellow lamp"])]),
+    (1, "text", "Red duration (ms)", "Red phase duration, in milliseconds", True, True, False,
+     [("controller for", ["Red lamp"])]),
+    (1, "push button", "Start Timer", "", True, True, False, []),
+    # Where the announcements will appear, named by the signal's state.
+    (1, "status bar", "Stopped on green", "", False, True, False, []),
 ]
+
+RELATION_NAMES = {
+    pyatspi.RELATION_CONTROLLED_BY: "controlled by",
+    pyatspi.RELATION_CONTROLLER_FOR: "controller for",
+    pyatspi.RELATION_LABELLED_BY: "labelled by",
+    pyatspi.RELATION_LABEL_FOR: "label for",
+}
 
 CHAR = pyatspi.TEXT_BOUNDARY_CHAR
 WORD = pyatspi.TEXT_BOUNDARY_WORD_START
@@ -104,10 +119,17 @@ def find_frame():
     return None
 
 
+def relations(acc):
+    return [(RELATION_NAMES.get(r.getRelationType(), str(r.getRelationType())),
+             [r.getTarget(i).name for i in range(r.getNTargets())])
+            for r in acc.getRelationSet()]
+
+
 def tree_rows(acc, depth=0):
     states = acc.getState()
     rows = [(depth, acc.getRoleName(), acc.name, acc.description,
-             states.contains(pyatspi.STATE_FOCUSABLE), states.contains(pyatspi.STATE_ENABLED))]
+             states.contains(pyatspi.STATE_FOCUSABLE), states.contains(pyatspi.STATE_ENABLED),
+             states.contains(pyatspi.STATE_CHECKED), relations(acc))]
     for child in acc:
         rows.extend(tree_rows(child, depth + 1))
     return rows
@@ -171,17 +193,34 @@ def xdotool(*args):
 
 
 class Announcements:
-    """The notifications that appear, by name, as a screen reader hears them."""
+    """The notifications that appear, by the text of their label, as a screen
+    reader hears them; and the boxes whose selection changes are told."""
 
     def __init__(self):
         self.heard = []
+        self.selections = []
         pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self.on_selection,
+                                               "object:text-selection-changed")
 
     def on_showing(self, event):
         if event.detail1 != 1 or event.source.getRole() != pyatspi.ROLE_NOTIFICATION:
             return
-        event.source.clearCache()
-        self.heard.append(event.source.name)
+        # A screen reader lists a notification by its labels, and only by
+        # those whose text differs from the notification's own name.
+        notification = event.source
+        notification.clearCache()
+        if notification.childCount != 1 or notification[0].getRole() != pyatspi.ROLE_LABEL:
+            fail("a notification has no label: %d children" % notification.childCount)
+            return
+        label = notification[0]
+        label.clearCache()
+        if notification.name:
+            fail("a notification is named %r besides its label" % notification.name)
+        self.heard.append(label.name)
+
+    def on_selection(self, event):
+        self.selections.append(event.source.name)
 
     def wait(self, until, seconds):
         """Runs the event loop until until() holds or the time is up."""
@@ -194,34 +233,64 @@ class Announcements:
         return until()
 
 
-def check_announcements():
-    listener = Announcements()
+def focus_window():
     window = subprocess.run(["xdotool", "search", "--name", "^%s$" % CAPTION],
                             check=True, capture_output=True, text=True,
                             timeout=10).stdout.split()[0]
     # With no window manager nothing activates the window: focus it as one would.
     xdotool("windowfocus", "--sync", window)
+
+
+def status_of(frame):
+    """The status area's name as a screen reader has it, kept up to date by
+    the program's events alone."""
+    return frame[frame.childCount - 1].name
+
+
+def check_announcements(frame):
+    listener = Announcements()
     # From the green lamp over the yellow and red ones to the boxes; Tab
     # selects a box's text, so typing replaces it. Red is lit at the start.
-    xdotool("key", "--delay", "50", "Tab", "Tab", "Tab")
-    # Phases a screen reader can follow: each is named.
-    xdotool("type", "--delay", "20", "300")
-    xdotool("key", "Tab")
-    xdotool("type", "--delay", "20", "250")
-    xdotool("key", "Tab")
-    xdotool("type", "--delay", "20", "250")
+    # Phases a screen reader can follow: each is named. The focus event tells
+    # the selection a box arrives with, and the one it loses as the focus
+    # leaves goes untold; a selection typed over is told.
+    xdotool("key", "--delay", "50", "Tab", "Tab")
+    for box, typed in [("Green", "300"), ("Yellow", "250"), ("Red", "250")]:
+        listener.wait(lambda: False, 0.2)
+        listener.selections.clear()
+        xdotool("key", "Tab")
+        listener.wait(lambda: False, 0.3)
+        if listener.selections:
+            fail("Tab into the %s duration told selection changes of %r"
+                 % (box.lower(), listener.selections))
+        xdotool("type", "--delay", "20", typed)
+        listener.wait(lambda: False, 0.3)
+        if "%s duration (ms)" % box not in listener.selections:
+            fail("typing over the selected %s duration told no selection change: %r"
+                 % (box.lower(), listener.selections))
+    listener.selections.clear()
     xdotool("key", "Tab")
     listener.wait(lambda: False, 0.3)
+    if listener.selections:
+        fail("Tab out of the red duration told selection changes of %r" % listener.selections)
     if listener.heard:
         fail("announced before the start: %r" % listener.heard)
     listener.heard.clear()
 
     xdotool("key", "space")
     cycled = listener.wait(lambda: len(listener.heard) >= 5, 10)
+    running = status_of(frame)
     xdotool("key", "space")
     listener.wait(lambda: listener.heard[-1:] == ["Signal stopped"], 5)
     heard = listener.heard
     print("atspi: heard %r" % heard)
+    # The status area follows the state, a moment later at most.
+    if not running.startswith("Running: "):
+        fail("the status area read %r while the signal ran" % running)
+    stopped_on = "Stopped on " + (heard[-2].lower() if len(heard) > 2 else "?")
+    listener.wait(lambda: status_of(frame) == stopped_on, 1)
+    if status_of(frame) != stopped_on:
+        fail("the status area read %r after the stop, not %r" % (status_of(frame), stopped_on))
     if not cycled:
         fail("fewer than four phase changes were announced within 10 s")
     if heard[:1] != ["Signal started"]:
@@ -239,10 +308,12 @@ def main():
     if frame is None:
         fail("no window named %s appeared over AT-SPI" % CAPTION)
         return 1
+    focus_window()
+    time.sleep(0.3)
     check_tree(frame)
     check_text(frame)
     if not failures:
-        check_announcements()
+        check_announcements(frame)
     return 1 if failures else 0
 
 

@@ -45,20 +45,26 @@ def find_frame():
 
 
 class Listener:
-    """Every announcement (a notification shown) and lamp description change."""
+    """Every announcement (a notification shown) and lamp state change."""
 
     def __init__(self):
         self.announcements = []  # (time, text)
         self.descriptions = []  # (time, lamp, description)
         pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
-        pyatspi.Registry.registerEventListener(
-            self.on_description, "object:property-change:accessible-description")
+        # A lamp tells whether it is lit by its checked state.
+        for kind in ["object:property-change:accessible-description",
+                     "object:state-changed:checked"]:
+            pyatspi.Registry.registerEventListener(self.on_description, kind)
 
     def on_showing(self, event):
         if event.detail1 != 1 or event.source.getRole() != pyatspi.ROLE_NOTIFICATION:
             return
+        # A notification's text is its label's.
         event.source.clearCache()
-        self.announcements.append((time.monotonic(), event.source.name))
+        label = event.source[0] if event.source.childCount == 1 else None
+        if label is not None:
+            label.clearCache()
+        self.announcements.append((time.monotonic(), label.name if label else ""))
 
     def on_description(self, event):
         name = event.source.name

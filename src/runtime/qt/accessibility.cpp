@@ -2,45 +2,190 @@
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
 
+#include "button_widget.h"
+#include "lamp_widget.h"
 #include "text_box_accessible.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 namespace ostavrin::runtime {
 
 namespace {
 
-// A top-level window, with the status area of its announcer, if it has one,
-// after its widgets.
+using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+
+// A lamp that a housing holds: a screen reader finds it inside its housing.
+bool isHeldLamp(QObject* object) {
+    const auto* lamp = qobject_cast<LampWidget*>(object);
+    return lamp != nullptr && lamp->housing() != nullptr;
+}
+
+// A top-level window: its widgets, less the lamps that their housing shows
+// as its own, then the status area of its announcer, if it has one.
 class FrameAccessible : public QAccessibleWidget {
   public:
     explicit FrameAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
-    int childCount() const override {
-        return QAccessibleWidget::childCount() + (announcer() != nullptr ? 1 : 0);
-    }
+    int childCount() const override { return static_cast<int>(children().size()); }
     QAccessibleInterface* child(int index) const override {
-        if (Announcer* area = announcer();
-            area != nullptr && index == QAccessibleWidget::childCount())
-            return QAccessible::queryAccessibleInterface(area);
-        return QAccessibleWidget::child(index);
+        const std::vector<QAccessibleInterface*> all = children();
+        return index >= 0 && index < static_cast<int>(all.size()) ? all[std::size_t(index)]
+                                                                  : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child != nullptr && child->object() != nullptr && child->object() == announcer())
-            return QAccessibleWidget::childCount();
-        return QAccessibleWidget::indexOfChild(child);
+        const std::vector<QAccessibleInterface*> all = children();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i] == child)
+                return static_cast<int>(i);
+        return -1;
     }
 
   private:
-    Announcer* announcer() const {
-        return widget()->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    std::vector<QAccessibleInterface*> children() const {
+        std::vector<QAccessibleInterface*> all;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+            if (QAccessibleInterface* face = QAccessibleWidget::child(i);
+                face != nullptr && !isHeldLamp(face->object()))
+                all.push_back(face);
+        if (auto* area = widget()->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly))
+            all.push_back(QAccessible::queryAccessibleInterface(area));
+        return all;
     }
 };
 
-// The announcer's status area: no name, nothing to show, its notifications.
+// A picture box. A housing is the group of its lamps, which are its
+// children; a lamp that a housing holds is a radio button, checked when it
+// is lit, whose duration box controls it. A housing is no control of its
+// own: it takes no focus and is not shown as disabled.
+class PictureBoxAccessible : public QAccessibleWidget {
+  public:
+    explicit PictureBoxAccessible(LampWidget* box) : QAccessibleWidget(box) {}
+
+    QAccessible::Role role() const override {
+        if (isHousing())
+            return QAccessible::Grouping;
+        return lamp().housing() != nullptr ? QAccessible::RadioButton : QAccessibleWidget::role();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (isHousing()) {
+            state.focusable = false;
+            state.disabled = false;
+        } else if (lamp().housing() != nullptr) {
+            state.checkable = true;
+            state.checked = lamp().isChecked();
+        }
+        return state;
+    }
+    QAccessibleInterface* parent() const override {
+        if (LampWidget* housing = lamp().housing())
+            return QAccessible::queryAccessibleInterface(housing);
+        return QAccessibleWidget::parent();
+    }
+    int childCount() const override {
+        return isHousing() ? static_cast<int>(lamp().lamps().size())
+                           : QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface* child(int index) const override {
+        if (!isHousing())
+            return QAccessibleWidget::child(index);
+        const auto& lamps = lamp().lamps();
+        if (index < 0 || index >= static_cast<int>(lamps.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(lamps[std::size_t(index)].data());
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!isHousing())
+            return QAccessibleWidget::indexOfChild(child);
+        const auto& lamps = lamp().lamps();
+        for (std::size_t i = 0; i < lamps.size(); ++i)
+            if (child != nullptr && child->object() == lamps[i])
+                return static_cast<int>(i);
+        return -1;
+    }
+    Relations relations(QAccessible::Relation match) const override {
+        Relations found = QAccessibleWidget::relations(match);
+        if (QWidget* control = lamp().controlledBy();
+            control != nullptr && match & QAccessible::Controller)
+            found.append({QAccessible::queryAccessibleInterface(control), QAccessible::Controller});
+        return found;
+    }
+
+  private:
+    LampWidget& lamp() const { return *static_cast<LampWidget*>(widget()); }
+    bool isHousing() const { return !lamp().lamps().empty(); }
+};
+
+// A caption's text as it reads: "&&" is an ampersand, a single "&" marks
+// the access key and is not read.
+QString withoutAccessKeyMark(const QString& caption) {
+    QString read;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        read.append(caption[i]);
+    }
+    return read;
+}
+
+// A push button named by its caption, pressed by its action, with its key
+// binding told as screen readers read it: the access key of its caption,
+// then (after a path that a button has none of) its key binding.
+class ButtonAccessible : public QAccessibleWidget {
+  public:
+    explicit ButtonAccessible(ButtonWidget* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        switch (kind) {
+        case QAccessible::Name:
+            return !button().accessibleName().isEmpty() ? button().accessibleName()
+                                                        : withoutAccessKeyMark(button().text());
+        case QAccessible::Accelerator:
+            return button().keyBinding().toString(QKeySequence::NativeText);
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button().isDown();
+        state.defaultButton = button().isDefault();
+        return state;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            if (button().isEnabled())
+                button().click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action != pressAction())
+            return QAccessibleWidget::keyBindingsForAction(action);
+        const QString accessKey = QKeySequence::mnemonic(button().text()).toString();
+        const QString binding = button().keyBinding().toString();
+        if (accessKey.isEmpty() && binding.isEmpty())
+            return {};
+        return {accessKey, QString(), binding};
+    }
+
+  private:
+    ButtonWidget& button() const { return *static_cast<ButtonWidget*>(widget()); }
+};
+
+// The announcer's status area: named by the window's state, nothing to
+// show, its notifications.
 class StatusAreaAccessible : public QAccessibleObject {
   public:
     explicit StatusAreaAccessible(Announcer* area) : QAccessibleObject(area), area_(area) {}
@@ -61,7 +206,9 @@ class StatusAreaAccessible : public QAccessibleObject {
                 return i;
         return -1;
     }
-    QString text(QAccessible::Text) const override { return {}; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? area_->status() : QString();
+    }
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QAccessible::State state() const override { return {}; }
 
@@ -69,7 +216,8 @@ class StatusAreaAccessible : public QAccessibleObject {
     Announcer* area_;
 };
 
-// One notification, named by its message.
+// One notification, with no name of its own: a screen reader reads its
+// label, which it keeps in its list only when it differs from the name.
 class NotificationAccessible : public QAccessibleObject {
   public:
     NotificationAccessible(Announcer* area, std::size_t index)
@@ -78,13 +226,39 @@ class NotificationAccessible : public QAccessibleObject {
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(area_);
     }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(area_->notificationLabel(index_))
+                          : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child->object() == area_->notificationLabel(index_) ? 0 : -1;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+  private:
+    Announcer* area_;
+    std::size_t index_;
+};
+
+// The label of one notification: its message.
+class NotificationLabelAccessible : public QAccessibleObject {
+  public:
+    NotificationLabelAccessible(Announcer* area, std::size_t index)
+        : QAccessibleObject(area->notificationLabel(index)), area_(area), index_(index) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(area_->notification(index_));
+    }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Name ? area_->notificationText(index_) : QString();
     }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override { return {}; }
 
   private:
@@ -96,6 +270,10 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (className == QLatin1String("QLineEdit"))
         if (auto* edit = qobject_cast<QLineEdit*>(object))
             return new TextBoxAccessible(edit);
+    if (auto* lamp = qobject_cast<LampWidget*>(object))
+        return new PictureBoxAccessible(lamp);
+    if (auto* button = qobject_cast<ButtonWidget*>(object))
+        return new ButtonAccessible(button);
     // Reached only for a widget of no better-known kind (dialogs, message
     // boxes and menus are known by their own classes first).
     if (className == QLatin1String("QWidget"))
@@ -104,14 +282,49 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     return nullptr;
 }
 
+// The object of the last focus event told to screen readers.
+QPointer<QObject> toldFocus;
+
+// Passes an event on to the platform's screen reader bridge, which gets
+// every event while no handler is installed.
+void tellPlatform(QAccessibleEvent* event) {
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
+void filterUpdate(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus)
+        toldFocus = event->object();
+    if (event->type() == QAccessible::TextSelectionChanged)
+        if (auto* edit = qobject_cast<QLineEdit*>(event->object());
+            edit != nullptr && (!edit->hasFocus() || toldFocus != edit))
+            return;
+    tellPlatform(event);
+}
+
 } // namespace
 
 void installAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
+        QAccessible::installUpdateHandler(filterUpdate);
         return true;
     }();
     (void)installed;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+lampsControlledBy(QWidget* control, QAccessible::Relation match) {
+    Relations found;
+    if (control == nullptr || !(match & QAccessible::Controlled) ||
+        control->parentWidget() == nullptr)
+        return found;
+    for (LampWidget* lamp :
+         control->parentWidget()->findChildren<LampWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (lamp->controlledBy() == control)
+            found.append({QAccessible::queryAccessibleInterface(lamp), QAccessible::Controlled});
+    return found;
 }
 
 Announcer::Announcer(QWidget* window) : QObject(window) {
@@ -120,8 +333,18 @@ Announcer::Announcer(QWidget* window) : QObject(window) {
     QAccessible::registerAccessibleInterface(new StatusAreaAccessible(this));
     for (std::size_t i = 0; i < Kept; ++i) {
         notifications_[i].setObjectName(QStringLiteral("Announcement%1").arg(i + 1));
+        labels_[i].setObjectName(QStringLiteral("Announcement%1Text").arg(i + 1));
         QAccessible::registerAccessibleInterface(new NotificationAccessible(this, i));
+        QAccessible::registerAccessibleInterface(new NotificationLabelAccessible(this, i));
     }
+}
+
+void Announcer::setStatus(const QString& text) {
+    if (text == status_)
+        return;
+    status_ = text;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void Announcer::announce(const QString& message) {
@@ -134,6 +357,9 @@ void Announcer::announce(const QString& message) {
         QAccessibleEvent created(shown, QAccessible::ObjectCreated);
         QAccessible::updateAccessibility(&created);
     }
+    QAccessibleEvent renamed(QAccessible::queryAccessibleInterface(&labels_[slot]),
+                             QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent appeared(shown, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&appeared);
     emit announced(message);

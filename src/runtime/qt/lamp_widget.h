@@ -4,12 +4,22 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
+
+#include <vector>
 
 namespace ostavrin::runtime {
 
 // A picture box: a plain rectangle of its background colour, with no border
 // and nothing drawn into it. It takes the focus by click and by Tab.
+//
+// A picture box may hold lamps, sibling picture boxes that lie on it: it is
+// then their housing. A screen reader sees the lamps as a group of radio
+// buttons inside it, the lit one checked; the arrow keys move the focus from
+// lamp to lamp, and once the keyboard is in use the housing draws a focus
+// ring around the lamp that has the focus, in its own margin.
 class LampWidget : public QWidget {
     Q_OBJECT
   public:
@@ -18,6 +28,27 @@ class LampWidget : public QWidget {
     QColor backColor() const { return backColor_; }
     void setBackColor(const QColor& colour);
 
+    // Whether a screen reader is told the lamp is lit (checked).
+    bool isChecked() const { return checked_; }
+    void setChecked(bool checked);
+
+    // The control whose value governs this lamp (its duration box), for
+    // screen readers; none by default.
+    QWidget* controlledBy() const { return controlledBy_; }
+    void setControlledBy(QWidget* control) { controlledBy_ = control; }
+
+    // Makes this picture box the housing of `lamps`, given from the top of
+    // the housing to its bottom (the order of the group and of the arrow
+    // keys). The lamps are siblings that lie on it.
+    void holdLamps(const std::vector<LampWidget*>& lamps);
+    const std::vector<QPointer<LampWidget>>& lamps() const { return lamps_; }
+    // The housing that holds this lamp, if any.
+    LampWidget* housing() const { return housing_; }
+
+    // Where the housing draws its focus ring now, in its own coordinates;
+    // empty when it draws none.
+    QRect focusRing() const { return ring_; }
+
   signals:
     void focusGained();
     void backColorChanged(const QColor& colour);
@@ -25,9 +56,25 @@ class LampWidget : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Moves the focus to the lamp `step` places further down the housing.
+    void focusNeighbour(int step);
+    // A housing: redraws its ring around the lamp that has the focus, when
+    // the focus cue shows.
+    void placeRing();
+
     QColor backColor_ = Qt::black;
+    bool checked_ = false;
+    QPointer<QWidget> controlledBy_;
+    std::vector<QPointer<LampWidget>> lamps_;
+    QPointer<LampWidget> housing_;
+    // A housing: whether focus cues show, after the last input came from
+    // the keyboard or moved the focus by it.
+    bool cueShown_ = false;
+    QRect ring_;
 };
 
 } // namespace ostavrin::runtime

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "text_box_accessible.h"
 
+#include "accessibility.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
@@ -93,6 +95,11 @@ QString TextBoxAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Value)
         return edit().displayText();
     return QAccessibleWidget::text(kind);
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+TextBoxAccessible::relations(QAccessible::Relation match) const {
+    return QAccessibleWidget::relations(match) + lampsControlledBy(widget(), match);
 }
 
 void TextBoxAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {

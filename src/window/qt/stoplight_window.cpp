@@ -13,8 +13,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 #include <ranges>
+#include <vector>
 
 namespace ostavrin::window {
 
@@ -48,6 +50,7 @@ StoplightWindow::~StoplightWindow() = default;
 
 void StoplightWindow::buildControls() {
     std::array<QWidget*, LayoutTable.size()> widgets{};
+    runtime::LampWidget* housing = nullptr;
     // Created bottom of the stacking order first: later siblings lie on top.
     for (std::size_t i = LayoutTable.size(); i-- > 0;) {
         const ControlRow& row = LayoutTable[i];
@@ -82,6 +85,8 @@ void StoplightWindow::buildControls() {
             if (row.phase) {
                 lamps_.at(*row.phase) = std::make_unique<runtime::QtPictureBox>(lamp);
                 lampWidgets_.at(*row.phase) = lamp;
+            } else {
+                housing = lamp;
             }
             connect(lamp, &runtime::LampWidget::focusGained, &wiring_,
                     [this, i] { session_->gotFocus(i); });
@@ -103,6 +108,13 @@ void StoplightWindow::buildControls() {
         setTabOrder(widgets[FocusOrder[i - 1]], widgets[FocusOrder[i]]);
     // It gets the focus when the window first becomes active.
     widgets[InitialFocus]->setFocus(Qt::OtherFocusReason);
+
+    // The housing holds the lamps, from its top down; each box controls its lamp.
+    std::vector<runtime::LampWidget*> fromTop(lampWidgets_.begin(), lampWidgets_.end());
+    std::ranges::sort(fromTop, {}, [](const QWidget* lamp) { return lamp->y(); });
+    housing->holdLamps(fromTop);
+    for (std::size_t phase = 0; phase < lampWidgets_.size(); ++phase)
+        lampWidgets_[phase]->setControlledBy(boxWidgets_.at(phase));
 }
 
 void StoplightWindow::post(Task task) {
@@ -148,7 +160,9 @@ void StoplightWindow::announce(std::string_view text) {
 }
 
 void StoplightWindow::showLampState(signal::LampIndex lamp, std::string_view description) {
-    lampWidgets_.at(lamp)->setAccessibleDescription(qs(description));
+    // A screen reader hears a lit lamp as the checked one of its group; a
+    // description saying so as well would be spoken twice.
+    lampWidgets_.at(lamp)->setChecked(description == "Lit");
 }
 
 void StoplightWindow::showStatus(std::string_view text) {
