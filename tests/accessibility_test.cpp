@@ -303,6 +303,21 @@ TEST_F(WindowTest, TheAccessKeyStartsOnTheLampChosen) {
     }
 }
 
+// A screen reader's press of the button leaves the focus on the lamp; the
+// start that locks the lamp must not pass the focus on to another lamp and
+// light it.
+TEST_F(WindowTest, APressThatLeavesTheFocusOnALampStartsOnThatLamp) {
+    for (const char* lamp : {"Picture1", "Picture2", "Picture3"}) {
+        click(lamp);
+        const std::int16_t chosen = window->form().LightState();
+        control<QPushButton>("Command1")->click(); // as the press action does
+        QApplication::processEvents();
+        EXPECT_EQ(caption(), "Stop Timer") << lamp;
+        EXPECT_EQ(window->form().LightState(), chosen) << lamp;
+        click("Command1");
+    }
+}
+
 // The button's key binding is told to screen readers as its accelerator,
 // after its caption's access key, and the key presses the button from a
 // lamp without moving the focus through another: the signal starts on the

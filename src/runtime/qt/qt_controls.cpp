@@ -32,7 +32,13 @@ void QtPictureBox::setBackColor(Colour colour) {
     widget("BackColor").setBackColor(toQColor(colour));
 }
 void QtPictureBox::setEnabled(bool enabled) {
-    widget("Enabled").setEnabled(enabled);
+    LampWidget& lamp = widget("Enabled");
+    // The toolkit passes the focus of a widget it disables on to the next
+    // one, which for a lamp is another lamp, whose GotFocus would light it:
+    // a locked lamp lets go of the focus instead.
+    if (!enabled && lamp.hasFocus())
+        lamp.clearFocus();
+    lamp.setEnabled(enabled);
 }
 void QtPictureBox::setFocus() {
     widget("SetFocus").setFocus(Qt::OtherFocusReason);
