@@ -89,7 +89,7 @@ struct SessionFixture : ::testing::Test {
 
     // As the window opens: the initial focus lights green.
     SessionFixture() {
-        EXPECT_EQ(frontend.status, "Stopped");
+        EXPECT_EQ(frontend.status, "Stopped on green"); // as the window opens it
         session.gotFocus(window::InitialFocus);
         frontend.lamps.clear();
     }

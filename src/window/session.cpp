@@ -182,6 +182,10 @@ void Session::announceAfter(Cause cause, bool wasRunning, std::int16_t wasLit) {
 
 std::string Session::statusText() const {
     const signal::Phase* lit = signal::phaseOf(form_.LightState());
+    // Before the first phase is shown, the lamp the window opened with.
+    for (const signal::Phase& phase : signal::PhaseTable)
+        if (lit == nullptr && observed_->lamps[phase.lamp].colour() != signal::LampOff)
+            lit = &phase;
     if (lit == nullptr)
         return "Stopped";
     const std::string name(lit->name);
