@@ -4,17 +4,29 @@
 
 #include "win32_api.h"
 
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
-#include <vector>
-
-struct IAccPropServices;
 
 namespace ostavrin::runtime {
 
-// Names and descriptions that screen readers read for a control, laid over
-// what the system's accessibility proxy of the window reports. Needs COM
-// initialised on the thread. Where the service is missing, it does nothing:
-// the program works without it.
+// What a control is to a screen reader.
+enum class AccessibleRole {
+    Graphic,    // a picture that does nothing
+    Lamp,       // a radio button, checked while lit
+    Text,       // editable text; its value is the window's text
+    PushButton, // named by its caption
+    Status,     // the window's status: its name is the state, its events the announcements
+};
+
+// The window's controls as screen readers see them. Each exposed control
+// answers WM_GETOBJECT for its client area with an IAccessible of its own
+// (the system's proxy gives its place, parent and navigation; the name,
+// role, state, value, description and key binding are this class's), and
+// every change made here raises the event a screen reader listens for. Needs
+// COM initialised on the thread. A control that cannot be exposed (out of
+// memory) keeps what the system reports for it: the program works without.
 class Accessibility {
   public:
     Accessibility();
@@ -22,12 +34,33 @@ class Accessibility {
     Accessibility(const Accessibility&) = delete;
     Accessibility& operator=(const Accessibility&) = delete;
 
+    // Starts answering for `control`; it stops when the window is destroyed.
+    void expose(HWND control, AccessibleRole role) noexcept;
+    // A status child of `window`, of no size, exposed with the Status role;
+    // nullptr if it cannot be made.
+    HWND createStatus(HWND window) noexcept;
+
+    // Each raises the matching change event when the value changes. A
+    // control with no name set is named by its window text.
     void setName(HWND control, std::wstring_view name) noexcept;
     void setDescription(HWND control, std::wstring_view description) noexcept;
+    void setChecked(HWND control, bool checked) noexcept;
+    void setKeyBinding(HWND control, std::wstring_view keys) noexcept;
+
+    // Says `text` once, as a live region of the status: the status object
+    // gets a child named `text`, and EVENT_OBJECT_LIVEREGIONCHANGED is
+    // raised for that child. Does nothing before createStatus.
+    void announce(std::wstring_view text) noexcept;
+
+    // What is known of an exposed control, shared with the accessible objects
+    // handed out for it (which may outlive the window).
+    struct Control;
 
   private:
-    IAccPropServices* services_ = nullptr; // owned: released in the destructor
-    std::vector<HWND> annotated_;
+    Control* find(HWND control) noexcept;
+
+    std::map<HWND, std::shared_ptr<Control>> controls_;
+    HWND status_ = nullptr;
 };
 
 } // namespace ostavrin::runtime

@@ -222,8 +222,7 @@ void StoplightWindow::createControls(HINSTANCE instance) {
             fail("cannot create a control");
         SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         controls_[i] = control;
-        if (const std::string name = accessibleName(row); !name.empty())
-            accessibility_.setName(control, toUtf16(name));
+        exposeToScreenReaders(control, row);
 
         std::string name(row.name);
         switch (row.kind) {
@@ -254,10 +253,29 @@ void StoplightWindow::createControls(HINSTANCE instance) {
     // It gets the focus when the window first becomes active.
     lastFocus_ = controls_[InitialFocus];
 
+    // Last in the stacking order, out of the focus order.
+    accessibility_.createStatus(window_);
+
     for (const ControlRow& row : LayoutTable)
         if (row.kind == ControlKind::Timer)
             timer1_ = std::make_unique<runtime::Win32Timer>(std::string(row.name),
                                                             [this] { session_->tick(); });
+}
+
+void StoplightWindow::exposeToScreenReaders(HWND control, const ControlRow& row) {
+    using runtime::AccessibleRole;
+    AccessibleRole role = AccessibleRole::Graphic;
+    if (row.kind == ControlKind::TextBox)
+        role = AccessibleRole::Text;
+    else if (row.kind == ControlKind::CommandButton)
+        role = AccessibleRole::PushButton;
+    else if (row.phase)
+        role = AccessibleRole::Lamp;
+    accessibility_.expose(control, role);
+    if (const std::string name = accessibleName(row); !name.empty())
+        accessibility_.setName(control, toUtf16(name));
+    if (row.kind == ControlKind::TextBox)
+        accessibility_.setDescription(control, toUtf16(toolTip(row)));
 }
 
 void StoplightWindow::addToolTips() {
@@ -568,7 +586,9 @@ void StoplightWindow::announce(std::string_view) {
 }
 
 void StoplightWindow::showLampState(signal::LampIndex lamp, std::string_view description) {
-    accessibility_.setDescription(lampWindows_.at(lamp), toUtf16(description));
+    HWND window = lampWindows_.at(lamp);
+    accessibility_.setDescription(window, toUtf16(description));
+    accessibility_.setChecked(window, runtime::lampColour(window) != signal::LampOff);
 }
 
 void StoplightWindow::showStatus(std::string_view text) {

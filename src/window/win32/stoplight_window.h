@@ -36,6 +36,7 @@ class StoplightWindow final : public Frontend {
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void createControls(HINSTANCE instance);
+    void exposeToScreenReaders(HWND control, const ControlRow& row);
     void addToolTips();
     // Places every control and sizes the client area at `dpi`, with the
     // system's message font at that density.

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+#
+# Ostavrin.exe as a Windows screen reader reads it under Wine: the probe, a
+# second Windows process, reads every control's accessible object and the
+# events the program raises while the probe works its controls.
+# usage: accessibility.sh OSTAVRIN_EXE ACCESSIBILITY_PROBE_EXE WM_CLOSE WORK_DIR
+# Exits 77 (skipped) when either was not built. The probe's read-back stays
+# in WORK_DIR.
+set -euo pipefail
+exe=$1
+probe=$2
+wm_close=$3
+work=$4
+here=$(cd "$(dirname "$0")" && pwd)
+
+for file in "$exe" "$probe"; do
+    if [[ ! -f $file ]]; then
+        echo "wine-accessibility: $file was not built; skipped"
+        exit 77
+    fi
+done
+fail() {
+    echo "wine-accessibility: FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+# shellcheck source=SCRIPTDIR/../../tools/wine-env.sh
+source "$here/../../tools/wine-env.sh"
+# shellcheck source=SCRIPTDIR/../e2e/program_exit.sh
+source "$here/../e2e/program_exit.sh"
+app_pid=
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+    [[ $WINEPREFIX == "$work/prefix" ]] && wine_prefix_stop
+    wine_display_stop
+    rm -rf "$work/prefix"
+    return 0
+}
+trap cleanup EXIT
+wine_display_start "$work" || fail "no X display"
+wine_prefix_clone "$work/prefix" || fail "no Wine prefix"
+wine_set_dpi 96 || fail "cannot set the density"
+
+wine "$exe" >"$work/app.log" 2>&1 &
+app_pid=$!
+window=
+for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --name "^Brannok's Stoplight\$" 2>/dev/null | head -1 || true)
+    [[ -n $window ]] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "Ostavrin.exe ended at start: $(cat "$work/app.log")"
+    sleep 0.05
+done
+[[ -n $window ]] || fail "no window named Brannok's Stoplight appeared"
+# The window manager has activated it: the first lamp has the focus.
+for _ in $(seq 100); do
+    [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] && break
+    sleep 0.05
+done
+sleep 0.5
+
+status=0
+wine "$probe" >"$work/probe.txt" 2>"$work/probe.log" || status=$?
+tr -d '\r' <"$work/probe.txt" >"$work/read-back.txt"
+cat "$work/read-back.txt"
+[[ $status == 0 ]] || fail "the probe read what it did not expect (status $status): $(grep FAIL "$work/probe.log")"
+
+"$wm_close" "$window"
+wait_for_exit "$app_pid"
+[[ $exit_status == 0 ]] || fail "Ostavrin.exe did not end with status 0 after its window closed"
+app_pid=
+echo "wine-accessibility: every control read back, and the events of a lit change and of a start and stop"
