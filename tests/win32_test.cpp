@@ -102,5 +102,23 @@ TEST_F(Win32TimerTest, IgnoresASignalLeftFromBeforeAStop) {
     EXPECT_FALSE(timer.due().has_value());
 }
 
+// Without a high-resolution kernel timer, the system's timer resolution is
+// raised only while a period is counted: never before a first start, nor
+// after a stop, nor while a zero period holds.
+TEST(Win32TimerResolution, RaisedOnlyWhileAPeriodIsCounted) {
+    Win32Timer timer{"Timer1", [] {}, Win32Timer::Precision::SystemTimer};
+    EXPECT_FALSE(timer.holdsSystemResolution());
+    timer.setInterval(3000);
+    EXPECT_FALSE(timer.holdsSystemResolution()); // not enabled yet
+    timer.setEnabled(true);
+    EXPECT_TRUE(timer.holdsSystemResolution());
+    timer.setInterval(0);
+    EXPECT_FALSE(timer.holdsSystemResolution());
+    timer.setInterval(500);
+    EXPECT_TRUE(timer.holdsSystemResolution());
+    timer.setEnabled(false);
+    EXPECT_FALSE(timer.holdsSystemResolution());
+}
+
 } // namespace
 } // namespace ostavrin::runtime

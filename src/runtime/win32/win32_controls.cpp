@@ -6,6 +6,8 @@
 #include "runtime/runtime_error.h"
 #include "unicode.h"
 
+#include <commctrl.h>
+
 namespace ostavrin::runtime {
 
 namespace {
@@ -17,6 +19,37 @@ HWND existing(HWND window, const std::string& name, const char* member) {
 
 void enable(HWND window, bool enabled) {
     EnableWindow(window, enabled ? TRUE : FALSE);
+}
+
+// Wine's button asks to be told of hovering after 1 ms and of leaving, and
+// Wine then reads the pointer every millisecond for as long as it rests on
+// the button: about 1,100 wake-ups a second, running or stopped. The button
+// is made hot at once instead, and its leaving is watched at the system's
+// hover time.
+constexpr UINT_PTR HoverSubclassId = 0x4f42;
+constexpr DWORD FastestCalmTracking = 100; // ms; polling faster than this is replaced
+
+LRESULT CALLBACK calmHoverTracking(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR id, DWORD_PTR) noexcept {
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(button, calmHoverTracking, id);
+    const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
+    if (message != WM_MOUSEMOVE)
+        return result;
+    TRACKMOUSEEVENT tracking{};
+    tracking.cbSize = sizeof tracking;
+    tracking.dwFlags = TME_QUERY;
+    if (!TrackMouseEvent(&tracking) || tracking.hwndTrack != button ||
+        (tracking.dwFlags & TME_HOVER) == 0 || tracking.dwHoverTime >= FastestCalmTracking)
+        return result;
+    TRACKMOUSEEVENT calm{};
+    calm.cbSize = sizeof calm;
+    calm.dwFlags = TME_LEAVE;
+    calm.hwndTrack = button;
+    calm.dwHoverTime = HOVER_DEFAULT;
+    TrackMouseEvent(&calm);
+    PostMessageW(button, WM_MOUSEHOVER, wParam, lParam);
+    return result;
 }
 } // namespace
 
@@ -57,7 +90,9 @@ void Win32TextBox::setEnabled(bool enabled) {
 }
 
 Win32CommandButton::Win32CommandButton(HWND button, std::string name)
-    : button_(button), name_(std::move(name)) {}
+    : button_(button), name_(std::move(name)) {
+    SetWindowSubclass(button_, calmHoverTracking, HoverSubclassId, 0);
+}
 HWND Win32CommandButton::window(const char* member) const {
     return existing(button_, name_, member);
 }

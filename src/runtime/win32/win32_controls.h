@@ -45,6 +45,8 @@ class Win32TextBox final : public TextBox {
 
 class Win32CommandButton final : public CommandButton {
   public:
+    // Also keeps the button from waking the program while the pointer rests
+    // on it (its hot look is tracked at the system's hover time).
     Win32CommandButton(HWND button, std::string name);
     void setCaption(std::string_view caption) override;
 

@@ -18,9 +18,11 @@ namespace {
 constexpr DWORD CREATE_WAITABLE_TIMER_HIGH_RESOLUTION = 0x00000002;
 #endif
 
-HANDLE createTimer(bool& highResolution) {
-    HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
-                                          TIMER_ALL_ACCESS);
+HANDLE createTimer(Win32Timer::Precision precision, bool& highResolution) {
+    HANDLE timer = nullptr;
+    if (precision == Win32Timer::Precision::Best)
+        timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
+                                       TIMER_ALL_ACCESS);
     highResolution = timer != nullptr;
     if (timer == nullptr)
         timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
@@ -42,8 +44,8 @@ bool arm(HANDLE timer, PhaseClock::time_point due) noexcept {
 
 } // namespace
 
-Win32Timer::Win32Timer(std::string name, std::function<void()> onTimer)
-    : timer_(createTimer(highResolution_)),
+Win32Timer::Win32Timer(std::string name, std::function<void()> onTimer, Precision precision)
+    : timer_(createTimer(precision, highResolution_)),
       schedule_(std::move(name), std::move(onTimer),
                 [this](std::optional<PhaseClock::time_point> due) { return ringAt(due); }) {}
 

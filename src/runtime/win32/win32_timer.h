@@ -24,8 +24,14 @@ namespace ostavrin::runtime {
 // when it is signalled, so the Timer event arrives on the window's thread.
 class Win32Timer final : public Timer {
   public:
+    // How the wait is kept to the millisecond.
+    enum class Precision {
+        Best,        // a high-resolution kernel timer where there is one
+        SystemTimer, // always the system's timer resolution, raised while counting
+    };
     // `onTimer` sends the Timer event; it must not throw.
-    Win32Timer(std::string name, std::function<void()> onTimer);
+    Win32Timer(std::string name, std::function<void()> onTimer,
+               Precision precision = Precision::Best);
     ~Win32Timer() override;
     Win32Timer(const Win32Timer&) = delete;
     Win32Timer& operator=(const Win32Timer&) = delete;
@@ -43,6 +49,10 @@ class Win32Timer final : public Timer {
     // The loop saw handle() signalled: sends the Timer event, unless the
     // timer was stopped or given a new period since.
     void expired() noexcept;
+    // Whether this timer holds the system's timer resolution raised now
+    // (timeBeginPeriod): only while a period is counted, so a stopped
+    // program does not make the system wake every millisecond.
+    bool holdsSystemResolution() const { return resolutionHeld_; }
     // For loops that cannot wait on handle() (the system's own modal loops):
     // sends the Timer event if the period has elapsed.
     void pollExpiry() noexcept;
