@@ -13,7 +13,10 @@ namespace ostavrin::runtime {
 // When it gets the focus it tells its parent with a WM_COMMAND carrying its
 // control id and LampGotFocus.
 inline constexpr const wchar_t* LampClassName = L"OstavrinPictureBox";
-inline constexpr WORD LampGotFocus = 0x0100;
+// Every standard control's WM_COMMAND notification (BN_, EN_, LBN_, CBN_,
+// STN_ codes) is below 0x1000, and 0 and 1 mean a menu and an accelerator:
+// this one cannot be mistaken for any of them (0x0100 would be EN_SETFOCUS).
+inline constexpr WORD LampGotFocus = 0x8F01;
 
 // Registers the class for this module; safe to call more than once.
 void registerLampClass(HINSTANCE instance);
@@ -21,5 +24,10 @@ void registerLampClass(HINSTANCE instance);
 // Sets the colour the lamp shows (0x00BBGGRR, as a COLORREF) and repaints it.
 void setLampColour(HWND lamp, Colour colour);
 Colour lampColour(HWND lamp);
+
+// Fills every lamp of `window` that waits for a paint with its colour, all
+// in one burst: the lamps a phase change turns off and on reach the screen
+// together, where their own paints, one by one, may reach it apart.
+void paintLampsNow(HWND window) noexcept;
 
 } // namespace ostavrin::runtime

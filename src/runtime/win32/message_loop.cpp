@@ -2,7 +2,28 @@
 // SPDX-License-Identifier: MIT
 #include "message_loop.h"
 
+#include "lamp_window.h"
+
 namespace ostavrin::runtime {
+
+namespace {
+// Paints at once whatever the last step invalidated, every control in one
+// go, so that the lamps a phase change turns off and on reach the screen
+// together. Wine sends a paint to the screen on its own when the thread has
+// not looked for messages for 50 ms, as after the wait for a tick; a look at
+// the queue that finds nothing tells it the thread is idle, and the lamps
+// then reach the screen together at the next wait.
+void paintNow(HWND window) noexcept {
+    if (!IsWindow(window))
+        return;
+    static const UINT neverSent = RegisterWindowMessageW(L"OstavrinNeverSent");
+    MSG none;
+    if (neverSent != 0)
+        PeekMessageW(&none, nullptr, neverSent, neverSent, PM_NOREMOVE);
+    paintLampsNow(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+} // namespace
 
 int runMessageLoop(HWND window, Win32Timer& timer) noexcept {
     for (;;) {
@@ -11,6 +32,7 @@ int runMessageLoop(HWND window, Win32Timer& timer) noexcept {
                                                         MWMO_INPUTAVAILABLE);
         if (woken == WAIT_OBJECT_0) {
             timer.expired();
+            paintNow(window);
             continue;
         }
         if (woken == WAIT_FAILED)
@@ -26,6 +48,7 @@ int runMessageLoop(HWND window, Win32Timer& timer) noexcept {
             // A tick that fell due meanwhile goes first.
             if (WaitForSingleObject(timerHandle, 0) == WAIT_OBJECT_0)
                 timer.expired();
+            paintNow(window);
         }
     }
 }
