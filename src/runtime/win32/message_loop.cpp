@@ -6,20 +6,21 @@
 
 namespace ostavrin::runtime {
 
-namespace {
-// Paints at once whatever the last step invalidated, every control in one
-// go, so that the lamps a phase change turns off and on reach the screen
-// together. Wine sends a paint to the screen on its own when the thread has
-// not looked for messages for 50 ms, as after the wait for a tick; a look at
-// the queue that finds nothing tells it the thread is idle, and the lamps
-// then reach the screen together at the next wait.
-void paintNow(HWND window) noexcept {
-    if (!IsWindow(window))
-        return;
+void markIdle() noexcept {
     static const UINT neverSent = RegisterWindowMessageW(L"OstavrinNeverSent");
     MSG none;
     if (neverSent != 0)
         PeekMessageW(&none, nullptr, neverSent, neverSent, PM_NOREMOVE);
+}
+
+namespace {
+// Paints at once whatever the last step invalidated, the lamps first, in one
+// burst, so that the lamps a phase change turns off and on reach the screen
+// together.
+void paintNow(HWND window) noexcept {
+    if (!IsWindow(window))
+        return;
+    markIdle();
     paintLampsNow(window);
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }

@@ -13,4 +13,10 @@ namespace ostavrin::runtime {
 // expiry is taken as soon as it is signalled, ahead of waiting messages.
 int runMessageLoop(HWND window, Win32Timer& timer) noexcept;
 
+// Tells the system the thread is idle: what it has painted goes to the
+// screen now, and a paint made within the next 50 ms waits for the thread's
+// next wait instead of going alone. (Wine sends a paint to the screen by
+// itself when the thread has not looked for messages for 50 ms.)
+void markIdle() noexcept;
+
 } // namespace ostavrin::runtime

@@ -50,7 +50,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     InitCommonControlsEx(&controls);
     try {
         ostavrin::window::win32::StoplightWindow window(instance);
-        ShowWindow(window.handle(), show);
+        window.show(show);
         return ostavrin::runtime::runMessageLoop(window.handle(), window.timer1());
     } catch (const std::exception& error) {
         const std::wstring text =

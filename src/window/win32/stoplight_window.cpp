@@ -3,6 +3,7 @@
 #include "stoplight_window.h"
 
 #include "runtime/win32/lamp_window.h"
+#include "runtime/win32/message_loop.h"
 #include "runtime/win32/unicode.h"
 
 #include <commctrl.h>
@@ -187,7 +188,6 @@ StoplightWindow::StoplightWindow(HINSTANCE instance) {
                                              command1_.get(),
                                              timer1_.get(),
                                          });
-    addToolTips();
     applyLayout(windowDpi(window_));
 }
 
@@ -278,7 +278,17 @@ void StoplightWindow::exposeToScreenReaders(HWND control, const ControlRow& row)
         accessibility_.setDescription(control, toUtf16(toolTip(row)));
 }
 
+void StoplightWindow::show(int how) {
+    ShowWindow(window_, how);
+    // The first frame at once, then what is not seen until the pointer rests.
+    UpdateWindow(window_);
+    runtime::markIdle();
+    addToolTips();
+}
+
 void StoplightWindow::addToolTips() {
+    if (toolTips_ != nullptr)
+        return;
     toolTips_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,
                                 nullptr, nullptr, nullptr);
@@ -296,6 +306,7 @@ void StoplightWindow::addToolTips() {
         tool.lpszText = text.data();
         SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+    SendMessageW(toolTips_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
 }
 
 void StoplightWindow::applyLayout(UINT dpi) {

@@ -28,6 +28,9 @@ class StoplightWindow final : public Frontend {
     StoplightWindow& operator=(const StoplightWindow&) = delete;
 
     HWND handle() const { return window_; }
+    // Shows the window as `how` (a ShowWindow command) and paints it at
+    // once; the tooltips are made after that first frame.
+    void show(int how);
     runtime::Win32Timer& timer1() { return *timer1_; }
 
   private:
