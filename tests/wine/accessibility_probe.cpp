@@ -50,14 +50,15 @@ const ObjectRow Tree[] = {
      L"500", L""},
     {L"text", L"Red duration (ms)", L"focusable", L"Red phase duration, in milliseconds", L"1500",
      L""},
-    {L"push button", L"Start Timer", L"focusable", L"", L"", L""},
+    {L"push button", L"Start Timer", L"focusable", L"", L"", L"Alt+S"},
     // Where the announcements are made.
-    {L"status bar", L"", L"read only", L"", L"", L""},
+    {L"status bar", L"Stopped on green", L"read only", L"", L"", L""},
 };
 
 // The steps, in order: the default action of the control named, then the
-// events expected from it, as "kind: name[: what]". A row whose `required`
-// is false is printed when seen but not yet asked for.
+// events expected from it, as "kind: name[: what]" (the status is named by
+// the signal's state; the announcements are its live region's children). A
+// row whose `required` is false is printed when seen but not yet asked for.
 struct EventRow {
     const wchar_t* line;
     bool required;
@@ -75,19 +76,23 @@ const Step Steps[] = {
          {L"state change: Red lamp: focused, checked, focusable", true},
          {L"description change: Green lamp: Off", true},
          {L"state change: Green lamp: focusable", true},
+         {L"name change: Stopped on red", true},
      }},
     // Red runs its 1500 ms, then green is lit.
     {L"Start Timer",
      {
          {L"name change: Stop Timer", true},
-         {L"live region: Signal started", false},
+         {L"live region: Signal started", true},
+         {L"name change: Running: red", true},
          {L"description change: Green lamp: Lit", true},
-         {L"live region: Green", false},
+         {L"live region: Green", true},
+         {L"name change: Running: green", true},
      }},
     {L"Stop Timer",
      {
          {L"name change: Start Timer", true},
-         {L"live region: Signal stopped", false},
+         {L"live region: Signal stopped", true},
+         {L"name change: Stopped on green", true},
      }},
 };
 

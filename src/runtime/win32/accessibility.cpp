@@ -73,6 +73,22 @@ std::wstring windowText(HWND window) {
     return text;
 }
 
+// A caption as it reads: "&&" is an ampersand, and a single "&" marks the
+// access key, which is given in `key` (0 if none).
+std::wstring withoutAccessKey(const std::wstring& caption, wchar_t& key) {
+    std::wstring text;
+    key = 0;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == L'&' && i + 1 < caption.size()) {
+            ++i;
+            if (caption[i] != L'&' && key == 0)
+                key = caption[i];
+        }
+        text += caption[i];
+    }
+    return text;
+}
+
 // Hands `text` to the caller; an empty text is no text.
 HRESULT giveText(const std::wstring& text, BSTR* out) {
     *out = nullptr;
@@ -165,7 +181,10 @@ class AccessibleObject final : public IAccessible {
         return answer(child, name, [&](const std::wstring* announcement) {
             if (announcement != nullptr)
                 return giveText(*announcement, name);
-            return giveText(control_->name ? *control_->name : windowText(control_->window), name);
+            wchar_t key = 0;
+            return giveText(control_->name ? *control_->name
+                                           : withoutAccessKey(windowText(control_->window), key),
+                            name);
         });
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
@@ -199,7 +218,15 @@ class AccessibleObject final : public IAccessible {
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* keys) override {
         return answer(child, keys, [&](const std::wstring* announcement) {
-            return giveText(announcement != nullptr ? std::wstring() : control_->keyBinding, keys);
+            if (announcement != nullptr)
+                return giveText({}, keys);
+            if (!control_->keyBinding.empty())
+                return giveText(control_->keyBinding, keys);
+            // Else the access key of a control named by its caption.
+            wchar_t key = 0;
+            if (!control_->name)
+                withoutAccessKey(windowText(control_->window), key);
+            return giveText(key != 0 ? L"Alt+" + std::wstring(1, key) : std::wstring(), keys);
         });
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {

@@ -41,7 +41,8 @@ class Accessibility {
     HWND createStatus(HWND window) noexcept;
 
     // Each raises the matching change event when the value changes. A
-    // control with no name set is named by its window text.
+    // control with no name set is named by its window text, without the
+    // mark of its access key; that key is its key binding unless one is set.
     void setName(HWND control, std::wstring_view name) noexcept;
     void setDescription(HWND control, std::wstring_view description) noexcept;
     void setChecked(HWND control, bool checked) noexcept;

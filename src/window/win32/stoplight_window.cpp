@@ -254,7 +254,7 @@ void StoplightWindow::createControls(HINSTANCE instance) {
     lastFocus_ = controls_[InitialFocus];
 
     // Last in the stacking order, out of the focus order.
-    accessibility_.createStatus(window_);
+    statusWindow_ = accessibility_.createStatus(window_);
 
     for (const ControlRow& row : LayoutTable)
         if (row.kind == ControlKind::Timer)
@@ -592,8 +592,8 @@ void StoplightWindow::focusAndSelect(signal::BoxIndex box) {
     SendMessageW(edit, EM_SETSEL, 0, -1);
 }
 
-void StoplightWindow::announce(std::string_view) {
-    // Ostavrin.exe has no announcements yet.
+void StoplightWindow::announce(std::string_view text) {
+    accessibility_.announce(toUtf16(text));
 }
 
 void StoplightWindow::showLampState(signal::LampIndex lamp, std::string_view description) {
@@ -604,6 +604,7 @@ void StoplightWindow::showLampState(signal::LampIndex lamp, std::string_view des
 
 void StoplightWindow::showStatus(std::string_view text) {
     status_ = toUtf16(text);
+    accessibility_.setName(statusWindow_, status_);
 }
 
 } // namespace ostavrin::window::win32

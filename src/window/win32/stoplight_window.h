@@ -84,6 +84,7 @@ class StoplightWindow final : public Frontend {
     std::map<UINT_PTR, Task> delayed_; // by the id of their window timer
     UINT_PTR nextDelayedId_ = 0;
     std::wstring status_;
+    HWND statusWindow_ = nullptr; // where screen readers read it and hear announcements
     bool closing_ = false;
 };
 
