@@ -210,6 +210,14 @@ for control in Text1 Text2 Text3 Command1; do
     seen=$(box_of differ "$background" $(around "${place[$control]}"))
     [[ $seen == "${place[$control]}" ]] || fail "$control is at $seen, expected at ${place[$control]}"
 done
+# The green box's digits sit in the middle of it, not at its top: the rows
+# of their ink inside the box's white (top and height).
+declare -A digit_rows=([96]="269 8" [192]="538 16")
+read -r l t w h <<<"${rect[Text1]}"
+m=$(px 2) # the box's sunken border
+read -r _ ink_top _ ink_height <<<"$(box_of differ 255,255,255 $((l + m)) $((t + m)) $((w - 2 * m)) $((h - 2 * m)))"
+[[ "$ink_top $ink_height" == "${digit_rows[$dpi]}" ]] ||
+    fail "the green box's digits fill rows from $ink_top, $ink_height high; expected ${digit_rows[$dpi]}"
 start_shot=$last_shot
 # Coloured pixels in a box: a selection (its text is drawn in plain grey).
 coloured_in() {

@@ -30,8 +30,13 @@ class Win32PictureBox final : public PictureBox {
     std::function<void(Colour)> colourShown_;
 };
 
+// Shows a single-line edit's text centred vertically in the box, whatever
+// its font, as it would be on other platforms.
+void centreTextVertically(HWND edit) noexcept;
+
 class Win32TextBox final : public TextBox {
   public:
+    // Also centres the edit's text vertically.
     Win32TextBox(HWND edit, std::string name);
     // The whole contents, UTF-16 read back as UTF-8.
     std::string text() const override;
