@@ -36,6 +36,61 @@ using Control = Accessibility::Control;
 constexpr UINT_PTR SubclassId = 0x4f41; // this file's subclass of each control
 constexpr std::size_t KeptAnnouncements = 16;
 
+// The system's accessibility libraries, loaded when a screen reader first
+// asks for an object: a program nobody reads pays nothing for them at
+// start-up. Kept loaded for the program's life.
+class AccessibilityLibraries {
+  public:
+    static const AccessibilityLibraries& get() {
+        static const AccessibilityLibraries libraries;
+        return libraries;
+    }
+    AccessibilityLibraries(const AccessibilityLibraries&) = delete;
+    AccessibilityLibraries& operator=(const AccessibilityLibraries&) = delete;
+    ~AccessibilityLibraries() {
+        for (HMODULE module : {oleacc_, oleaut32_})
+            if (module != nullptr)
+                FreeLibrary(module);
+    }
+    bool loaded() const {
+        return lresultFromObject != nullptr && createStdAccessibleObject != nullptr &&
+               sysAllocStringLen != nullptr;
+    }
+
+    decltype(&LresultFromObject) lresultFromObject = nullptr;
+    decltype(&CreateStdAccessibleObject) createStdAccessibleObject = nullptr;
+    decltype(&SysAllocStringLen) sysAllocStringLen = nullptr;
+
+  private:
+    AccessibilityLibraries()
+        : oleacc_(LoadLibraryW(L"oleacc.dll")), oleaut32_(LoadLibraryW(L"oleaut32.dll")) {
+        lresultFromObject = function<decltype(lresultFromObject)>(oleacc_, "LresultFromObject");
+        createStdAccessibleObject =
+            function<decltype(createStdAccessibleObject)>(oleacc_, "CreateStdAccessibleObject");
+        sysAllocStringLen = function<decltype(sysAllocStringLen)>(oleaut32_, "SysAllocStringLen");
+    }
+    template <typename Function> static Function function(HMODULE module, const char* name) {
+        if (module == nullptr)
+            return nullptr;
+        // Through a generic function pointer, as GetProcAddress's callers do.
+        return reinterpret_cast<Function>(
+            reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+    }
+
+    HMODULE oleacc_;
+    HMODULE oleaut32_;
+};
+
+const AccessibilityLibraries& libraries() {
+    return AccessibilityLibraries::get();
+}
+
+VARIANT emptyVariant() {
+    VARIANT variant{};
+    variant.vt = VT_EMPTY;
+    return variant;
+}
+
 // Asks a control, from its own thread, to do its default action.
 UINT actionMessage() {
     static const UINT message = RegisterWindowMessageW(L"OstavrinAccessibleAction");
@@ -94,12 +149,12 @@ HRESULT giveText(const std::wstring& text, BSTR* out) {
     *out = nullptr;
     if (text.empty())
         return S_FALSE;
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    *out = libraries().sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT giveNumber(LONG value, VARIANT* out) {
-    VariantInit(out);
+    *out = emptyVariant();
     out->vt = VT_I4;
     out->lVal = value;
     return S_OK;
@@ -137,7 +192,8 @@ class AccessibleObject final : public IAccessible {
   public:
     explicit AccessibleObject(std::shared_ptr<const Control> control)
         : control_(std::move(control)) {
-        CreateStdAccessibleObject(control_->window, OBJID_CLIENT, IID_IAccessible, standard_.out());
+        libraries().createStdAccessibleObject(control_->window, OBJID_CLIENT, IID_IAccessible,
+                                              standard_.out());
     }
 
     // IUnknown
@@ -193,7 +249,7 @@ class AccessibleObject final : public IAccessible {
                 return DISP_E_MEMBERNOTFOUND;
             const HRESULT given = giveText(windowText(control_->window), value);
             if (given == S_FALSE) // an empty box has an empty value
-                *value = SysAllocString(L"");
+                *value = libraries().sysAllocStringLen(L"", 0);
             return *value != nullptr ? S_OK : E_OUTOFMEMORY;
         });
     }
@@ -275,8 +331,7 @@ class AccessibleObject final : public IAccessible {
     HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
                                           VARIANT child) override {
         // An announcement is where its status is.
-        VARIANT self;
-        VariantInit(&self);
+        VARIANT self = emptyVariant();
         self.vt = VT_I4;
         self.lVal = CHILDID_SELF;
         (void)child;
@@ -364,12 +419,13 @@ class AccessibleObject final : public IAccessible {
 LRESULT CALLBACK subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                               DWORD_PTR data) noexcept {
     auto* control = reinterpret_cast<Control*>(data);
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT &&
+        libraries().loaded()) {
         try {
             // COM's own ownership: the object deletes itself on its last
             // Release; LresultFromObject holds it for the caller.
             auto* object = new AccessibleObject(control->shared_from_this());
-            const LRESULT answer = LresultFromObject(IID_IAccessible, wParam, object);
+            const LRESULT answer = libraries().lresultFromObject(IID_IAccessible, wParam, object);
             object->Release();
             return answer;
         } catch (...) {
