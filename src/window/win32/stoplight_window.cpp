@@ -28,6 +28,8 @@ constexpr UINT RunPostedMessage = WM_APP + 1;
 constexpr UINT_PTR ModalLoopTimer = 1;
 // The session's delayed tasks have window timers of their own from here on.
 constexpr UINT_PTR FirstDelayedTimer = 16;
+// How often the tooltip looks for the pointer leaving its control.
+constexpr WORD HoverWatchMs = 400;
 // Control ids are the rows' places in the layout table, past IDOK and IDCANCEL.
 constexpr int FirstControlId = 100;
 
@@ -307,6 +309,10 @@ void StoplightWindow::addToolTips() {
         SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     SendMessageW(toolTips_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    // While a tip is up, the tooltip looks whether the pointer is still on
+    // its control at this interval, and goes on doing so while it rests
+    // there: at the system's hover time, not ten times a second.
+    SendMessageW(toolTips_, TTM_SETDELAYTIME, TTDT_RESHOW, MAKELPARAM(HoverWatchMs, 0));
 }
 
 void StoplightWindow::applyLayout(UINT dpi) {
