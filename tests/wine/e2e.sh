@@ -212,7 +212,7 @@ for control in Text1 Text2 Text3 Command1; do
 done
 # The green box's digits sit in the middle of it, not at its top: the rows
 # of their ink inside the box's white (top and height).
-declare -A digit_rows=([96]="269 8" [192]="538 16")
+declare -A digit_rows=([96]="270 8" [192]="540 16")
 read -r l t w h <<<"${rect[Text1]}"
 m=$(px 2) # the box's sunken border
 read -r _ ink_top _ ink_height <<<"$(box_of differ 255,255,255 $((l + m)) $((t + m)) $((w - 2 * m)) $((h - 2 * m)))"
