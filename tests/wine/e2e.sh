@@ -213,8 +213,8 @@ done
 # The green box's digits sit in the middle of it, not at its top: the rows
 # of their ink inside the box's white (top and height).
 declare -A digit_rows=([96]="270 8" [192]="540 16")
-read -r l t w h <<<"${rect[Text1]}"
-m=$(px 2) # the box's sunken border
+read -r l t w h <<<"${place[Text1]}"
+m=2 # the box's sunken border
 read -r _ ink_top _ ink_height <<<"$(box_of differ 255,255,255 $((l + m)) $((t + m)) $((w - 2 * m)) $((h - 2 * m)))"
 [[ "$ink_top $ink_height" == "${digit_rows[$dpi]}" ]] ||
     fail "the green box's digits fill rows from $ink_top, $ink_height high; expected ${digit_rows[$dpi]}"

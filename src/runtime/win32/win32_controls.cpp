@@ -169,6 +169,17 @@ LRESULT CALLBACK centreText(HWND edit, UINT message, WPARAM wParam, LPARAM lPara
 }
 } // namespace
 
+int textBoxHeight(HWND edit) noexcept {
+    RECT client{};
+    GetClientRect(edit, &client);
+    DWORD_PTR data = 0;
+    if (GetWindowSubclass(edit, centreText, CentreSubclassId, &data) && data != 0) {
+        const auto* strips = reinterpret_cast<const CentredStrips*>(data);
+        return client.bottom - client.top + strips->above + strips->below;
+    }
+    return client.bottom - client.top;
+}
+
 void centreTextVertically(HWND edit) noexcept {
     try {
         auto strips = std::make_unique<CentredStrips>();

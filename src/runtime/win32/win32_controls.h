@@ -33,6 +33,9 @@ class Win32PictureBox final : public PictureBox {
 // Shows a single-line edit's text centred vertically in the box, whatever
 // its font, as it would be on other platforms.
 void centreTextVertically(HWND edit) noexcept;
+// The height inside the edit's border, in which its line is centred: its
+// client area is only the line's height.
+int textBoxHeight(HWND edit) noexcept;
 
 class Win32TextBox final : public TextBox {
   public:

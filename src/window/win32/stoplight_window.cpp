@@ -143,7 +143,7 @@ TextExtent textArea(HWND edit) {
     RECT client{};
     GetClientRect(edit, &client);
     const auto margins = static_cast<DWORD>(SendMessageW(edit, EM_GETMARGINS, 0, 0));
-    return {client.right - LOWORD(margins) - HIWORD(margins) - 1, client.bottom - client.top};
+    return {client.right - LOWORD(margins) - HIWORD(margins) - 1, runtime::textBoxHeight(edit)};
 }
 
 [[noreturn]] void fail(const char* what) {
