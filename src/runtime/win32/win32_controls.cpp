@@ -120,9 +120,20 @@ void placeLineAgain(HWND edit) {
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Asks a centred edit for the height inside its border.
+UINT boxHeightMessage() {
+    static const UINT message = RegisterWindowMessageW(L"OstavrinTextBoxHeight");
+    return message;
+}
+
 LRESULT CALLBACK centreText(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                             DWORD_PTR data) noexcept {
     auto* strips = reinterpret_cast<CentredStrips*>(data);
+    if (message == boxHeightMessage() && message != 0) {
+        RECT client{};
+        GetClientRect(edit, &client);
+        return client.bottom - client.top + strips->above + strips->below;
+    }
     switch (message) {
     case WM_NCDESTROY: {
         RemoveWindowSubclass(edit, centreText, id);
@@ -170,13 +181,10 @@ LRESULT CALLBACK centreText(HWND edit, UINT message, WPARAM wParam, LPARAM lPara
 } // namespace
 
 int textBoxHeight(HWND edit) noexcept {
+    if (const LRESULT height = SendMessageW(edit, boxHeightMessage(), 0, 0); height > 0)
+        return static_cast<int>(height);
     RECT client{};
     GetClientRect(edit, &client);
-    DWORD_PTR data = 0;
-    if (GetWindowSubclass(edit, centreText, CentreSubclassId, &data) && data != 0) {
-        const auto* strips = reinterpret_cast<const CentredStrips*>(data);
-        return client.bottom - client.top + strips->above + strips->below;
-    }
     return client.bottom - client.top;
 }
 
