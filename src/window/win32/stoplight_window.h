@@ -17,8 +17,6 @@
 
 namespace ostavrin::window::win32 {
 
-struct MeasureCache;
-
 // The program's one window on Win32: the controls of the layout table, with
 // the window session above them. Needs COM initialised on the thread (for
 // the accessible names).
@@ -66,7 +64,6 @@ class StoplightWindow final : public Frontend {
     HWND window_ = nullptr;
     HWND toolTips_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
-    std::shared_ptr<MeasureCache> measures_; // widths measured for fitting, at dpi_
     // The window of each row of the layout table, nullptr for the timer.
     std::array<HWND, LayoutTable.size()> controls_{};
     // The message font, and as the button and each box have it: smaller
