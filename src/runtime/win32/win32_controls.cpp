@@ -62,6 +62,7 @@ constexpr UINT_PTR CentreSubclassId = 0x4f43;
 
 struct CentredStrips {
     int above = 0, below = 0; // pixels taken from the client area
+    int line = 0;             // the height of the line they centre
 };
 
 int lineHeight(HWND edit) {
@@ -145,7 +146,8 @@ LRESULT CALLBACK centreText(HWND edit, UINT message, WPARAM wParam, LPARAM lPara
         // The first rectangle, with either form of the message, is now the
         // client area.
         RECT& client = *reinterpret_cast<RECT*>(lParam);
-        const int spare = std::max<int>(0, (client.bottom - client.top) - lineHeight(edit));
+        strips->line = lineHeight(edit);
+        const int spare = std::max<int>(0, (client.bottom - client.top) - strips->line);
         strips->above = spare / 2;
         strips->below = spare - spare / 2;
         client.top += strips->above;
@@ -165,7 +167,8 @@ LRESULT CALLBACK centreText(HWND edit, UINT message, WPARAM wParam, LPARAM lPara
     }
     case WM_SETFONT: {
         const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
-        placeLineAgain(edit); // the line's height changed
+        if (lineHeight(edit) != strips->line)
+            placeLineAgain(edit);
         return result;
     }
     case WM_ENABLE:
