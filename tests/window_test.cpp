@@ -105,8 +105,8 @@ TEST_F(WindowTest, OpensWithItsControlsWhereTheLayoutPutsThem) {
     const int asked = qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
     EXPECT_EQ(scale, asked > 0 ? asked : 1) << "the density asked for is not the one rendered";
     for (const Place& place : Places) {
-        if (place.name == "Form1")
-            continue; // the window itself, above
+        if (place.name == "Form1" || place.name.ends_with("-ring"))
+            continue; // the window itself, above; the focus rings, below
         QWidget* widget = control(place.name.c_str());
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(devicePixels(widget, scale), expectedPlace(place, scale)) << place.name;
@@ -381,16 +381,7 @@ Margin housingMargin(const QImage& image, qreal scale) {
 // 1 pixel of black away from the lamp, in the housing's margin.
 const Margin NoRing{{}, 0, true};
 Margin ringAround(const char* lamp, qreal scale) {
-    const std::vector<std::pair<const char*, QRect>> rings{{"Picture3", {173, 93, 63, 55}},
-                                                           {"Picture2", {173, 165, 63, 55}},
-                                                           {"Picture1", {173, 237, 63, 55}}};
-    const std::vector<std::pair<const char*, QRect>> rings2x{{"Picture3", {346, 186, 126, 110}},
-                                                             {"Picture2", {346, 330, 126, 110}},
-                                                             {"Picture1", {346, 474, 126, 110}}};
-    const auto& table = scale == 2 ? rings2x : rings;
-    const QRect ink = std::ranges::find(table, std::string_view(lamp), [](const auto& row) {
-                          return std::string_view(row.first);
-                      })->second;
+    const QRect ink = expectedPlace(placeOf(std::string(lamp) + "-ring"), scale);
     return {ink, scale == 2 ? 1824 : 456, true};
 }
 

@@ -7,6 +7,7 @@
 #   wine_prefix_ready          # creates the shared prefix once (about 13 s), then reuses it
 #   wine_prefix_clone DIR      # a private prefix in DIR, hard-linked from the shared one
 #   wine_set_dpi 96|192        # the prefix's screen density, read by programs started after it
+#   wine_hide_keyboard_cues    # focus cues hidden until the keyboard is used, as on Windows
 #   wine_prefix_stop           # ends the prefix's wineserver and every program on it
 #   wine_display_start DIR     # a private X display (Xvfb) with a window manager (openbox)
 #   wine_display_stop          # ends them
@@ -78,6 +79,16 @@ wine_set_dpi() {
     }
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 || {
         echo "wine-env: could not set LogPixels to $dpi in $WINEPREFIX" >&2
+        return 1
+    }
+}
+
+# Focus and access-key cues as Windows has them by default: hidden until the
+# keyboard is used in a window (Wine's default prefix shows them always).
+wine_hide_keyboard_cues() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v UserPreferencesMask /t REG_BINARY \
+        /d 1000028012000000 /f >/dev/null 2>&1 || {
+        echo "wine-env: could not set the keyboard cues in $WINEPREFIX" >&2
         return 1
     }
 }

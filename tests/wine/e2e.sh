@@ -60,6 +60,7 @@ trap cleanup EXIT
 wine_display_start "$work" || fail "no X display"
 wine_prefix_clone "$work/prefix" || fail "no Wine prefix"
 wine_set_dpi "$dpi" || fail "cannot set the density"
+wine_hide_keyboard_cues || fail "cannot set the keyboard cues"
 
 scale=$((dpi / 96))
 px() { # a length of the 96 dpi layout at this density
@@ -229,10 +230,44 @@ coloured_in() {
 [[ $(coloured_in Text1 "$start_shot") == 0 ]] || fail "the green box shows colour before anything is selected"
 say "green lit at start; housing, lamp, boxes and button in their places"
 
+# The focus ring: none while only the mouse has been used, a white ring in
+# the housing's margin around the focused lamp once a key is pressed. Read
+# at the corners of each lamp's ring and at the ring's inner edge.
+ring_colours() {
+    local lamp l t w h u=$scale
+    for lamp in Picture3 Picture2 Picture1; do
+        read -r l t w h <<<"${place[$lamp-ring]}"
+        printf '%s:%s/%s/%s ' "$lamp" "$(pixel "$l" "$t")" "$(pixel $((l + w - 1)) $((t + h - 1)))" \
+            "$(pixel $((l + 2 * u - 1)) $((t + h / 2)))"
+    done
+}
+ring_on() { # the ring around $1 and none around the others
+    local lamp want=
+    for lamp in Picture3 Picture2 Picture1; do
+        if [[ $lamp == "$1" ]]; then
+            want+="$lamp:255,255,255/255,255,255/255,255,255 "
+        else
+            want+="$lamp:0,0,0/0,0,0/0,0,0 "
+        fi
+    done
+    echo "$want"
+}
+click_on Picture1
+sleep 0.3
+expect_held Picture1 "click-before-keys"
+[[ $(ring_colours) == "$(ring_on none)" ]] || fail "a focus ring after a mouse click alone: $(ring_colours)"
+
 # Tab goes up the lamps: yellow, then red.
 key Tab
 expect_lit Picture2 "tab-yellow"
 expect_lamp_rect Picture2
+for _ in $(seq 40); do
+    [[ $(ring_colours) == "$(ring_on Picture2)" ]] && break
+    sleep 0.05
+    shot "ring-yellow"
+done
+[[ $(ring_colours) == "$(ring_on Picture2)" ]] ||
+    fail "after Tab to yellow the housing shows $(ring_colours)"
 key Tab
 expect_lit Picture3 "tab-red"
 expect_lamp_rect Picture3
@@ -411,13 +446,26 @@ if [[ $mode == full ]]; then
     say "a bad text: reported in a message box, the program stopped, the box selected"
 
     # The keyboard as in the system's dialogs: Shift+Tab goes back over the
-    # housing, the arrow keys do nothing on a lamp, and Enter and Space press
-    # the button that has the focus. The focus is on the yellow box.
+    # housing, and Enter and Space press the button that has the focus. The
+    # focus is on the yellow box. On the lamps the arrow keys move as in a
+    # group of radio buttons: Up and Left to the lamp above, Down and Right
+    # to the one below, nothing past the top or the bottom.
     key shift+Tab shift+Tab
     expect_lit Picture3 "shift-tab-red"
-    key Up Left Down Right
+    key Up Left
     sleep 0.3
-    expect_held Picture3 "arrows-on-a-lamp"
+    expect_held Picture3 "arrows-past-the-top"
+    key Down
+    expect_lit Picture2 "arrow-down-yellow"
+    key Right
+    expect_lit Picture1 "arrow-right-green"
+    key Down
+    sleep 0.3
+    expect_held Picture1 "arrow-past-the-bottom"
+    key Left
+    expect_lit Picture2 "arrow-left-yellow"
+    key Up
+    expect_lit Picture3 "arrow-up-red"
     # Started by a click, which leaves the focus on the button; red again
     # for its 500 ms, then green: the signal runs. Enter stops it.
     declare -A next_lamp=([Picture1]=Picture2 [Picture2]=Picture3 [Picture3]=Picture1)
@@ -442,7 +490,19 @@ if [[ $mode == full ]]; then
     click_on Command1
     expect_lit "${next_lamp[$lamp]}" "click-started-again"
     stop_by_key space
-    say "keyboard: Shift+Tab over the housing, arrows held, Enter and Space pressed the button"
+    # Alt+S presses the button from the lamp that has the focus: the signal
+    # starts on that lamp, which keeps its light for its phase (yellow,
+    # 300 ms) before red follows; Alt+S again stops it.
+    click_on Picture2
+    expect_lit Picture2 "click-yellow-for-alt-s"
+    key alt+s
+    sleep 0.1
+    expect_held Picture2 "alt-s-started-on-yellow"
+    expect_lit Picture3 "alt-s-running"
+    key alt+s
+    sleep 0.5
+    expect_held Picture3 "alt-s-stopped"
+    say "keyboard: Shift+Tab over the housing, arrows along the lamps, Enter, Space and Alt+S pressed the button"
 fi
 
 # Closing the window ends the program with status 0.

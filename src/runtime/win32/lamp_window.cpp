@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "lamp_window.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace ostavrin::runtime {
@@ -11,6 +12,118 @@ namespace {
 constexpr int ColourSlot = 0; // window extra bytes: the colour
 static_assert(LampGotFocus > 0x0FFF, "a standard control's notification code");
 
+// The window's density where the system tells it, else the screen's.
+UINT dpiOf(HWND window) {
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto dpiForWindow =
+        optionalFunction<DpiForWindow>(L"user32.dll", "GetDpiForWindow");
+    if (dpiForWindow != nullptr)
+        if (const UINT dpi = dpiForWindow(window); dpi != 0)
+            return dpi;
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+}
+
+bool isLamp(HWND window) {
+    wchar_t className[32];
+    return window != nullptr &&
+           GetClassNameW(window, className, static_cast<int>(std::size(className))) != 0 &&
+           lstrcmpW(className, LampClassName) == 0;
+}
+
+// A window's rectangle in its parent's client coordinates.
+RECT placeOf(HWND window) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+// The focus ring: two pixels wide at 96 dpi, one pixel of the lamp beneath
+// away from the focused lamp, so that it stands apart from a lit lamp of any
+// colour.
+RECT ringAround(HWND lamp) {
+    const int unit = std::max(1, MulDiv(1, static_cast<int>(dpiOf(lamp)), 96));
+    RECT ring = placeOf(lamp);
+    InflateRect(&ring, 3 * unit, 3 * unit);
+    return ring;
+}
+
+// The lamp that lies beneath `lamp` and holds it whole: the housing.
+HWND lampBeneath(HWND lamp) {
+    const RECT place = placeOf(lamp);
+    for (HWND below = GetWindow(lamp, GW_HWNDNEXT); below != nullptr;
+         below = GetWindow(below, GW_HWNDNEXT)) {
+        if (!isLamp(below))
+            continue;
+        RECT common{};
+        const RECT under = placeOf(below);
+        if (IntersectRect(&common, &place, &under) && EqualRect(&common, &place))
+            return below;
+    }
+    return nullptr;
+}
+
+constexpr const wchar_t* CuesProperty = L"OstavrinFocusCues";
+
+// Has the lamp beneath repaint where the ring around `lamp` goes.
+void refreshRing(HWND lamp) {
+    if (HWND housing = lampBeneath(lamp)) {
+        RECT ring = ringAround(lamp);
+        MapWindowPoints(GetParent(lamp), housing, reinterpret_cast<POINT*>(&ring), 2);
+        InvalidateRect(housing, &ring, FALSE);
+    }
+}
+
+// Fills `lamp` with its colour in `dc`, whose origin is at `origin` of the
+// parent's client area; a lamp beneath the focused one draws its ring.
+void fillLamp(HDC dc, HWND lamp, POINT origin, const RECT& area) {
+    SetDCBrushColor(dc, static_cast<COLORREF>(lampColour(lamp)));
+    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    HWND focus = GetFocus();
+    if (!isLamp(focus) || focus == lamp || GetParent(focus) != GetParent(lamp) ||
+        lampBeneath(focus) != lamp || !focusCuesShown(lamp))
+        return;
+    RECT ring = ringAround(focus);
+    OffsetRect(&ring, -origin.x, -origin.y);
+    const int width = std::max(1, MulDiv(2, static_cast<int>(dpiOf(lamp)), 96));
+    HRGN outer = CreateRectRgnIndirect(&ring);
+    InflateRect(&ring, -width, -width);
+    HRGN inner = CreateRectRgnIndirect(&ring);
+    CombineRgn(outer, outer, inner, RGN_DIFF);
+    HRGN clip = CreateRectRgnIndirect(&area);
+    CombineRgn(outer, outer, clip, RGN_AND);
+    FillRgn(dc, outer, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DeleteObject(clip);
+    DeleteObject(inner);
+    DeleteObject(outer);
+}
+
+// As in a group of radio buttons: up and left go to the enabled lamp above,
+// down and right to the one below; at the top or the bottom nothing happens.
+void focusNeighbour(HWND lamp, int step) {
+    const RECT place = placeOf(lamp);
+    HWND best = nullptr;
+    LONG bestTop = 0;
+    for (HWND other = GetWindow(GetParent(lamp), GW_CHILD); other != nullptr;
+         other = GetWindow(other, GW_HWNDNEXT)) {
+        if (other == lamp || !isLamp(other) || !IsWindowEnabled(other) || !IsWindowVisible(other))
+            continue;
+        const RECT there = placeOf(other);
+        if (there.left >= place.right || place.left >= there.right)
+            continue; // not in the same column
+        const bool beyond = step < 0 ? there.top < place.top : there.top > place.top;
+        if (beyond && (best == nullptr || (step < 0 ? there.top > bestTop : there.top < bestTop))) {
+            best = other;
+            bestTop = there.top;
+        }
+    }
+    if (best != nullptr)
+        SetFocus(best);
+}
+
 LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     switch (message) {
     case WM_ERASEBKGND:
@@ -18,8 +131,8 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(lamp, &paint);
-        SetDCBrushColor(dc, static_cast<COLORREF>(lampColour(lamp)));
-        FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        const RECT place = placeOf(lamp);
+        fillLamp(dc, lamp, {place.left, place.top}, paint.rcPaint);
         EndPaint(lamp, &paint);
         return 0;
     }
@@ -30,13 +143,22 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(lamp);
         return 0;
     case WM_SETFOCUS:
+        refreshRing(lamp);
         SendMessageW(GetParent(lamp), WM_COMMAND,
                      MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(lamp)), LampGotFocus),
                      reinterpret_cast<LPARAM>(lamp));
         return 0;
+    case WM_KILLFOCUS:
+        refreshRing(lamp);
+        return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_UP || wParam == VK_LEFT || wParam == VK_DOWN || wParam == VK_RIGHT) {
+            focusNeighbour(lamp, wParam == VK_UP || wParam == VK_LEFT ? -1 : 1);
+            return 0;
+        }
+        return DefWindowProcW(lamp, message, wParam, lParam);
     case WM_GETDLGCODE:
-        // The arrow keys do nothing on a lamp; without this the dialog
-        // keyboard handling would move the focus with them.
+        // The arrow keys are the lamp's own, as in a radio group.
         return DLGC_WANTARROWS;
     default:
         return DefWindowProcW(lamp, message, wParam, lParam);
@@ -44,6 +166,27 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 } // namespace
+
+bool focusCuesShown(HWND window) {
+    HWND root = GetAncestor(window, GA_ROOT);
+    BOOL always = FALSE;
+    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &always, 0);
+    return always || GetPropW(root, CuesProperty) != nullptr;
+}
+
+void showFocusCues(HWND window) {
+    HWND root = GetAncestor(window, GA_ROOT);
+    if (GetPropW(root, CuesProperty) != nullptr)
+        return;
+    SetPropW(root, CuesProperty, reinterpret_cast<HANDLE>(1));
+    HWND focus = GetFocus();
+    if (isLamp(focus) && IsChild(root, focus))
+        refreshRing(focus);
+}
+
+void forgetFocusCues(HWND window) {
+    RemovePropW(GetAncestor(window, GA_ROOT), CuesProperty);
+}
 
 void registerLampClass(HINSTANCE instance) {
     WNDCLASSEXW existing{};
@@ -105,10 +248,8 @@ void paintLampsNow(HWND window) noexcept {
     if (dc == nullptr)
         return; // their own paints will do
     for (std::size_t i = count; i-- > 0;)
-        if (lamps[i].waiting) {
-            SetDCBrushColor(dc, static_cast<COLORREF>(lampColour(lamps[i].window)));
-            FillRect(dc, &lamps[i].place, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-        }
+        if (lamps[i].waiting)
+            fillLamp(dc, lamps[i].window, {0, 0}, lamps[i].place);
     ReleaseDC(window, dc);
     for (std::size_t i = 0; i < count; ++i)
         if (lamps[i].waiting)

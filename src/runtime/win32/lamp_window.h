@@ -25,6 +25,14 @@ void registerLampClass(HINSTANCE instance);
 void setLampColour(HWND lamp, Colour colour);
 Colour lampColour(HWND lamp);
 
+// Focus cues, the ring a lamp beneath the focused one draws around it, as on
+// the system's own dialogs: shown always where the system's keyboard-cue
+// setting says so, otherwise from the first key pressed in the window on.
+bool focusCuesShown(HWND window);
+void showFocusCues(HWND window);
+// Removes what showFocusCues left on the window; before it is destroyed.
+void forgetFocusCues(HWND window);
+
 // Fills every lamp of `window` that waits for a paint with its colour, all
 // in one burst: the lamps a phase change turns off and on reach the screen
 // together, where their own paints, one by one, may reach it apart.

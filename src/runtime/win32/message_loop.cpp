@@ -24,6 +24,17 @@ void paintNow(HWND window) noexcept {
     paintLampsNow(window);
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
+
+// As the system's dialogs do: focus cues show from the first key pressed
+// in the window on. A modifier alone does not count.
+void showFocusCuesOnKeys(HWND window, const MSG& message) noexcept {
+    if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) || !IsWindow(window) ||
+        (message.hwnd != window && !IsChild(window, message.hwnd)))
+        return;
+    if (message.wParam == VK_SHIFT || message.wParam == VK_CONTROL || message.wParam == VK_MENU)
+        return;
+    showFocusCues(window);
+}
 } // namespace
 
 int runMessageLoop(HWND window, Win32Timer& timer) noexcept {
@@ -42,6 +53,7 @@ int runMessageLoop(HWND window, Win32Timer& timer) noexcept {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT)
                 return static_cast<int>(message.wParam);
+            showFocusCuesOnKeys(window, message);
             if (IsWindow(window) && IsDialogMessageW(window, &message))
                 continue;
             TranslateMessage(&message);

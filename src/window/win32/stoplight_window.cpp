@@ -455,6 +455,7 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_DESTROY:
         closing_ = true;
         KillTimer(window_, ModalLoopTimer);
+        runtime::forgetFocusCues(window_);
         PostQuitMessage(0);
         return 0;
     default:
