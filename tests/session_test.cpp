@@ -241,6 +241,20 @@ TEST_F(SessionFixture, TwoFailuresInARowOpenOneReportAtATime) {
     EXPECT_TRUE(frontend.reportText.starts_with("The green duration box holds \u201Cx\u201D"));
 }
 
+// Closing the window with a report open and another waiting: the one open
+// goes with the window and hands no focus back, and the other never opens.
+TEST_F(SessionFixture, AClosedWindowOpensNoFurtherReport) {
+    controls.text1.contents = "x";
+    session.press();
+    session.press();
+    frontend.runPosted();
+    EXPECT_EQ(frontend.take(), Lines{"report: Brannok's Stoplight: bad duration"});
+    session.close();
+    frontend.dismiss();
+    frontend.runPosted();
+    EXPECT_EQ(frontend.take(), Lines{});
+}
+
 TEST_F(SessionFixture, AControlThatFailsIsReportedAsAnError) {
     controls.log.failAt = controls.log.lines.size() + 2; // Timer1.Enabled=true
     session.press();

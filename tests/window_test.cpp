@@ -540,22 +540,38 @@ TEST_F(WindowTest, StartLocksAndCyclesStopUnlocksAndFocusesTheLitLamp) {
 TEST_F(WindowTest, ControlsBeingDeletedWithTheWindowReachNoHandler) {
     auto* lamp = control<runtime::LampWidget>("Picture2");
     auto* button = control<QPushButton>("Command1");
+    // A handler that ran would light yellow (the lamp's GotFocus) or start
+    // the signal (the button's Click): the lamps and the button are still
+    // there when the housing, made first, goes.
+    int colourWrites = 0;
+    QObject::connect(lamp, &runtime::LampWidget::backColorChanged, [&] { ++colourWrites; });
+    QString captionAfter;
     int lastEvents = 0;
     QObject::connect(control("Picture4"), &QObject::destroyed, [&] {
         emit lamp->focusGained();
         emit button->clicked();
+        QApplication::processEvents();
+        captionAfter = button->text();
         ++lastEvents;
     });
     window.reset();
     EXPECT_EQ(lastEvents, 1);
+    EXPECT_EQ(colourWrites, 0);
+    EXPECT_EQ(captionAfter, "&Start Timer");
 }
 
-// A report still open goes with the window, and nothing runs after it.
+// A report still open goes with the window, and nothing runs after it: not
+// the focus given back to the box, nor the next report waiting.
 TEST_F(WindowTest, ClosingWithAReportOpenRunsNoHandler) {
     type("Text1", "x");
     click("Picture1");
     click("Command1");
+    click("Command1"); // a second failure, whose report waits for the first
     ASSERT_NE(waitForReport(), nullptr);
+    window->close();
+    QTest::qWait(100);
+    EXPECT_EQ(report(), nullptr) << "a report opened after the window closed: "
+                                 << (report() ? report()->text().toStdString() : "");
     window.reset();
     QApplication::processEvents();
     EXPECT_EQ(report(), nullptr);

@@ -209,14 +209,19 @@ void Session::reportError(const runtime::RuntimeError& error) {
     });
 }
 
+void Session::close() {
+    closed_ = true;
+    reports_.clear();
+}
+
 void Session::showNextReport() {
-    if (reportOpen_ || reports_.empty())
+    if (closed_ || reportOpen_ || reports_.empty())
         return;
     const ReportView report = std::move(reports_.front());
     reports_.pop_front();
     reportOpen_ = true;
     frontend_.showReport(report, [this, box = report.box, alive = std::weak_ptr<bool>(alive_)] {
-        if (alive.expired())
+        if (alive.expired() || closed_)
             return;
         reportOpen_ = false;
         // Back in the window, the user gets the text to correct, selected.

@@ -74,6 +74,10 @@ class Session {
     // A control of the layout table got the focus.
     void gotFocus(std::size_t row);
 
+    // The window is closing: no report opens any more, and the one open, as
+    // it goes with the window, hands no focus back.
+    void close();
+
     const signal::Form1& form() const { return form_; }
     bool reportOpen() const { return reportOpen_; }
 
@@ -100,6 +104,7 @@ class Session {
     runtime::EventDelivery delivery_;
     std::deque<ReportView> reports_;
     bool reportOpen_ = false;
+    bool closed_ = false;
     // This run's short phases have been told of once.
     bool toldCycling_ = false;
     std::array<std::string_view, signal::PhaseTable.size()> shownLamps_{};

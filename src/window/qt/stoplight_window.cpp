@@ -48,6 +48,15 @@ StoplightWindow::StoplightWindow(QWidget* parent) : QWidget(parent) {
 
 StoplightWindow::~StoplightWindow() = default;
 
+void StoplightWindow::closeEvent(QCloseEvent* event) {
+    session_->close();
+    // The report goes with the window.
+    for (QMessageBox* report :
+         findChildren<QMessageBox*>("errorReport", Qt::FindDirectChildrenOnly))
+        report->close();
+    QWidget::closeEvent(event);
+}
+
 void StoplightWindow::buildControls() {
     std::array<QWidget*, LayoutTable.size()> widgets{};
     runtime::LampWidget* housing = nullptr;

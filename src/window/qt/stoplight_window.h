@@ -30,6 +30,9 @@ class StoplightWindow : public QWidget, public Frontend {
 
     const signal::Form1& form() const { return session_->form(); }
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void buildControls();
 

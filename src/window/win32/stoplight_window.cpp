@@ -454,6 +454,8 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
     }
     case WM_DESTROY:
         closing_ = true;
+        if (session_)
+            session_->close();
         KillTimer(window_, ModalLoopTimer);
         runtime::forgetFocusCues(window_);
         PostQuitMessage(0);
