@@ -177,6 +177,23 @@ step "Return dismisses the report: the box to correct"
 xdotool key Return
 settle
 
+step "1 typed in the red, yellow and green durations (Shift+Tab between them)"
+xdotool type 1
+xdotool key shift+Tab
+xdotool type 1
+xdotool key shift+Tab
+xdotool type 1
+settle
+
+step "Alt+S starts the signal at 1 ms phases, for 2 s"
+xdotool key alt+s
+sleep 2
+
+stop_step="Space stops the 1 ms run"
+step "$stop_step"
+xdotool key space
+settle
+
 step "Orca stops"
 finish
 trap - EXIT
@@ -196,10 +213,27 @@ awk 'function close_if_done() {
     open { said = said " " $0; close_if_done(); next }
     index($0, " - SPEECH OUTPUT: " q) {
         at = substr($0, 1, 15); said = substr($0, index($0, "SPEECH OUTPUT: " q) + 16)
-        open = 1; close_if_done() }' "$log" |
+        open = 1; close_if_done() }' "$log" | tee "$scratch/spoken" |
     awk -F '\t' 'NR == FNR { at[NR] = $1; name[NR] = $2; n = NR; next }
         { while (k < n && $1 >= at[k + 1]) { k++; print "== " name[k] }
           print "   \"" $2 "\"" }
         END { while (k < n) { k++; print "== " name[k] } }' "$scratch/steps" -
 echo "== The program's processor time over 2 s after Ctrl+Left: ${busy} ms"
+# A screen reader that keeps up: the stop of a 1 ms run is heard, with its
+# key, within 1.5 s of the press.
+status=0
+stopped_at=${marks[$(( ${#marks[@]} - 2 ))]}
+heard=$(awk -F '\t' -v from="$stopped_at" '$1 >= from && $2 ~ /^Signal stopped/ { print $1; exit }' \
+    "$scratch/spoken")
+echoed=$(awk -F '\t' -v from="$stopped_at" '$1 >= from && $2 ~ /^space/ { print $1; exit }' "$scratch/spoken")
+seconds() { awk -F: '{ printf "%.3f", $1 * 3600 + $2 * 60 + $3 }' <<<"$1"; }
+if [[ -z $heard || -z $echoed ]]; then
+    echo "orca-transcript: FAIL: after the 1 ms run's stop Orca said no ${heard:+key echo}${heard:-\"Signal stopped.\"}" >&2
+    status=1
+else
+    delay=$(awk -v a="$(seconds "$stopped_at")" -v b="$(seconds "$heard")" 'BEGIN { printf "%.2f", b - a }')
+    echo "== \"Signal stopped.\" spoken ${delay} s after the press that stopped the 1 ms run"
+    awk -v d="$delay" 'BEGIN { exit !(d <= 1.5) }' || { echo "orca-transcript: FAIL: later than 1.5 s" >&2; status=1; }
+fi
 echo "(Orca's full log: $log)"
+exit "$status"
