@@ -32,6 +32,8 @@ class StoplightWindow : public QWidget, public Frontend {
 
   private:
     void buildControls();
+    // Paints what the last handler changed now.
+    void showNow();
 
     // Frontend
     void post(Task task) override;
