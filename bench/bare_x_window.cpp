@@ -42,9 +42,14 @@ class BareWindow {
         : display_(display), durations_(durations) {
         const int screen = DefaultScreen(display_);
         // Beside the program's window, so that neither hides the other.
-        window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), ClientWidth + 20, 0,
+        window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), ClientWidth + 40, 0,
                                       ClientWidth, ClientHeight, 0, 0, 0xF0F0F0);
         XStoreName(display_, window_, "Bare X window");
+        // Where it asked to be, under a window manager too.
+        XSizeHints hints{};
+        hints.flags = USPosition | PPosition;
+        hints.x = ClientWidth + 40;
+        XSetWMNormalHints(display_, window_, &hints);
         XSelectInput(display_, window_, ExposureMask | ButtonPressMask);
         frame_ = XCreatePixmap(display_, window_, ClientWidth, ClientHeight,
                                unsigned(DefaultDepth(display_, screen)));

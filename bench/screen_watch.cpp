@@ -6,13 +6,13 @@
 // report the lamps' pixels are read back. Nothing is sampled on a clock; the
 // watcher sleeps until the server tells it of a change.
 //
-//   screen_watch cycle WINDOW PID SECONDS GREEN_MS YELLOW_MS RED_MS
+//   screen_watch cycle WINDOW PID[,PID...] SECONDS GREEN_MS YELLOW_MS RED_MS
 //       Presses the window's button (XTest), watches SECONDS, presses it again.
 //       Prints "error MS" for each phase between two changes seen (its length
 //       minus its lamp's duration), then "usage PHASES WAKEUPS CPU_US": the
 //       process's voluntary context switches (all threads) and CPU time over
-//       those phases.
-//   screen_watch press WINDOW PID COUNT
+//       those phases, summed over the processes given.
+//   screen_watch press WINDOW PID[,PID...] COUNT
 //       With the signal stopped, presses the red and the green lamp in turns,
 //       COUNT times, and prints "press MS" from each press to the frame that
 //       shows that lamp lit.
@@ -49,28 +49,41 @@ double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// A process's voluntary context switches and CPU time, summed over its threads.
+// Processes' voluntary context switches and CPU time, summed over their threads.
 struct Counters {
     long wakeups = 0;
     long long cpuNanoseconds = 0;
 };
 
-Counters countersOf(long pid) {
+Counters countersOf(const std::vector<long>& pids) {
     Counters total;
-    std::error_code error;
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream status(task.path() / "status");
-        std::string line;
-        while (std::getline(status, line))
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
-                total.wakeups += std::stol(line.substr(24));
-        std::ifstream schedstat(task.path() / "schedstat");
-        long long onCpu = 0;
-        if (schedstat >> onCpu)
-            total.cpuNanoseconds += onCpu;
+    for (const long pid : pids) {
+        std::error_code error;
+        const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+        for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+            std::ifstream status(task.path() / "status");
+            std::string line;
+            while (std::getline(status, line))
+                if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                    total.wakeups += std::stol(line.substr(24));
+            std::ifstream schedstat(task.path() / "schedstat");
+            long long onCpu = 0;
+            if (schedstat >> onCpu)
+                total.cpuNanoseconds += onCpu;
+        }
     }
     return total;
+}
+
+// "PID[,PID...]"
+std::vector<long> parsePids(const char* text) {
+    std::vector<long> pids;
+    for (char* end = nullptr;; ++text) {
+        pids.push_back(std::strtol(text, &end, 10));
+        text = end;
+        if (*text != ',')
+            return pids;
+    }
 }
 
 struct DisplayCloser {
@@ -180,7 +193,8 @@ void settle(Watcher& watcher, std::chrono::milliseconds quiet) {
     }
 }
 
-void cycle(Watcher& watcher, long pid, double seconds, const std::array<int, 3>& durations) {
+void cycle(Watcher& watcher, const std::vector<long>& pid, double seconds,
+           const std::array<int, 3>& durations) {
     const Clock::time_point end = Clock::now() + std::chrono::microseconds(long(seconds * 1e6));
     watcher.click(ButtonRect.centreX(), ButtonRect.centreY());
     // The phases between changes seen; the counters from the first change
@@ -247,7 +261,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const Window window = std::strtoul(argv[2], nullptr, 0);
-    const long pid = std::atol(argv[3]);
+    const std::vector<long> pid = parsePids(argv[3]);
     try {
         Watcher watcher(display.get(), window);
         if (mode == "cycle")
