@@ -7,7 +7,8 @@
 // lights it. Each change is drawn off-screen and reaches the window in one
 // copy, so no frame shows two lamps or none.
 //
-// usage: bare_x_window GREEN_MS YELLOW_MS RED_MS
+// usage: bare_x_window GREEN_MS YELLOW_MS RED_MS [LEFT]
+//   LEFT: where on the screen (beside the program's window by default)
 
 #include "bench_support.h"
 #include "screen_layout.h"
@@ -38,17 +39,17 @@ struct DisplayCloser {
 
 class BareWindow {
   public:
-    BareWindow(Display* display, std::array<int, 3> durations)
+    BareWindow(Display* display, std::array<int, 3> durations, int left)
         : display_(display), durations_(durations) {
         const int screen = DefaultScreen(display_);
         // Beside the program's window, so that neither hides the other.
-        window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), ClientWidth + 40, 0,
-                                      ClientWidth, ClientHeight, 0, 0, 0xF0F0F0);
+        window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), left, 0, ClientWidth,
+                                      ClientHeight, 0, 0, 0xF0F0F0);
         XStoreName(display_, window_, "Bare X window");
         // Where it asked to be, under a window manager too.
         XSizeHints hints{};
         hints.flags = USPosition | PPosition;
-        hints.x = ClientWidth + 40;
+        hints.x = left;
         XSetWMNormalHints(display_, window_, &hints);
         XSelectInput(display_, window_, ExposureMask | ButtonPressMask);
         frame_ = XCreatePixmap(display_, window_, ClientWidth, ClientHeight,
@@ -77,8 +78,8 @@ class BareWindow {
         // this thread as well.
         pollfd fd{ConnectionNumber(display_), POLLIN, 0};
         for (;;) {
-            if (poll(&fd, 1, -1) < 0 || (fd.revents & (POLLERR | POLLHUP)) != 0)
-                return;
+            // First what the library has already read (the first Expose may
+            // be there): poll would not wake for it.
             XLockDisplay(display_);
             while (XPending(display_) > 0) {
                 XEvent event;
@@ -91,6 +92,8 @@ class BareWindow {
                 }
             }
             XUnlockDisplay(display_);
+            if (poll(&fd, 1, -1) < 0 || (fd.revents & (POLLERR | POLLHUP)) != 0)
+                return;
         }
     }
 
@@ -185,8 +188,8 @@ class BareWindow {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: bare_x_window GREEN_MS YELLOW_MS RED_MS\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: bare_x_window GREEN_MS YELLOW_MS RED_MS [LEFT]\n");
         return 2;
     }
     // The same on-time wake-ups as the program asks for.
@@ -201,6 +204,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "bare_x_window: no X display\n");
         return 1;
     }
-    BareWindow window(display.get(), {std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3])});
+    BareWindow window(display.get(), {std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3])},
+                      argc > 4 ? std::atoi(argv[4]) : ClientWidth + 40);
     window.run();
 }

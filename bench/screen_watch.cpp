@@ -17,7 +17,9 @@
 //       COUNT times, and prints "press MS" from each press to the frame that
 //       shows that lamp lit.
 // Both end with "frames SEEN ODD": the frames read back, and those that
-// showed no lamp or more than one lit.
+// showed no lamp or more than one lit. WINDOW may be "ID+LEFT+TOP" for a
+// window that shows the client area at that place in it (a compositor's
+// output window).
 
 #include "screen_layout.h"
 
@@ -92,14 +94,15 @@ struct DisplayCloser {
 
 class Watcher {
   public:
-    Watcher(Display* display, Window window) : display_(display), window_(window) {
+    Watcher(Display* display, Window window, int left, int top)
+        : display_(display), window_(window), left_(left), top0_(top) {
         int errorBase = 0;
         if (!XDamageQueryExtension(display_, &damageEvent_, &errorBase))
             throw std::runtime_error("the X server has no DAMAGE extension");
         damage_ = XDamageCreate(display_, window_, XDamageReportRawRectangles);
         XSync(display_, False);
         // The lamps' column, from the top of the red lamp to the bottom of the green.
-        top_ = LampRects[2].y;
+        top_ = top0_ + LampRects[2].y;
         height_ = LampRects[0].y + LampRects[0].height - top_;
         lit_ = read();
     }
@@ -138,8 +141,11 @@ class Watcher {
                 continue;
             lit_ = read();
             ++frames_;
-            if (lit_ != 1 && lit_ != 2 && lit_ != 4)
-                ++odd_;
+            if (lit_ != 1 && lit_ != 2 && lit_ != 4 && ++odd_ == 1)
+                std::fprintf(stderr,
+                             "screen_watch: frame %ld is the first with lamps %d lit "
+                             "(1 green, 2 yellow, 4 red)\n",
+                             frames_, lit_);
             return at;
         }
     }
@@ -148,8 +154,8 @@ class Watcher {
     void click(int x, int y) {
         Window child = 0;
         int rootX = 0, rootY = 0;
-        XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), x, y, &rootX, &rootY,
-                              &child);
+        XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), left_ + x, top0_ + y,
+                              &rootX, &rootY, &child);
         XTestFakeMotionEvent(display_, -1, rootX, rootY, CurrentTime);
         XTestFakeButtonEvent(display_, 1, True, CurrentTime);
         XTestFakeButtonEvent(display_, 1, False, CurrentTime);
@@ -158,7 +164,7 @@ class Watcher {
 
   private:
     int read() {
-        const int x = LampRects[0].centreX();
+        const int x = left_ + LampRects[0].centreX();
         XImage* image =
             XGetImage(display_, window_, x, top_, 1, unsigned(height_), AllPlanes, ZPixmap);
         if (image == nullptr)
@@ -166,7 +172,7 @@ class Watcher {
         int lit = 0;
         for (int lamp = 0; lamp < 3; ++lamp) {
             const unsigned long pixel =
-                XGetPixel(image, 0, LampRects[std::size_t(lamp)].centreY() - top_);
+                XGetPixel(image, 0, top0_ + LampRects[std::size_t(lamp)].centreY() - top_);
             // Any channel well above black.
             if ((pixel & 0x808080) != 0)
                 lit |= 1 << lamp;
@@ -177,6 +183,7 @@ class Watcher {
 
     Display* display_;
     Window window_;
+    int left_, top0_; // where the client area lies in the window
     Damage damage_ = 0;
     int damageEvent_ = 0;
     int top_ = 0, height_ = 0;
@@ -260,10 +267,14 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "screen_watch: no X display\n");
         return 1;
     }
-    const Window window = std::strtoul(argv[2], nullptr, 0);
+    char* rest = nullptr;
+    const Window window = std::strtoul(argv[2], &rest, 0);
+    int left = 0, top = 0;
+    if (*rest == '+')
+        std::sscanf(rest, "+%d+%d", &left, &top);
     const std::vector<long> pid = parsePids(argv[3]);
     try {
-        Watcher watcher(display.get(), window);
+        Watcher watcher(display.get(), window, left, top);
         if (mode == "cycle")
             cycle(watcher, pid, std::atof(argv[4]),
                   {std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7])});
