@@ -25,7 +25,6 @@
 #include <mutex>
 #include <thread>
 
-#include <poll.h>
 #include <pthread.h>
 #include <sys/prctl.h>
 
@@ -73,27 +72,15 @@ class BareWindow {
     void run() {
         std::thread cycler([this] { cycle(); });
         cyclerThread_ = cycler.native_handle();
-        // Waits for the server outside the library, so that the cycle's
-        // drawing, which goes through the same connection, does not wake
-        // this thread as well.
-        pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+        XEvent event;
         for (;;) {
-            // First what the library has already read (the first Expose may
-            // be there): poll would not wake for it.
-            XLockDisplay(display_);
-            while (XPending(display_) > 0) {
-                XEvent event;
-                XNextEvent(display_, &event);
-                if (event.type == Expose && event.xexpose.count == 0) {
-                    const std::lock_guard lock(mutex_);
-                    show();
-                } else if (event.type == ButtonPress) {
-                    pressed(event.xbutton.x, event.xbutton.y);
-                }
+            XNextEvent(display_, &event);
+            if (event.type == Expose && event.xexpose.count == 0) {
+                const std::lock_guard lock(mutex_);
+                show();
+            } else if (event.type == ButtonPress) {
+                pressed(event.xbutton.x, event.xbutton.y);
             }
-            XUnlockDisplay(display_);
-            if (poll(&fd, 1, -1) < 0 || (fd.revents & (POLLERR | POLLHUP)) != 0)
-                return;
         }
     }
 
@@ -161,13 +148,9 @@ class BareWindow {
                 lock.unlock();
                 const timespec when = toTimespec(due.time_since_epoch());
                 const int woke = clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &when, nullptr);
-                // The display first, then the state: the order the event
-                // thread takes them in.
-                XLockDisplay(display_);
                 lock.lock();
                 if (woke == 0 && running_)
                     light((lit_ + 1) % 3);
-                XUnlockDisplay(display_);
             }
         }
     }

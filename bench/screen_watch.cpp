@@ -195,8 +195,11 @@ int lampOf(int lit) {
     return lit == 1 ? 0 : lit == 2 ? 1 : lit == 4 ? 2 : -1;
 }
 
+// Waits until nothing has been drawn for `quiet`, for 5 s at the most (a
+// window that goes on cycling).
 void settle(Watcher& watcher, std::chrono::milliseconds quiet) {
-    while (watcher.waitForFrame(Clock::now() + quiet)) {
+    const auto limit = Clock::now() + std::chrono::seconds(5);
+    while (watcher.waitForFrame(Clock::now() + quiet) && Clock::now() < limit) {
     }
 }
 
