@@ -5,7 +5,7 @@
 // platform, the real event loop and the real timer, each beside the kernel's
 // own sleeps of the same durations, taken in turns in the same run.
 //
-// usage: signal_bench phases|idle|fast|soak [TICKS [MINUTES]]
+// usage: signal_bench phases|idle|fast|paste|soak [TICKS [MINUTES]]
 // Prints Markdown table rows: what, figure, target, met.
 
 #include "bench_support.h"
@@ -14,6 +14,7 @@
 #include "window/qt/stoplight_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -197,21 +198,22 @@ void relativeSleeps(Phases& into, const std::vector<int>& durations) {
     }
 }
 
-// Absolute sleeps, each until its due moment (start + k periods): the most a
-// cycle of `ms` phases can reach.
-Phases absoluteSleeps(int ms, std::size_t count) {
-    Phases phases;
+// Absolute sleeps back to back, each until its due moment (the start plus
+// the durations before it): the most a cycle of those phases can reach.
+void absoluteSleeps(Phases& into, const std::vector<int>& durations) {
     const auto start = Clock::now();
     auto previous = start;
-    for (std::size_t k = 1; k <= count; ++k) {
-        const auto due = start + std::chrono::milliseconds(ms) * k;
+    auto due = start;
+    int lamp = 0;
+    for (const int ms : durations) {
+        due += std::chrono::milliseconds(ms);
         bench::sleepUntil(due);
         const auto now = Clock::now();
-        phases.add(bench::milliseconds(now - previous), ms, int((k - 1) % 3));
-        phases.lateness.push_back(bench::milliseconds(now - due));
+        into.add(bench::milliseconds(now - previous), ms, lamp);
+        into.lateness.push_back(bench::milliseconds(now - due));
         previous = now;
+        lamp = (lamp + 1) % 3;
     }
-    return phases;
 }
 
 struct Spread {
@@ -261,7 +263,7 @@ void phases() {
     for (const Drive& drive : drives) {
         Rig rig;
         rig.setDurations(drive.durations);
-        Phases program, reference;
+        Phases program, absolute, relative;
         const std::size_t perBlock = 3 * drive.cyclesPerBlock;
         const double blockSeconds =
             double(drive.durations[0] + drive.durations[1] + drive.durations[2]) *
@@ -272,10 +274,12 @@ void phases() {
         // In turns: one block of the program, then the same durations slept.
         for (std::size_t block = 0; block < drive.blocks; ++block) {
             addRun(program, rig.cycle(perBlock, blockSeconds * 2 + 5), drive.durations);
-            relativeSleeps(reference, typed);
+            absoluteSleeps(absolute, typed);
+            relativeSleeps(relative, typed);
         }
         const Spread p = absoluteSpread(program.errors);
-        const Spread r = absoluteSpread(reference.errors);
+        const Spread a = absoluteSpread(absolute.errors);
+        const Spread r = absoluteSpread(relative.errors);
         const Spread late = absoluteSpread(program.lateness);
         const double tail = drive.tailIsMax ? p.max : p.p99;
         const std::string what =
@@ -286,9 +290,15 @@ void phases() {
             "median <= " + format("%.1f", drive.medianTarget) +
                 (drive.tailIsMax ? ", max <= " : ", p99 <= ") + format("%.0f", drive.tailTarget),
             p.median <= drive.medianTarget && tail <= drive.tailTarget);
-        bench::row("Reference, same run: the same durations slept by relative clock_nanosleep",
+        bench::row("Reference, same run: the same durations slept by absolute clock_nanosleep "
+                   "(TIMER_ABSTIME), each due at the start plus the durations before it",
+                   spreadText(a) + " (signed median " +
+                       signedByDuration(absolute, drive.durations) + ")",
+                   "", true);
+        bench::row("Second reference, same run: relative clock_nanosleep of each duration, one "
+                   "wake-up worse than the limit",
                    spreadText(r) + " (signed median " +
-                       signedByDuration(reference, drive.durations) + ")",
+                       signedByDuration(relative, drive.durations) + ")",
                    "", true);
         bench::row("Lateness of each lamp change against press + sum of durations (median / p99 "
                    "/ max, ms), " +
@@ -300,7 +310,7 @@ void phases() {
                 3600.0 * 1000 * double(program.errors.size()) / program.lengthSum;
             bench::row("Reference: drift a cycle would have that counts each phase from its "
                        "wake-up (mean relative-sleep error x phases per hour, ms per hour)",
-                       format("%.0f", mean(reference.errors) * perHour), "", true);
+                       format("%.0f", mean(relative.errors) * perHour), "", true);
         }
     }
 }
@@ -351,9 +361,7 @@ void fast() {
     constexpr int Blocks = 5;
     for (int block = 0; block < Blocks; ++block) {
         addRun(program, rig.cycle(2000, 10), rig.durations());
-        const Phases a = absoluteSleeps(1, 1000);
-        for (std::size_t i = 0; i < a.errors.size(); ++i)
-            absolute.add(a.durations[i] + a.errors[i], a.durations[i], a.lamps[i]);
+        absoluteSleeps(absolute, std::vector<int>(1000, 1));
         relativeSleeps(relative, std::vector<int>(1000, 1));
     }
     const auto perSecond = [](const Phases& p) {
@@ -369,7 +377,7 @@ void fast() {
                ">= 990, each within 1% of 1 ms", rate >= 990 && within);
     bench::row("Reference, same run: absolute clock_nanosleep (TIMER_ABSTIME) 1 ms apart",
                format("%.1f", perSecond(absolute)) + " / " + lengthsText(absolute), "", true);
-    bench::row("Reference, same run: back-to-back relative 1 ms clock_nanosleep",
+    bench::row("Second reference, same run: back-to-back relative 1 ms clock_nanosleep",
                format("%.1f", perSecond(relative)) + " / " + lengthsText(relative), "", true);
     bench::row("Fast cycling phase error (median / p99 / max of absolute error, ms): program",
                spreadText(absoluteSpread(program.errors)), "", true);
@@ -398,6 +406,56 @@ void fast() {
                format("%.3f", bench::quantile(stops, 0.5)) + " / " +
                    format("%.3f", bench::maximum(stops)),
                "<= 20", bench::maximum(stops) <= 20);
+}
+
+// A long text pasted into a box: how long the paste holds the window (the
+// box takes the text and shows it), and what each tick that enters the box's
+// phase costs afterwards. The text is a duration of 10 s with leading zeros,
+// which converts; the ticks are delivered by hand, timed one by one.
+void paste() {
+    Rig rig;
+    rig.setDurations({10000, 10000, 10000});
+    QLineEdit* box = rig.button()->window()->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* green = rig.button()->window()->findChild<runtime::LampWidget*>("Picture1");
+    for (const int length : {2, 100 * 1024, 1024 * 1024}) {
+        const QString text = length == 2 ? QStringLiteral("10")
+                                         : QString(length - 5, u'0') + QStringLiteral("10000");
+        QGuiApplication::clipboard()->setText(text);
+        QCoreApplication::processEvents();
+        std::vector<double> pastes;
+        for (int sample = 0; sample < 5; ++sample) {
+            box->setFocus();
+            box->selectAll();
+            const auto before = Clock::now();
+            box->paste();
+            box->repaint();
+            QCoreApplication::processEvents();
+            pastes.push_back(bench::milliseconds(Clock::now() - before));
+        }
+        QTest::mouseClick(green, Qt::LeftButton);
+        rig.click();
+        std::vector<double> ticks;
+        for (int tick = 0; tick < 90; ++tick) {
+            const auto before = Clock::now();
+            rig.timer1().deliverTick();
+            const double took = bench::milliseconds(Clock::now() - before);
+            if (green->backColor() != Qt::black)
+                ticks.push_back(took);
+            QCoreApplication::processEvents();
+        }
+        rig.click();
+        const std::string what =
+            length == 2 ? std::string("2 characters") : std::to_string(length / 1024) + " KiB";
+        bench::row("A duration of " + what +
+                       " pasted into a box: the paste, shown (median / max of 5, ms) / each "
+                       "tick entering its phase afterwards (median / max of " +
+                       std::to_string(ticks.size()) + ", ms)",
+                   format("%.3f", bench::quantile(pastes, 0.5)) + " / " +
+                       format("%.3f", bench::maximum(pastes)) + " / " +
+                       format("%.4f", bench::quantile(ticks, 0.5)) + " / " +
+                       format("%.4f", bench::maximum(ticks)),
+                   "", true);
+    }
 }
 
 // The slope of y over x that outliers do not sway (Theil-Sen): the median
@@ -465,7 +523,7 @@ void soak(long ticks, double minutes) {
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: signal_bench phases|idle|fast|soak [TICKS [MINUTES]]\n");
+        std::fprintf(stderr, "usage: signal_bench phases|idle|fast|paste|soak [TICKS [MINUTES]]\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -481,6 +539,8 @@ int main(int argc, char* argv[]) {
         idle();
     else if (mode == "fast")
         fast();
+    else if (mode == "paste")
+        paste();
     else if (mode == "soak")
         soak(argc > 2 ? std::atol(argv[2]) : 100000, argc > 3 ? std::atof(argv[3]) : 10);
     else {

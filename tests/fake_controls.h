@@ -11,7 +11,9 @@
 #include "runtime/runtime_error.h"
 #include "signal/form1.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,10 +76,13 @@ class FakeTextBox final : public runtime::TextBox {
         log_.record(name_, "Enabled=" + boolText(e));
         enabled = e;
     }
+    std::optional<std::uint64_t> revision() const override { return revisionCount; }
 
     OperationLog& log_;
     std::string name_;
     std::string contents;
+    // What revision() answers; nothing, as a box that cannot tell.
+    std::optional<std::uint64_t> revisionCount;
     bool enabled = true;
 };
 

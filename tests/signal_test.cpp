@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -215,6 +216,48 @@ TEST(Form1, EditedDurationsTakeEffectWhenTheirPhaseBegins) {
     EXPECT_EQ(f.timer1.interval, 700);
     f.form.Timer1_Timer();
     EXPECT_EQ(f.timer1.interval, 900);
+}
+
+// A box that tells its revision is read once per change of its text; one
+// that cannot tell is read at every phase. A refused value read earlier is
+// still reported with the box's text.
+TEST(Form1, ABoxIsReadAgainOnlyWhenItsTextChanged) {
+    const auto reads = [](const OperationLog& log) {
+        return std::count(log.lines.begin(), log.lines.end(), "Text2.Text");
+    };
+    FakeForm f;
+    f.text2.revisionCount = 1;
+    f.arrange(1, true);
+    for (int round = 0; round < 3; ++round)
+        for (int tick = 0; tick < 3; ++tick)
+            f.form.Timer1_Timer();
+    EXPECT_EQ(reads(f.log), 1);
+    EXPECT_EQ(f.timer1.interval, 3000); // back at green
+
+    f.text2.contents = "-5";
+    f.text2.revisionCount = 2;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        f.arrange(1, true);
+        try {
+            f.form.Timer1_Timer();
+            ADD_FAILURE() << "no run-time error";
+        } catch (const signal::HandlerFailure& error) {
+            EXPECT_EQ(error.kind(), runtime::ErrorKind::InvalidPropertyValue);
+            EXPECT_EQ(error.typed(), "-5");
+        }
+    }
+
+    f.text2.contents = "250";
+    f.text2.revisionCount = 3;
+    f.arrange(1, true);
+    f.form.Timer1_Timer();
+    EXPECT_EQ(f.timer1.interval, 250);
+
+    FakeForm untold;
+    untold.arrange(1, true);
+    for (int tick = 0; tick < 6; ++tick)
+        untold.form.Timer1_Timer();
+    EXPECT_EQ(reads(untold.log), 2);
 }
 
 struct BadDuration {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -771,6 +772,48 @@ TEST_F(WindowTest, AFailedStartIsReportedAndLeavesTheSignalStopped) {
 
 namespace ostavrin::testing {
 namespace {
+
+// A duration is converted once per change of its box, so each way the text
+// can change must be seen: every phase uses what the box holds by then.
+TEST_F(WindowTest, EachWayOfChangingABoxIsUsedByItsNextPhase) {
+    auto* edit = control<QLineEdit>("Text2");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"typed", [&] { type("Text2", "250"); }},
+        {"pasted",
+         [&] {
+             click("Text2");
+             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+             QApplication::clipboard()->setText("0040");
+             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"undone", [&] { QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); }},
+        {"set by the program", [&] { edit->setText("75"); }},
+        {"a character deleted",
+         [&] {
+             click("Text2");
+             QTest::keyClick(edit, Qt::Key_End);
+             QTest::keyClick(edit, Qt::Key_Backspace);
+         }},
+    };
+    const int expected[] = {250, 40, 250, 75, 7};
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(changes[i].first);
+        changes[i].second();
+        QApplication::processEvents();
+        click("Picture1");
+        click("Command1");
+        // Twice through yellow: the first reads the box, the second its
+        // unchanged value.
+        for (int round = 0; round < 2; ++round) {
+            timer1().deliverTick();
+            ASSERT_EQ(renderedLight(), Lit::Yellow);
+            EXPECT_EQ(timer1().interval(), expected[i]);
+            timer1().deliverTick();
+            timer1().deliverTick();
+        }
+        click("Command1");
+    }
+}
 
 // Pasted and typed extremes: each is reported when its phase begins, and no
 // box loses a character of what it holds.

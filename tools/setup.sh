@@ -3,15 +3,16 @@
 # SPDX-License-Identifier: MIT
 
 # Installs the Debian packages a task needs, only those that are missing.
-# usage: tools/setup.sh build|windows|test|orca
+# usage: tools/setup.sh build|windows|test|orca|bench
 #   build    the Linux program; windows: Ostavrin.exe; test: both, and what the tests run;
-#   orca     the Linux program and what tools/orca-transcript.sh runs it with
+#   orca     the Linux program and what tools/orca-transcript.sh runs it with;
+#   bench    the Linux program and what bench/run watches its window with
 set -euo pipefail
 
 # qt6-wayland: the program runs on Wayland as well as on X11. fonts-noto-core:
 # reports quote whatever was typed, in any common script.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgtest-dev fonts-dejavu-core fonts-noto-core)
-test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev desktop-file-utils appstream man-db
+test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev desktop-file-utils appstream man-db
     binutils-mingw-w64-x86-64 clang libclang-rt-14-dev weston appstream-compose
     dpkg-dev debhelper fakeroot lintian debootstrap reuse clang-format-14 git
     at-spi2-core python3-pyatspi dbus-daemon)
@@ -19,6 +20,9 @@ test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev desktop-file-utils 
 windows_packages=(cmake ninja-build libgtest-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64)
 # Running it: Wine (its 32-bit half needs the i386 architecture) and a window manager.
 wine_packages=(wine wine32:i386 wine64 openbox)
+# The on-screen benchmark: a private X server, its damage reports and test
+# input for the window watcher, and a Wayland compositor.
+bench_packages=(xvfb xdotool libx11-dev libxdamage-dev libxtst-dev weston)
 # The Orca screen reader on a private desktop.
 orca_packages=(orca xvfb xdotool at-spi2-core dbus-daemon)
 
@@ -27,8 +31,9 @@ build) wanted=("${build_packages[@]}") ;;
 windows) wanted=("${windows_packages[@]}") ;;
 test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${wine_packages[@]}") ;;
 orca) wanted=("${build_packages[@]}" "${orca_packages[@]}") ;;
+bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
 *)
-    echo "usage: $0 build|windows|test|orca" >&2
+    echo "usage: $0 build|windows|test|orca|bench" >&2
     exit 2
     ;;
 esac

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ class TextBox {
     virtual ~TextBox() = default;
     virtual std::string text() const = 0;
     virtual void setEnabled(bool enabled) = 0;
+    // A count that moves on with every change of the text, so that a value
+    // read from an unchanged text can be used again without reading it;
+    // nothing where the box cannot tell.
+    virtual std::optional<std::uint64_t> revision() const { return std::nullopt; }
 };
 
 class CommandButton {

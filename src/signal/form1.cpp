@@ -25,13 +25,24 @@ void Form1::show(const Phase& phase) {
 
 void Form1::enter(const Phase& phase) {
     show(phase);
-    const std::string text = controls_.boxes[phase.durationBox.value]->text();
+    const runtime::TextBox& box = *controls_.boxes[phase.durationBox.value];
+    std::optional<ReadDuration>& read = durations_[phase.durationBox.value];
+    const std::optional<std::uint64_t> revision = box.revision();
+    const bool unchanged = revision && read && read->revision == *revision;
+    const std::string text = unchanged ? std::string() : box.text();
     try {
-        controls_.timer1->setInterval(runtime::textToInt32(text));
+        std::int32_t milliseconds = unchanged ? read->milliseconds : 0;
+        if (!unchanged) {
+            read.reset();
+            milliseconds = runtime::textToInt32(text);
+            if (revision)
+                read = ReadDuration{*revision, milliseconds};
+        }
+        controls_.timer1->setInterval(milliseconds);
     } catch (const runtime::RuntimeError& error) {
         // Say which box the refused duration came from and what it held;
         // the error still ends the handler.
-        throw HandlerFailure(error, phase.durationBox, text, false);
+        throw HandlerFailure(error, phase.durationBox, unchanged ? box.text() : text, false);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace ostavrin::signal {
 
@@ -60,6 +61,13 @@ class Form1 {
 
     Form1Controls controls_;
     std::int16_t lightState_ = 0;
+    // Each box's last duration and the revision of the text it was read
+    // from: a long text is converted once, not at every phase.
+    struct ReadDuration {
+        std::uint64_t revision;
+        std::int32_t milliseconds;
+    };
+    std::array<std::optional<ReadDuration>, 3> durations_;
 };
 
 } // namespace ostavrin::signal

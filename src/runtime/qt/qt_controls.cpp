@@ -44,7 +44,12 @@ void QtPictureBox::setFocus() {
     widget("SetFocus").setFocus(Qt::OtherFocusReason);
 }
 
-QtTextBox::QtTextBox(QLineEdit* widget) : QtControl(widget) {}
+QtTextBox::QtTextBox(QLineEdit* widget)
+    : QtControl(widget),
+      counting_(QObject::connect(widget, &QLineEdit::textChanged, [this] { ++revision_; })) {}
+QtTextBox::~QtTextBox() {
+    QObject::disconnect(counting_);
+}
 std::string QtTextBox::text() const {
     return widget("Text").text().toStdString();
 }

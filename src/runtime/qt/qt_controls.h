@@ -7,8 +7,11 @@
 #include "runtime/controls.h"
 
 #include <QColor>
+#include <QObject>
 #include <QPointer>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class QLineEdit;
@@ -47,8 +50,17 @@ class QtPictureBox final : public PictureBox, QtControl<LampWidget> {
 class QtTextBox final : public TextBox, QtControl<QLineEdit> {
   public:
     explicit QtTextBox(QLineEdit* widget);
+    ~QtTextBox() override;
+    QtTextBox(const QtTextBox&) = delete;
+    QtTextBox& operator=(const QtTextBox&) = delete;
     std::string text() const override;
     void setEnabled(bool enabled) override;
+    // Counts the box's text changes, however made.
+    std::optional<std::uint64_t> revision() const override { return revision_; }
+
+  private:
+    std::uint64_t revision_ = 0;
+    QMetaObject::Connection counting_;
 };
 
 class QtCommandButton final : public CommandButton, QtControl<QPushButton> {

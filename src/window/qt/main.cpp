@@ -62,6 +62,16 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(qs(ApplicationVersion));
     QApplication::setDesktopFileName(qs(DesktopFileId));
 
+#ifdef __linux__
+    // On X11 the toolkit hands each frame to the X server through shared
+    // memory and waits for the server's completion event before the next
+    // one: two more wake-ups per lamp change, and a lamp that reaches the
+    // screen later. The window's frames are small; sending their pixels with
+    // the request costs less. Only when the user has not chosen.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+#endif
+
     // The toolkit sees the options only: none after "--".
     const std::size_t options = toolkitArgumentCount(arguments);
     int toolkitArgc = static_cast<int>(options);

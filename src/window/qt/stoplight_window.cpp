@@ -8,6 +8,8 @@
 #include "runtime/qt/lamp_widget.h"
 #include "window/layout.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -66,14 +68,19 @@ void StoplightWindow::buildControls() {
         QWidget* widget = nullptr;
         switch (row.kind) {
         case ControlKind::Timer:
-            timer1_ =
-                new runtime::QtTimer(this, std::string(row.name), [this] { session_->tick(); });
+            timer1_ = new runtime::QtTimer(this, std::string(row.name), [this] {
+                session_->tick();
+                showNow();
+            });
             continue;
         case ControlKind::CommandButton: {
             auto* button = new runtime::ButtonWidget(qs(withAccessKey(row.text)), this);
             fitCaptions(*button, pixelRect(row).size());
             command1_ = std::make_unique<runtime::QtCommandButton>(button);
-            connect(button, &QPushButton::clicked, &wiring_, [this] { session_->press(); });
+            connect(button, &QPushButton::clicked, &wiring_, [this] {
+                session_->press();
+                showNow();
+            });
             widget = button;
             break;
         }
@@ -97,8 +104,10 @@ void StoplightWindow::buildControls() {
             } else {
                 housing = lamp;
             }
-            connect(lamp, &runtime::LampWidget::focusGained, &wiring_,
-                    [this, i] { session_->gotFocus(i); });
+            connect(lamp, &runtime::LampWidget::focusGained, &wiring_, [this, i] {
+                session_->gotFocus(i);
+                showNow();
+            });
             widget = lamp;
             break;
         }
@@ -164,7 +173,15 @@ void StoplightWindow::focusAndSelect(signal::BoxIndex box) {
     edit->selectAll();
 }
 
+void StoplightWindow::showNow() {
+    // The lamps' new colours go to the screen as soon as a handler has set
+    // them, in one frame, rather than when the event loop next gets to them.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+}
+
 void StoplightWindow::announce(std::string_view text) {
+    // What is told follows what is shown.
+    showNow();
     announcer_->announce(qs(text));
 }
 

@@ -35,6 +35,8 @@ class StoplightWindow : public QWidget, public Frontend {
 
   private:
     void buildControls();
+    // Paints what the last handler changed now.
+    void showNow();
 
     // Frontend
     void post(Task task) override;
