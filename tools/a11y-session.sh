@@ -49,5 +49,13 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 "$launcher" --launch-immediately >"$OSTAVRIN_SESSION_DIR/bus.log" 2>&1 &
 pids+=($!)
+# A program started before the accessibility bus answers may never join
+# it: wait until the bus tells its address (30 s at most, for a loaded
+# machine).
+for _ in $(seq 300); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        2>/dev/null | grep -q 'unix:' && break
+    sleep 0.1
+done
 
 "$@"

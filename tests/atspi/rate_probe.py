@@ -32,7 +32,8 @@ def xdotool(*args):
 
 def find_frame():
     desktop = pyatspi.Registry.getDesktop(0)
-    deadline = time.monotonic() + 15
+    # A sanitized build on a loaded machine takes its time to start.
+    deadline = time.monotonic() + 30
     while time.monotonic() < deadline:
         for app in desktop:
             if app is None or app.name != "Ostavrin":
