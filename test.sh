@@ -34,7 +34,9 @@ tools/build.sh default "$werror"
 ctest --preset default --parallel "$jobs"
 
 tools/build.sh sanitize "$werror"
-ctest --preset sanitize --parallel "$jobs"
+# Orca listens for a minute; once, over the default build, is enough.
+ctest --preset sanitize --parallel "$jobs" --exclude-regex '^orca$'
+
 
 # The conversion fuzzer, built with clang and libFuzzer, with the signal
 # logic's tests built by the same compiler.

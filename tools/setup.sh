@@ -15,7 +15,7 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgtest-dev font
 test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev desktop-file-utils appstream man-db
     binutils-mingw-w64-x86-64 clang libclang-rt-14-dev weston appstream-compose
     dpkg-dev debhelper fakeroot lintian debootstrap reuse clang-format-14 git
-    at-spi2-core python3-pyatspi dbus-daemon)
+    at-spi2-core python3-pyatspi dbus-daemon orca)
 # Ostavrin.exe: the MinGW-w64 compilers (GoogleTest is built from libgtest-dev's sources).
 windows_packages=(cmake ninja-build libgtest-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64)
 # Running it: Wine (its 32-bit half needs the i386 architecture) and a window manager.
