@@ -22,7 +22,10 @@ xvfb_start() {
     local screen=$1 log=$2 fd display='' size _
     shift 2
     exec {fd}<> <(:)
-    "${xvfb_in[@]}" Xvfb -displayfd "$fd" -screen 0 "$screen" -nolisten tcp "$@" >"$log" 2>&1 &
+    # -noreset: an X server resets when its last client leaves, and a client
+    # that connects meanwhile (the program, just after the check below) is
+    # refused.
+    "${xvfb_in[@]}" Xvfb -displayfd "$fd" -screen 0 "$screen" -nolisten tcp -noreset "$@" >"$log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 300); do
         read -r -t 0.1 -u "$fd" display || true
