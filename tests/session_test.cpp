@@ -43,7 +43,7 @@ class FakeFrontend final : public Frontend {
     void announce(std::string_view text) override {
         told.push_back("announce: " + std::string(text));
     }
-    void showLampState(signal::LampIndex lamp, std::string_view description) override {
+    void showLampState(signal::LampIndex lamp, bool, std::string_view description) override {
         lamps.push_back(std::to_string(lamp) + " " + std::string(description));
     }
     void showStatus(std::string_view text) override { status = text; }

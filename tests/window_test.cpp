@@ -178,9 +178,9 @@ std::pair<int, int> inkColumns(const QImage& image, QRect area) {
     return {first, last + 1};
 }
 
-// How wide the ink of `text` is when drawn whole, unclipped, in `font`; an
-// '&' marks an access key, drawn underlined.
-int wholeInkWidth(const QFont& font, const QString& text, qreal scale) {
+// `text` drawn whole, unclipped, in `font`; an '&' marks an access key,
+// drawn underlined.
+QImage drawnWhole(const QFont& font, const QString& text, qreal scale) {
     QImage image(QSize(800, 100) * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
@@ -189,6 +189,12 @@ int wholeInkWidth(const QFont& font, const QString& text, qreal scale) {
     painter.setPen(Qt::black);
     painter.drawText(QRect(50, 20, 700, 60), Qt::TextShowMnemonic, text);
     painter.end();
+    return image;
+}
+
+// How wide its ink is.
+int wholeInkWidth(const QFont& font, const QString& text, qreal scale) {
+    const QImage image = drawnWhole(font, text, scale);
     const auto [first, end] = inkColumns(image, image.rect());
     return end - first;
 }
@@ -240,15 +246,9 @@ std::pair<int, int> inkRows(const QImage& image, QRect area) {
     return inkColumns(turned, turned.rect());
 }
 
+// How tall the ink of `text` is when drawn whole in `font`.
 int wholeInkHeight(const QFont& font, const QString& text, qreal scale) {
-    QImage image(QSize(800, 100) * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(50, 60), text);
-    painter.end();
+    const QImage image = drawnWhole(font, text, scale);
     const auto [first, end] = inkRows(image, image.rect());
     return end - first;
 }

@@ -11,6 +11,7 @@
 #   wine_prefix_stop           # ends the prefix's wineserver and every program on it
 #   wine_display_start DIR     # a private X display (Xvfb) with a window manager (openbox)
 #   wine_display_stop          # ends them
+#   wine_test_stop PID DIR     # ends a test's program, its prefix's programs and its display
 # The first Wine program of a prefix (wine_set_dpi's included) starts the
 # prefix's desktop on the display it was given: set DISPLAY before it.
 # The shared prefix lives in a build folder, never in the source tree:
@@ -130,4 +131,18 @@ wine_display_stop() {
     fi
     wine_wm_pid=
     xvfb_stop
+}
+
+# What a test's EXIT trap runs: ends the program PID (if any), whatever runs
+# on the private prefix in DIR/prefix, the window manager and the X server,
+# each whether or not the step before it worked.
+# usage: wine_test_stop PID DIR
+wine_test_stop() {
+    if [[ -n $1 ]]; then
+        kill "$1" 2>/dev/null || true
+        wait "$1" 2>/dev/null || true
+    fi
+    if [[ $WINEPREFIX == "$2/prefix" ]]; then wine_prefix_stop; fi
+    wine_display_stop
+    rm -rf "$2/prefix"
 }

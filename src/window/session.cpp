@@ -16,10 +16,6 @@ namespace {
 constexpr std::string_view StartedAnnouncement = "Signal started";
 constexpr std::string_view StoppedAnnouncement = "Signal stopped";
 
-constexpr std::string_view lampDescription(runtime::Colour colour) {
-    return colour == signal::LampOff ? "Off" : "Lit";
-}
-
 } // namespace
 
 // The lamps and the timer as the signal logic writes them, seen on the way:
@@ -256,10 +252,11 @@ void Session::stateChanged() {
 void Session::flushState() {
     lastStateUpdate_ = frontend_.now();
     for (signal::LampIndex lamp = 0; lamp < observed_->lamps.size(); ++lamp) {
-        const std::string_view description = lampDescription(observed_->lamps[lamp].colour());
+        const bool lit = observed_->lamps[lamp].colour() != signal::LampOff;
+        const std::string_view description = lit ? "Lit" : "Off";
         if (shownLamps_[lamp] != description) {
             shownLamps_[lamp] = description;
-            frontend_.showLampState(lamp, description);
+            frontend_.showLampState(lamp, lit, description);
         }
     }
     if (std::string status = statusText(); status != shownStatus_) {

@@ -44,9 +44,9 @@ class Frontend {
     virtual void focusAndSelect(signal::BoxIndex box) = 0;
     // Tells a screen reader user what just happened.
     virtual void announce(std::string_view text) = 0;
-    // What a screen reader reads of a lamp ("Lit" or "Off") and of the
-    // window's status area.
-    virtual void showLampState(signal::LampIndex lamp, std::string_view description) = 0;
+    // What a screen reader reads of a lamp (lit: the checked one of the
+    // three; its description "Lit" or "Off") and of the window's status area.
+    virtual void showLampState(signal::LampIndex lamp, bool lit, std::string_view description) = 0;
     virtual void showStatus(std::string_view text) = 0;
 };
 

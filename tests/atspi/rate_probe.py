@@ -15,7 +15,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-CAPTION = "Brannok's Stoplight"
+from probe import CAPTION, find_frame, xdotool
+
 SECONDS = 2.0
 MOST_ANNOUNCEMENTS_A_SECOND = 10
 MOST_DESCRIPTIONS_A_SECOND = 20
@@ -24,25 +25,6 @@ MOST_DESCRIPTIONS_A_SECOND = 20
 def fail(message):
     print("atspi-rate: FAIL: " + message, file=sys.stderr)
     sys.exit(1)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True, timeout=10)
-
-
-def find_frame():
-    desktop = pyatspi.Registry.getDesktop(0)
-    # A sanitized build on a loaded machine takes its time to start.
-    deadline = time.monotonic() + 30
-    while time.monotonic() < deadline:
-        for app in desktop:
-            if app is None or app.name != "Ostavrin":
-                continue
-            for child in app:
-                if child is not None and child.name == CAPTION:
-                    return child
-        time.sleep(0.1)
-    return None
 
 
 class Listener:

@@ -33,14 +33,7 @@ source "$here/../../tools/wine-env.sh"
 # shellcheck source=SCRIPTDIR/../e2e/program_exit.sh
 source "$here/../e2e/program_exit.sh"
 app_pid=
-cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    [[ $WINEPREFIX == "$work/prefix" ]] && wine_prefix_stop
-    wine_display_stop
-    rm -rf "$work/prefix"
-    return 0
-}
-trap cleanup EXIT
+trap 'wine_test_stop "$app_pid" "$work"' EXIT
 wine_display_start "$work" || fail "no X display"
 wine_prefix_clone "$work/prefix" || fail "no Wine prefix"
 wine_set_dpi 96 || fail "cannot set the density"

@@ -44,16 +44,7 @@ source "$here/../e2e/program_exit.sh"
 app_pid=
 # Every step runs, whichever fails: the program, whatever runs on the
 # prefix, the window manager and the X server all end.
-cleanup() {
-    if [[ -n $app_pid ]]; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-    fi
-    if [[ $WINEPREFIX == "$work/prefix" ]]; then wine_prefix_stop; fi
-    wine_display_stop
-    rm -rf "$work/prefix"
-}
-trap cleanup EXIT
+trap 'wine_test_stop "$app_pid" "$work"' EXIT
 
 # A display of our own, then a private prefix at our density: its first
 # program starts the prefix's desktop on that display.

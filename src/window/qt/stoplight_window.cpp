@@ -185,10 +185,10 @@ void StoplightWindow::announce(std::string_view text) {
     announcer_->announce(qs(text));
 }
 
-void StoplightWindow::showLampState(signal::LampIndex lamp, std::string_view description) {
+void StoplightWindow::showLampState(signal::LampIndex lamp, bool lit, std::string_view) {
     // A screen reader hears a lit lamp as the checked one of its group; a
     // description saying so as well would be spoken twice.
-    lampWidgets_.at(lamp)->setChecked(description == "Lit");
+    lampWidgets_.at(lamp)->setChecked(lit);
 }
 
 void StoplightWindow::showStatus(std::string_view text) {

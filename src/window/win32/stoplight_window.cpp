@@ -605,10 +605,11 @@ void StoplightWindow::announce(std::string_view text) {
     accessibility_.announce(toUtf16(text));
 }
 
-void StoplightWindow::showLampState(signal::LampIndex lamp, std::string_view description) {
+void StoplightWindow::showLampState(signal::LampIndex lamp, bool lit,
+                                    std::string_view description) {
     HWND window = lampWindows_.at(lamp);
     accessibility_.setDescription(window, toUtf16(description));
-    accessibility_.setChecked(window, runtime::lampColour(window) != signal::LampOff);
+    accessibility_.setChecked(window, lit);
 }
 
 void StoplightWindow::showStatus(std::string_view text) {

@@ -57,7 +57,7 @@ class StoplightWindow final : public Frontend {
     void showReport(const ReportView& report, Task dismissed) override;
     void focusAndSelect(signal::BoxIndex box) override;
     void announce(std::string_view text) override;
-    void showLampState(signal::LampIndex lamp, std::string_view description) override;
+    void showLampState(signal::LampIndex lamp, bool lit, std::string_view description) override;
     void showStatus(std::string_view text) override;
 
     runtime::Accessibility accessibility_;
