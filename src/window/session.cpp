@@ -299,17 +299,19 @@ ScreenPoint reportPlace(ScreenRect client, int dpi, ScreenRect frame, int report
 
 namespace {
 
+bool fitsAt(double points, TextExtent available, std::string_view text, const Measure& measure) {
+    const TextExtent extent = measure(text, points);
+    return extent.width <= available.width && extent.height <= available.height;
+}
+
 // The largest size, in half points from `base` down, at which each of
 // `texts` fits in `available` pixels; `smallest` if none larger does.
 double fitted(double base, double smallest, TextExtent available,
               const std::vector<std::string>& texts, const Measure& measure) {
     const auto fits = [&](double points) {
-        for (const std::string& text : texts) {
-            const TextExtent extent = measure(text, points);
-            if (extent.width > available.width || extent.height > available.height)
-                return false;
-        }
-        return true;
+        return std::all_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            return fitsAt(points, available, text, measure);
+        });
     };
     if (base <= smallest || fits(base))
         return base;
@@ -358,11 +360,16 @@ double captionPoints(double base, TextExtent available, const Measure& measure) 
 
 double durationPoints(double base, TextExtent available, std::string_view text,
                       const Measure& measure) {
-    const double floor = fitted(base, Smallest, available, longestDurations(), measure);
     // A text longer than any accepted duration is not measured: however
     // long, it is shown at the floor and scrolls.
     constexpr std::size_t Longest = 32;
-    if (floor >= base || text.size() > Longest)
+    const bool measured = text.size() <= Longest;
+    // The usual case, a duration that fits at the user's size, takes one
+    // measurement: the floor below is never above that size.
+    if (measured && fitsAt(base, available, text, measure))
+        return base;
+    const double floor = fitted(base, Smallest, available, longestDurations(), measure);
+    if (floor >= base || !measured)
         return floor;
     return std::max(floor, fitted(base, floor, available, {std::string(text)}, measure));
 }

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace ostavrin::window::win32 {
@@ -94,6 +96,16 @@ int pixels(int twips, UINT dpi) {
     return toPixels(twips, static_cast<int>(dpi));
 }
 
+// The whole window's size, title bar and frame with the client area.
+SIZE frameSize(UINT dpi) {
+    RECT frame{0, 0, pixels(Form1Window.clientWidth, dpi), pixels(Form1Window.clientHeight, dpi)};
+    if (const auto adjust = dpiFunctions().adjustWindowRectExForDpi)
+        adjust(&frame, WindowStyle, FALSE, 0, dpi);
+    else
+        AdjustWindowRectEx(&frame, WindowStyle, FALSE, 0);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
 // The system's message font, at the window's density.
 LOGFONTW messageFont(UINT dpi) {
     NONCLIENTMETRICSW metrics{};
@@ -113,29 +125,68 @@ LOGFONTW messageFont(UINT dpi) {
 double pointsOf(const LOGFONTW& font, UINT dpi) {
     return std::abs(font.lfHeight) * 72.0 / dpi;
 }
+LONG heightAt(double points, UINT dpi) {
+    return -static_cast<LONG>(std::lround(points * dpi / 72.0));
+}
 runtime::UniqueFont fontAt(LOGFONTW font, double points, UINT dpi) {
-    font.lfHeight = -static_cast<LONG>(std::lround(points * dpi / 72.0));
+    font.lfHeight = heightAt(points, dpi);
     return runtime::UniqueFont(CreateFontIndirectW(&font));
 }
 
-// How wide text is drawn in the message font at a size in points.
-Measure measureWith(const LOGFONTW& font, UINT dpi) {
-    return [font, dpi](std::string_view text, double points) {
-        const runtime::UniqueFont sized = fontAt(font, points, dpi);
-        const std::wstring wide = toUtf16(text);
-        HDC dc = GetDC(nullptr);
-        HGDIOBJ previous = SelectObject(dc, sized.get());
-        SIZE size{};
-        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-        // An edit control's line is as tall as the font's cells.
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        SelectObject(dc, previous);
-        ReleaseDC(nullptr, dc);
-        return TextExtent{static_cast<int>(size.cx),
-                          static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading)};
-    };
-}
+// How wide and tall text is drawn in the message font at a size in points.
+// Fitting asks for the same few sizes and texts again and again (each box
+// the same longest durations), so one memory device context serves a whole
+// layout, each size's font is made once and each answer is kept.
+class TextMeasurer {
+  public:
+    TextMeasurer(const LOGFONTW& font, UINT dpi)
+        : font_(font), dpi_(dpi), dc_(CreateCompatibleDC(nullptr)) {}
+    TextMeasurer(const TextMeasurer&) = delete;
+    TextMeasurer& operator=(const TextMeasurer&) = delete;
+    ~TextMeasurer() {
+        if (dc_ != nullptr) {
+            SelectObject(dc_, original_);
+            DeleteDC(dc_);
+        }
+    }
+
+    Measure measure() {
+        return [this](std::string_view text, double points) { return extent(text, points); };
+    }
+
+  private:
+    TextExtent extent(std::string_view text, double points) {
+        auto key = std::make_pair(std::string(text), points);
+        if (const auto known = extents_.find(key); known != extents_.end())
+            return known->second;
+        TextExtent found{};
+        if (dc_ != nullptr) {
+            auto& sized = fonts_[points];
+            if (!sized)
+                sized = fontAt(font_, points, dpi_);
+            HGDIOBJ previous = SelectObject(dc_, sized.get());
+            if (original_ == nullptr)
+                original_ = previous;
+            const std::wstring wide = toUtf16(text);
+            SIZE size{};
+            GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
+            // An edit control's line is as tall as the font's cells.
+            TEXTMETRICW metrics{};
+            GetTextMetricsW(dc_, &metrics);
+            found = {static_cast<int>(size.cx),
+                     static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading)};
+        }
+        extents_.emplace(std::move(key), found);
+        return found;
+    }
+
+    LOGFONTW font_;
+    UINT dpi_;
+    HDC dc_;
+    HGDIOBJ original_ = nullptr;
+    std::map<double, runtime::UniqueFont> fonts_;
+    std::map<std::pair<std::string, double>, TextExtent> extents_;
+};
 
 // Where an edit control draws its text, in pixels: inside its frame and
 // margins, less one for the caret.
@@ -176,10 +227,16 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 StoplightWindow::StoplightWindow(HINSTANCE instance) {
     registerWindowClass(instance, &StoplightWindow::windowProc);
-    // Made hidden, then sized for its density and filled; the caller shows it.
+    // Made hidden, at its size and with its controls in place for the density
+    // a new window nearly always gets, so that the first frame waits for no
+    // second layout; the caller shows it.
+    dpi_ = systemDpi();
+    const LOGFONTW message = messageFont(dpi_);
+    font_.reset(CreateFontIndirectW(&message));
+    const SIZE size = frameSize(dpi_);
     CreateWindowExW(0, WindowClassName, toUtf16(Form1Window.caption).c_str(), WindowStyle,
-                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                    instance, this);
+                    CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance,
+                    this);
     if (window_ == nullptr)
         fail("cannot create the window");
     createControls(instance);
@@ -218,7 +275,8 @@ void StoplightWindow::createControls(HINSTANCE instance) {
             text = withAccessKey(row.text);
         }
         HWND control = CreateWindowExW(
-            extendedStyle, windowClass, toUtf16(text).c_str(), style, 0, 0, 0, 0, window_,
+            extendedStyle, windowClass, toUtf16(text).c_str(), style, pixels(row.left, dpi_),
+            pixels(row.top, dpi_), pixels(row.width, dpi_), pixels(row.height, dpi_), window_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(i))), instance, nullptr);
         if (control == nullptr)
             fail("cannot create a control");
@@ -240,6 +298,8 @@ void StoplightWindow::createControls(HINSTANCE instance) {
             // A box takes whatever is typed or pasted, whole; the text is
             // judged only when its phase begins.
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+            // In the font it is measured in, before its line is centred.
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
             boxes_.at(row.phase.value()) =
                 std::make_unique<runtime::Win32TextBox>(control, std::move(name));
             boxWindows_.at(row.phase.value()) = control;
@@ -316,56 +376,75 @@ void StoplightWindow::addToolTips() {
 }
 
 void StoplightWindow::applyLayout(UINT dpi) {
+    // The controls and the frame are already in place for the density they
+    // were made or last laid out at.
+    const bool moved = dpi != dpi_;
     dpi_ = dpi;
     const LOGFONTW message = messageFont(dpi);
-    runtime::UniqueFont font(CreateFontIndirectW(&message));
+    // The message font depends on the density alone.
+    runtime::UniqueFont font(moved ? CreateFontIndirectW(&message) : nullptr);
     runtime::UniqueFont buttonFont;
+    TextMeasurer measurer(message, dpi);
     for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
         HWND control = controls_[i];
         if (control == nullptr)
             continue;
         const ControlRow& row = LayoutTable[i];
-        SetWindowPos(control, nullptr, pixels(row.left, dpi), pixels(row.top, dpi),
-                     pixels(row.width, dpi), pixels(row.height, dpi),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (moved)
+            SetWindowPos(control, nullptr, pixels(row.left, dpi), pixels(row.top, dpi),
+                         pixels(row.width, dpi), pixels(row.height, dpi),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
         if (row.kind == ControlKind::CommandButton) {
             // Its frame and padding take 4 pixels at 96 dpi on either side.
             buttonFont =
                 fontAt(message,
                        captionPoints(pointsOf(message, dpi),
                                      {pixels(row.width - 120, dpi), pixels(row.height - 120, dpi)},
-                                     measureWith(message, dpi)),
+                                     measurer.measure()),
                        dpi);
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont.get()), TRUE);
         }
     }
-    if (toolTips_ != nullptr)
+    if (toolTips_ != nullptr && font)
         SendMessageW(toolTips_, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-    // The controls have let go of the old fonts now.
-    font_ = std::move(font);
+    // The button and the tips have let go of their old fonts now; a box
+    // showing the old message font lets go of it when it is fitted again.
+    const runtime::UniqueFont oldFont = font ? std::exchange(font_, std::move(font)) : nullptr;
     buttonFont_ = std::move(buttonFont);
     for (std::size_t box = 0; box < boxWindows_.size(); ++box)
-        fitDurationText({box});
-
-    RECT frame{0, 0, pixels(Form1Window.clientWidth, dpi), pixels(Form1Window.clientHeight, dpi)};
-    if (const auto adjust = dpiFunctions().adjustWindowRectExForDpi)
-        adjust(&frame, WindowStyle, FALSE, 0, dpi);
-    else
-        AdjustWindowRectEx(&frame, WindowStyle, FALSE, 0);
-    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        fitDurationText({box}, measurer.measure());
+    if (moved) {
+        const SIZE size = frameSize(dpi);
+        SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void StoplightWindow::fitDurationText(signal::BoxIndex box) {
+    TextMeasurer measurer(messageFont(dpi_), dpi_);
+    fitDurationText(box, measurer.measure());
+}
+
+void StoplightWindow::fitDurationText(signal::BoxIndex box, const Measure& measure) {
     HWND edit = boxWindows_.at(box.value);
     const LOGFONTW message = messageFont(dpi_);
     // Measured in the message font, which the box has while it is measured.
-    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    const bool hadMessageFont =
+        reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)) == font_.get();
+    if (!hadMessageFont)
+        SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     // A text longer than any duration is shown at the smallest size, unmeasured.
     std::wstring text(64, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), 65)));
-    const double points = durationPoints(pointsOf(message, dpi_), textArea(edit),
-                                         runtime::toUtf8(text), measureWith(message, dpi_));
+    const double points =
+        durationPoints(pointsOf(message, dpi_), textArea(edit), runtime::toUtf8(text), measure);
+    if (heightAt(points, dpi_) == message.lfHeight) {
+        // The message font itself: a font is changed, and drawn, only when it must be.
+        if (!hadMessageFont)
+            InvalidateRect(edit, nullptr, TRUE);
+        boxFonts_.at(box.value).reset();
+        return;
+    }
     runtime::UniqueFont fitted = fontAt(message, points, dpi_);
     SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(fitted.get()), TRUE);
     boxFonts_.at(box.value) = std::move(fitted);

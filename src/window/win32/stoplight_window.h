@@ -46,6 +46,7 @@ class StoplightWindow final : public Frontend {
     void applyLayout(UINT dpi);
     // The box's text in the message font, or as little smaller as it needs.
     void fitDurationText(signal::BoxIndex box);
+    void fitDurationText(signal::BoxIndex box, const Measure& measure);
     void onCommand(int id, int code, HWND control);
     void restoreFocus();
     void runPosted();
