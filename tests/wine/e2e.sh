@@ -265,6 +265,51 @@ expect_lamp_rect Picture3
 say "Tab lit yellow, then red, each lamp in its place"
 
 if [[ $mode == full ]]; then
+    # The pointer resting. On the green box its tooltip shows, below the
+    # pointer (white on the screen where the window's grey and the black of
+    # the screen beyond it were), and goes when the pointer moves off it; the
+    # button's frame is blue while the pointer is on it, rested on or not,
+    # and grey again once the pointer moves off it.
+    read -r left top < <(xwininfo -id "$window" |
+        awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+    tip_white() { # white pixels on the screen in the 160x30 from 12 below the point
+        import -window root png:- | convert - -crop "160x30+$((left + $1))+$((top + $2 + 12))" \
+            +repage -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
+    }
+    read -r x y < <(centre Text1)
+    xdotool mousemove --window "$window" "$x" "$y"
+    for _ in $(seq 60); do
+        (($(tip_white "$x" "$y") > 200)) && break
+        sleep 0.05
+    done
+    (($(tip_white "$x" "$y") > 200)) || fail "no tooltip showed with the pointer resting on the green box"
+    xdotool mousemove --window "$window" "$(px 40)" "$(px 40)"
+    for _ in $(seq 40); do
+        (($(tip_white "$x" "$y") == 0)) && break
+        sleep 0.05
+    done
+    (($(tip_white "$x" "$y") == 0)) || fail "the green box's tooltip stayed after the pointer left the box"
+    read -r l t _ h <<<"${place[Command1]}"
+    frame() { # the colour of the button's left edge, after waiting up to 2 s for $1
+        for _ in $(seq 40); do
+            shot "button-$2"
+            [[ $(pixel "$l" $((t + h / 2))) == "$1" ]] && break
+            sleep 0.05
+        done
+        pixel "$l" $((t + h / 2))
+    }
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$window" $(centre Command1)
+    seen=$(frame 48,150,250 hot)
+    [[ $seen == 48,150,250 ]] || fail "the button's frame is $seen, not blue, under the pointer"
+    sleep 1
+    seen=$(frame 48,150,250 rested)
+    [[ $seen == 48,150,250 ]] || fail "the button's frame is $seen, not blue, with the pointer rested on it"
+    xdotool mousemove --window "$window" "$(px 40)" "$(px 40)"
+    seen=$(frame 174,174,174 left)
+    [[ $seen == 174,174,174 ]] || fail "the button's frame is $seen, not grey, after the pointer left it"
+    say "the green box's tooltip shows and goes; the button is hot under the pointer, rested or not, and not after"
+
     # Tab from red passes over the housing to the green box; the light stays.
     key Tab
     sleep 0.3

@@ -3,6 +3,7 @@
 #include "message_loop.h"
 
 #include "lamp_window.h"
+#include "win32_controls.h"
 
 namespace ostavrin::runtime {
 
@@ -54,6 +55,7 @@ int runMessageLoop(HWND window, Win32Timer& timer) noexcept {
             if (message.message == WM_QUIT)
                 return static_cast<int>(message.wParam);
             showFocusCuesOnKeys(window, message);
+            followPointer(window, message);
             if (IsWindow(window) && IsDialogMessageW(window, &message))
                 continue;
             TranslateMessage(&message);

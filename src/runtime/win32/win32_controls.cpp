@@ -9,7 +9,9 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 namespace ostavrin::runtime {
 
@@ -28,17 +30,50 @@ void enable(HWND window, bool enabled) {
 // Wine then reads the pointer every millisecond for as long as it rests on
 // the button: about 1,100 wake-ups a second, running or stopped. The button
 // is made hot at once instead, and its leaving is watched at the system's
-// hover time.
+// hover time. Wine watches for leaving by reading the pointer at that
+// interval, for as long as it rests there: once the pointer has rested on
+// the button for RestingMs, the watch ends, and the button leaves its hot
+// look when the pointer next moves on another of the thread's windows
+// (see followPointer).
 constexpr UINT_PTR HoverSubclassId = 0x4f42;
 constexpr DWORD FastestCalmTracking = 100; // ms; polling faster than this is replaced
+constexpr UINT_PTR RestingTimerId = 0x4f44;
+constexpr UINT RestingMs = 500;
+
+// The button that is hot with no watch on the pointer leaving it.
+HWND restingButton = nullptr;
+
+void stopLeaveWatch(HWND button) {
+    TRACKMOUSEEVENT tracking{};
+    tracking.cbSize = sizeof tracking;
+    tracking.dwFlags = TME_QUERY;
+    if (!TrackMouseEvent(&tracking) || tracking.hwndTrack != button ||
+        (tracking.dwFlags & TME_LEAVE) == 0)
+        return;
+    TRACKMOUSEEVENT cancel{};
+    cancel.cbSize = sizeof cancel;
+    cancel.dwFlags = TME_CANCEL | TME_LEAVE;
+    cancel.hwndTrack = button;
+    TrackMouseEvent(&cancel);
+    restingButton = button;
+}
 
 LRESULT CALLBACK calmHoverTracking(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
                                    UINT_PTR id, DWORD_PTR) noexcept {
-    if (message == WM_NCDESTROY)
+    if (message == WM_TIMER && wParam == RestingTimerId) {
+        KillTimer(button, RestingTimerId);
+        stopLeaveWatch(button);
+        return 0;
+    }
+    if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(button, calmHoverTracking, id);
+        if (restingButton == button)
+            restingButton = nullptr;
+    }
     const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
     if (message != WM_MOUSEMOVE)
         return result;
+    SetTimer(button, RestingTimerId, RestingMs, nullptr); // again from each move
     TRACKMOUSEEVENT tracking{};
     tracking.cbSize = sizeof tracking;
     tracking.dwFlags = TME_QUERY;
@@ -53,6 +88,56 @@ LRESULT CALLBACK calmHoverTracking(HWND button, UINT message, WPARAM wParam, LPA
     TrackMouseEvent(&calm);
     PostMessageW(button, WM_MOUSEHOVER, wParam, lParam);
     return result;
+}
+
+// Whether `tips` is a tooltip owned by `window`.
+bool isToolTipOf(HWND tips, HWND window) {
+    wchar_t className[32];
+    return tips != nullptr && IsWindow(tips) && GetWindow(tips, GW_OWNER) == window &&
+           GetClassNameW(tips, className, static_cast<int>(std::size(className))) != 0 &&
+           lstrcmpiW(className, TOOLTIPS_CLASSW) == 0;
+}
+// A tooltip looks whether the pointer has left the tool it was last on at
+// its reshow interval, even once its tip has gone, for as long as the
+// pointer rests there. Told, once its tip has gone, that the pointer is off
+// its tools, it stops; its tip shows again, as before, when the pointer
+// next moves on a tool.
+constexpr UINT_PTR QuietTipSubclassId = 0x4f45;
+
+UINT tipGoneMessage() {
+    static const UINT message = RegisterWindowMessageW(L"OstavrinTipGone");
+    return message;
+}
+
+LRESULT CALLBACK quietOnceGone(HWND tips, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                               DWORD_PTR) noexcept {
+    if (message == tipGoneMessage() && message != 0) {
+        if (HWND owner = GetWindow(tips, GW_OWNER); owner != nullptr && !IsWindowVisible(tips)) {
+            MSG off{};
+            off.hwnd = owner; // not a tool: its tools are its controls
+            off.message = WM_MOUSEMOVE;
+            off.time = static_cast<DWORD>(GetMessageTime());
+            GetCursorPos(&off.pt);
+            DefSubclassProc(tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&off));
+        }
+        return 0;
+    }
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(tips, quietOnceGone, id);
+    const LRESULT result = DefSubclassProc(tips, message, wParam, lParam);
+    // After the tooltip's own handling of what hid it.
+    if (message == WM_WINDOWPOSCHANGED &&
+        (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW) != 0)
+        PostMessageW(tips, tipGoneMessage(), 0, 0);
+    return result;
+}
+
+BOOL CALLBACK findToolTip(HWND candidate, LPARAM data) noexcept {
+    auto& [owner, found] = *reinterpret_cast<std::pair<HWND, HWND>*>(data);
+    if (!isToolTipOf(candidate, owner))
+        return TRUE;
+    found = candidate;
+    return FALSE;
 }
 // A single-line edit draws its line at the top of its client area. The
 // client area is narrowed here to the line's height, centred in the box, and
@@ -201,6 +286,33 @@ void centreTextVertically(HWND edit) noexcept {
     } catch (...) {
         // Out of memory: the text stays at the top.
     }
+}
+
+void followPointer(HWND window, const MSG& message) noexcept {
+    if (message.message != WM_NCMOUSEMOVE &&
+        (message.message < WM_MOUSEFIRST || message.message > WM_MOUSELAST))
+        return;
+    if (restingButton != nullptr && message.message != WM_MOUSEWHEEL &&
+        message.message != WM_MOUSEHWHEEL) {
+        // On the button itself, the button watches again.
+        if (message.hwnd != restingButton && IsWindow(restingButton))
+            SendMessageW(restingButton, WM_MOUSELEAVE, 0, 0);
+        restingButton = nullptr;
+    }
+    if (message.message == WM_NCMOUSEMOVE || message.hwnd == nullptr || !IsWindow(window) ||
+        (message.hwnd != window && !IsChild(window, message.hwnd)))
+        return;
+    // Found again when it was made or made again.
+    static HWND tips = nullptr;
+    if (!isToolTipOf(tips, window)) {
+        std::pair<HWND, HWND> search{window, nullptr};
+        EnumThreadWindows(GetCurrentThreadId(), findToolTip, reinterpret_cast<LPARAM>(&search));
+        tips = search.second;
+        if (tips != nullptr)
+            SetWindowSubclass(tips, quietOnceGone, QuietTipSubclassId, 0);
+    }
+    if (tips != nullptr)
+        SendMessageW(tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
 }
 
 Win32PictureBox::Win32PictureBox(HWND lamp, std::string name,

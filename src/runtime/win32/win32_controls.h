@@ -51,10 +51,20 @@ class Win32TextBox final : public TextBox {
     std::string name_;
 };
 
+// Follows each mouse message the thread takes from its queue, before it is
+// dispatched: a button that is hot with the pointer resting on it (see
+// Win32CommandButton) leaves its hot look when the pointer moves on another
+// window, and the mouse messages of `window` and its controls go to its
+// tooltip, which shows a tool's tip, and hides it when the pointer leaves
+// the tool, from them; once a tip has gone, the tooltip no longer looks for
+// the pointer while it rests.
+void followPointer(HWND window, const MSG& message) noexcept;
+
 class Win32CommandButton final : public CommandButton {
   public:
     // Also keeps the button from waking the program while the pointer rests
-    // on it (its hot look is tracked at the system's hover time).
+    // on it: its hot look is tracked at the system's hover time, and not at
+    // all once the pointer has rested on it for half a second.
     Win32CommandButton(HWND button, std::string name);
     void setCaption(std::string_view caption) override;
 

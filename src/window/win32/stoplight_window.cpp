@@ -30,8 +30,9 @@ constexpr UINT RunPostedMessage = WM_APP + 1;
 constexpr UINT_PTR ModalLoopTimer = 1;
 // The session's delayed tasks have window timers of their own from here on.
 constexpr UINT_PTR FirstDelayedTimer = 16;
-// How often the tooltip looks for the pointer leaving its control.
-constexpr WORD HoverWatchMs = 400;
+// How often the tooltip looks for the pointer leaving its control while it
+// rests there: seldom, as the message loop hands it every mouse message.
+constexpr WORD HoverWatchMs = 32767;
 // Control ids are the rows' places in the layout table, past IDOK and IDCANCEL.
 constexpr int FirstControlId = 100;
 
@@ -362,7 +363,7 @@ void StoplightWindow::addToolTips() {
             continue;
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.uFlags = TTF_IDISHWND; // the message loop relays the mouse
         tool.hwnd = window_;
         tool.uId = reinterpret_cast<UINT_PTR>(controls_[i]);
         tool.lpszText = text.data();
@@ -371,7 +372,7 @@ void StoplightWindow::addToolTips() {
     SendMessageW(toolTips_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     // While a tip is up, the tooltip looks whether the pointer is still on
     // its control at this interval, and goes on doing so while it rests
-    // there: at the system's hover time, not ten times a second.
+    // there: not ten times a second.
     SendMessageW(toolTips_, TTM_SETDELAYTIME, TTDT_RESHOW, MAKELPARAM(HoverWatchMs, 0));
 }
 
