@@ -18,6 +18,9 @@ exe=$3
 lamp_watch=$4
 wm_close=$5
 work=$6
+# bench/screen_watch, where it was built: the full run then also watches
+# every drawing the X server is asked for.
+screen_watch=${7:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [[ ! -f $exe ]]; then
@@ -328,6 +331,20 @@ if [[ $mode == full ]]; then
     click_on Picture1
     expect_lit Picture1 "click-green-again"
     say "a click lights a lamp; a click on the housing changes nothing"
+
+    # A click's change reaches the screen whole: of all the frames the X
+    # server reports while the red and the green lamp are clicked in
+    # turns, none shows no lamp lit, or two.
+    if [[ -n $screen_watch ]]; then
+        "$screen_watch" press "$window" "$app_pid" 6 >"$work/presses.log" 2>&1 ||
+            fail "the presses could not be watched"
+        read -r _ frames odd < <(grep '^frames ' "$work/presses.log")
+        [[ $frames -gt 0 && $odd == 0 ]] ||
+            fail "$odd of $frames frames showed no lamp or two lit while lamps were clicked"
+        click_on Picture1
+        expect_lit Picture1 "click-green-after-presses"
+        say "a click on a lamp reaches the screen in one frame ($frames frames)"
+    fi
 
     # Short durations, then start: the phases follow them.
     type_into Text1 800

@@ -56,10 +56,13 @@ int runMessageLoop(HWND window, Win32Timer& timer) noexcept {
                 return static_cast<int>(message.wParam);
             showFocusCuesOnKeys(window, message);
             followPointer(window, message);
-            if (IsWindow(window) && IsDialogMessageW(window, &message))
-                continue;
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
+            // The dialog manager dispatches what it takes (Tab, the arrows,
+            // and the mouse on the controls) itself; what that changed is
+            // painted here all the same, in one burst.
+            if (!IsWindow(window) || !IsDialogMessageW(window, &message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
             // A tick that fell due meanwhile goes first.
             if (WaitForSingleObject(timerHandle, 0) == WAIT_OBJECT_0)
                 timer.expired();
