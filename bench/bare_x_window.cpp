@@ -10,23 +10,14 @@
 // usage: bare_x_window GREEN_MS YELLOW_MS RED_MS [LEFT]
 //   LEFT: where on the screen (beside the program's window by default)
 
-#include "bench_support.h"
-#include "screen_layout.h"
+#include "bare_signal.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <atomic>
-#include <condition_variable>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
-#include <thread>
-
-#include <pthread.h>
-#include <sys/prctl.h>
 
 namespace {
 
@@ -39,7 +30,7 @@ struct DisplayCloser {
 class BareWindow {
   public:
     BareWindow(Display* display, std::array<int, 3> durations, int left)
-        : display_(display), durations_(durations) {
+        : display_(display), signal_(durations, [this](int) { showLamps(); }) {
         const int screen = DefaultScreen(display_);
         // Beside the program's window, so that neither hides the other.
         window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), left, 0, ClientWidth,
@@ -70,16 +61,15 @@ class BareWindow {
 
     // Runs until the window's connection ends.
     void run() {
-        std::thread cycler([this] { cycle(); });
-        cyclerThread_ = cycler.native_handle();
+        signal_.start();
         XEvent event;
         for (;;) {
             XNextEvent(display_, &event);
             if (event.type == Expose && event.xexpose.count == 0) {
-                const std::lock_guard lock(mutex_);
+                const std::lock_guard lock(signal_.mutex());
                 show();
             } else if (event.type == ButtonPress) {
-                pressed(event.xbutton.x, event.xbutton.y);
+                signal_.press(event.xbutton.x, event.xbutton.y);
             }
         }
     }
@@ -89,23 +79,17 @@ class BareWindow {
         XSetForeground(display_, gc_, rgb);
         XFillRectangle(display_, frame_, gc_, r.x, r.y, unsigned(r.width), unsigned(r.height));
     }
-    void drawAll() {
-        fill({0, 0, ClientWidth, ClientHeight}, 0xF0F0F0);
-        fill(HousingRect, 0);
-        fill(ButtonRect, 0xE0E0E0);
-        drawLamps();
+    auto filler() {
+        return [this](const PixelRect& r, unsigned long rgb) { fill(r, rgb); };
     }
-    void drawLamps() {
-        for (int lamp = 0; lamp < 3; ++lamp)
-            fill(LampRects[std::size_t(lamp)], lamp == lit_ ? LitRgb[std::size_t(lamp)] : 0);
-    }
+    void drawAll() { drawPicture(filler(), signal_.lit()); }
+    void drawLamps() { ostavrin::bench::drawLamps(filler(), signal_.lit()); }
     void show() {
         XCopyArea(display_, frame_, window_, gc_, 0, 0, ClientWidth, ClientHeight, 0, 0);
         XFlush(display_);
     }
     // The lamps' column, copied to the window in one request.
-    void light(int lamp) {
-        lit_ = lamp;
+    void showLamps() {
         drawLamps();
         const PixelRect& top = LampRects[2];
         const PixelRect& bottom = LampRects[0];
@@ -114,58 +98,11 @@ class BareWindow {
         XFlush(display_);
     }
 
-    void pressed(int x, int y) {
-        std::unique_lock lock(mutex_);
-        if (ButtonRect.contains(x, y)) {
-            running_ = !running_;
-            if (running_) {
-                light(lit_);
-                start_ = Clock::now();
-                changed_.notify_one();
-            } else {
-                lock.unlock();
-                // Ends the cycle's sleep now rather than at its next change.
-                pthread_kill(cyclerThread_, SIGUSR1);
-            }
-            return;
-        }
-        if (running_)
-            return;
-        for (int lamp = 0; lamp < 3; ++lamp)
-            if (LampRects[std::size_t(lamp)].contains(x, y))
-                light(lamp);
-    }
-
-    // Each change is due at the start plus the durations before it, slept
-    // to by an absolute clock_nanosleep.
-    void cycle() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            changed_.wait(lock, [this] { return running_; });
-            auto due = start_;
-            while (running_) {
-                due += std::chrono::milliseconds(durations_[std::size_t(lit_)]);
-                lock.unlock();
-                const timespec when = toTimespec(due.time_since_epoch());
-                const int woke = clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &when, nullptr);
-                lock.lock();
-                if (woke == 0 && running_)
-                    light((lit_ + 1) % 3);
-            }
-        }
-    }
-
     Display* display_;
-    std::array<int, 3> durations_;
+    BareSignal signal_;
     Window window_;
     Pixmap frame_;
     GC gc_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool running_ = false;
-    int lit_ = 0;
-    Clock::time_point start_;
-    pthread_t cyclerThread_{};
 };
 
 } // namespace
@@ -175,12 +112,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: bare_x_window GREEN_MS YELLOW_MS RED_MS [LEFT]\n");
         return 2;
     }
-    // The same on-time wake-ups as the program asks for.
-    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-    // A no-op handler: SIGUSR1 only ends the cycle's sleep.
-    struct sigaction wake {};
-    wake.sa_handler = [](int) {};
-    sigaction(SIGUSR1, &wake, nullptr);
+    prepareBareProcess();
     XInitThreads();
     const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
     if (!display) {

@@ -103,7 +103,7 @@ class Watcher {
         XSync(display_, False);
         // The lamps' column, from the top of the red lamp to the bottom of the green.
         top_ = top0_ + LampRects[2].y;
-        height_ = LampRects[0].y + LampRects[0].height - top_;
+        height_ = LampRects[0].y + LampRects[0].height - LampRects[2].y;
         lit_ = read();
     }
     ~Watcher() { XDamageDestroy(display_, damage_); }

@@ -21,8 +21,9 @@ windows_packages=(cmake ninja-build libgtest-dev g++-mingw-w64-i686 g++-mingw-w6
 # Running it: Wine (its 32-bit half needs the i386 architecture) and a window manager.
 wine_packages=(wine wine32:i386 wine64 openbox)
 # The on-screen benchmark: a private X server, its damage reports and test
-# input for the window watcher, and a Wayland compositor.
-bench_packages=(xvfb xdotool libx11-dev libxdamage-dev libxtst-dev weston)
+# input for the window watcher, a Wayland compositor, and what the bare
+# Wayland window is built with.
+bench_packages=(xvfb xdotool libx11-dev libxdamage-dev libxtst-dev weston libwayland-dev wayland-protocols libwayland-bin)
 # The Orca screen reader on a private desktop.
 orca_packages=(orca xvfb xdotool at-spi2-core dbus-daemon)
 
