@@ -70,14 +70,6 @@ int main(int argc, char* argv[]) {
     // the request costs less. Only when the user has not chosen.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    // On Wayland the toolkit starts a 100 ms timer with each frame, to mark
-    // the window hidden if the compositor's frame callback has not come by
-    // then: one more wake-up 100 ms after each lamp change at long phases,
-    // though the callback came within a frame. Without the check, a window
-    // the compositor no longer draws goes on being painted, as a shown one
-    // is. Only when the user has not chosen.
-    if (!qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"))
-        qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
 #endif
 
     // The toolkit sees the options only: none after "--".
