@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
 
-#include <commctrl.h>
+#include "common_controls.h"
+
 #include <initguid.h>
 #include <oleacc.h>
 
@@ -443,10 +444,10 @@ LRESULT CALLBACK subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     }
     if (message == WM_NCDESTROY) {
         control->window = nullptr;
-        RemoveWindowSubclass(window, subclassProc, id);
-        return DefSubclassProc(window, message, wParam, lParam);
+        removeWindowSubclass(window, subclassProc, id);
+        return defSubclassProc(window, message, wParam, lParam);
     }
-    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    const LRESULT result = defSubclassProc(window, message, wParam, lParam);
     switch (message) {
     case WM_SETTEXT:
         if (control->role == AccessibleRole::Text)
@@ -470,7 +471,7 @@ Accessibility::Accessibility() = default;
 Accessibility::~Accessibility() {
     for (const auto& [window, control] : controls_)
         if (control->window != nullptr) {
-            RemoveWindowSubclass(window, subclassProc, SubclassId);
+            removeWindowSubclass(window, subclassProc, SubclassId);
             control->window = nullptr;
         }
 }
@@ -490,10 +491,10 @@ void Accessibility::expose(HWND window, AccessibleRole role) noexcept {
         control->window = window;
         control->role = role;
         if (Control* old = find(window)) {
-            RemoveWindowSubclass(window, subclassProc, SubclassId);
+            removeWindowSubclass(window, subclassProc, SubclassId);
             old->window = nullptr;
         }
-        if (!SetWindowSubclass(window, subclassProc, SubclassId,
+        if (!setWindowSubclass(window, subclassProc, SubclassId,
                                reinterpret_cast<DWORD_PTR>(control.get())))
             return;
         controls_[window] = std::move(control);

@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "win32_controls.h"
 
+#include "common_controls.h"
 #include "lamp_window.h"
 #include "runtime/runtime_error.h"
 #include "unicode.h"
-
-#include <commctrl.h>
 
 #include <algorithm>
 #include <iterator>
@@ -66,11 +65,11 @@ LRESULT CALLBACK calmHoverTracking(HWND button, UINT message, WPARAM wParam, LPA
         return 0;
     }
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(button, calmHoverTracking, id);
+        removeWindowSubclass(button, calmHoverTracking, id);
         if (restingButton == button)
             restingButton = nullptr;
     }
-    const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
+    const LRESULT result = defSubclassProc(button, message, wParam, lParam);
     if (message != WM_MOUSEMOVE)
         return result;
     SetTimer(button, RestingTimerId, RestingMs, nullptr); // again from each move
@@ -118,13 +117,13 @@ LRESULT CALLBACK quietOnceGone(HWND tips, UINT message, WPARAM wParam, LPARAM lP
             off.message = WM_MOUSEMOVE;
             off.time = static_cast<DWORD>(GetMessageTime());
             GetCursorPos(&off.pt);
-            DefSubclassProc(tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&off));
+            defSubclassProc(tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&off));
         }
         return 0;
     }
     if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(tips, quietOnceGone, id);
-    const LRESULT result = DefSubclassProc(tips, message, wParam, lParam);
+        removeWindowSubclass(tips, quietOnceGone, id);
+    const LRESULT result = defSubclassProc(tips, message, wParam, lParam);
     // After the tooltip's own handling of what hid it.
     if (message == WM_WINDOWPOSCHANGED &&
         (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW) != 0)
@@ -222,12 +221,12 @@ LRESULT CALLBACK centreText(HWND edit, UINT message, WPARAM wParam, LPARAM lPara
     }
     switch (message) {
     case WM_NCDESTROY: {
-        RemoveWindowSubclass(edit, centreText, id);
+        removeWindowSubclass(edit, centreText, id);
         const std::unique_ptr<CentredStrips> owned(strips);
-        return DefSubclassProc(edit, message, wParam, lParam);
+        return defSubclassProc(edit, message, wParam, lParam);
     }
     case WM_NCCALCSIZE: {
-        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        const LRESULT result = defSubclassProc(edit, message, wParam, lParam);
         // The first rectangle, with either form of the message, is now the
         // client area.
         RECT& client = *reinterpret_cast<RECT*>(lParam);
@@ -240,30 +239,30 @@ LRESULT CALLBACK centreText(HWND edit, UINT message, WPARAM wParam, LPARAM lPara
         return result;
     }
     case WM_NCPAINT: {
-        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        const LRESULT result = defSubclassProc(edit, message, wParam, lParam);
         paintStrips(edit, *strips);
         return result;
     }
     case WM_NCHITTEST: {
-        const LRESULT hit = DefSubclassProc(edit, message, wParam, lParam);
+        const LRESULT hit = defSubclassProc(edit, message, wParam, lParam);
         const RECT inner = innerArea(edit, *strips, true);
         const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         return PtInRect(&inner, at) ? HTCLIENT : hit;
     }
     case WM_SETFONT: {
-        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        const LRESULT result = defSubclassProc(edit, message, wParam, lParam);
         if (lineHeight(edit) != strips->line)
             placeLineAgain(edit);
         return result;
     }
     case WM_ENABLE:
     case EM_SETREADONLY: {
-        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        const LRESULT result = defSubclassProc(edit, message, wParam, lParam);
         RedrawWindow(edit, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
         return result;
     }
     default:
-        return DefSubclassProc(edit, message, wParam, lParam);
+        return defSubclassProc(edit, message, wParam, lParam);
     }
 }
 } // namespace
@@ -279,7 +278,7 @@ int textBoxHeight(HWND edit) noexcept {
 void centreTextVertically(HWND edit) noexcept {
     try {
         auto strips = std::make_unique<CentredStrips>();
-        if (SetWindowSubclass(edit, centreText, CentreSubclassId,
+        if (setWindowSubclass(edit, centreText, CentreSubclassId,
                               reinterpret_cast<DWORD_PTR>(strips.get())))
             strips.release(); // freed by the subclass when the edit goes
         placeLineAgain(edit);
@@ -309,7 +308,7 @@ void followPointer(HWND window, const MSG& message) noexcept {
         EnumThreadWindows(GetCurrentThreadId(), findToolTip, reinterpret_cast<LPARAM>(&search));
         tips = search.second;
         if (tips != nullptr)
-            SetWindowSubclass(tips, quietOnceGone, QuietTipSubclassId, 0);
+            setWindowSubclass(tips, quietOnceGone, QuietTipSubclassId, 0);
     }
     if (tips != nullptr)
         SendMessageW(tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
@@ -355,7 +354,7 @@ void Win32TextBox::setEnabled(bool enabled) {
 
 Win32CommandButton::Win32CommandButton(HWND button, std::string name)
     : button_(button), name_(std::move(name)) {
-    SetWindowSubclass(button_, calmHoverTracking, HoverSubclassId, 0);
+    setWindowSubclass(button_, calmHoverTracking, HoverSubclassId, 0);
 }
 HWND Win32CommandButton::window(const char* member) const {
     return existing(button_, name_, member);

@@ -5,7 +5,6 @@
 #include "runtime/win32/win32_api.h"
 #include "stoplight_window.h"
 
-#include <commctrl.h>
 #include <objbase.h>
 
 #include <exception>
@@ -46,8 +45,6 @@ struct ComApartment {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     declareDpiAwareness();
     const ComApartment com;
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
-    InitCommonControlsEx(&controls);
     try {
         ostavrin::window::win32::StoplightWindow window(instance);
         window.show(show);

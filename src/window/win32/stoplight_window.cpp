@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "stoplight_window.h"
 
+#include "runtime/win32/common_controls.h"
 #include "runtime/win32/lamp_window.h"
 #include "runtime/win32/message_loop.h"
 #include "runtime/win32/unicode.h"
@@ -352,6 +353,7 @@ void StoplightWindow::show(int how) {
 void StoplightWindow::addToolTips() {
     if (toolTips_ != nullptr)
         return;
+    runtime::initCommonControls(ICC_STANDARD_CLASSES | ICC_BAR_CLASSES);
     toolTips_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,
                                 nullptr, nullptr, nullptr);
