@@ -177,6 +177,7 @@ void StoplightWindow::showNow() {
     // The lamps' new colours go to the screen as soon as a handler has set
     // them, in one frame, rather than when the event loop next gets to them.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    runtime::sendLampDrawing();
 }
 
 void StoplightWindow::announce(std::string_view text) {
