@@ -47,6 +47,7 @@ class FakeFrontend final : public Frontend {
         lamps.push_back(std::to_string(lamp) + " " + std::string(description));
     }
     void showStatus(std::string_view text) override { status = text; }
+    bool screenReaderListening() const override { return listening; }
 
     // The event loop's turn: every task posted so far, and those they post.
     void runPosted() {
@@ -73,6 +74,7 @@ class FakeFrontend final : public Frontend {
     Lines lamps;
     std::string status;
     std::string reportText;
+    bool listening = true;
     Task dismiss;
 };
 
@@ -201,6 +203,29 @@ TEST_F(SessionFixture, LampStatesAreToldAtABoundedRate) {
     session.press();
     EXPECT_EQ(frontend.lamps, (Lines{"0 Off", "1 Lit", "1 Off", "2 Lit"}));
     EXPECT_EQ(frontend.status, "Stopped on red");
+}
+
+// With no screen reader listening, the state is brought up to date by a
+// tick 200 ms after the last update, with no wake-up of its own, and at once
+// when a screen reader begins to listen.
+TEST_F(SessionFixture, WithNoScreenReaderTheStateWaitsForATick) {
+    frontend.listening = false;
+    durations("1", "1", "1");
+    session.press();
+    frontend.lamps.clear();
+    ticks(199, 1ms); // 199 phases from green: the last lit yellow
+    EXPECT_TRUE(frontend.delayed.empty());
+    EXPECT_EQ(frontend.lamps, Lines{});
+    EXPECT_EQ(frontend.status, "Running: green");
+    ticks(1, 1ms); // 200 ms after the press: red
+    EXPECT_EQ(frontend.lamps, (Lines{"0 Off", "2 Lit"}));
+    EXPECT_EQ(frontend.status, "Running: red");
+    ticks(1, 1ms); // green
+    EXPECT_TRUE(frontend.delayed.empty());
+    frontend.listening = true;
+    session.screenReaderStarted();
+    EXPECT_EQ(frontend.lamps, (Lines{"0 Off", "2 Lit", "0 Lit", "2 Off"}));
+    EXPECT_EQ(frontend.status, "Running: green");
 }
 
 TEST_F(SessionFixture, AFailedTickIsReportedAfterItsHandlerAndSelectsTheBox) {

@@ -10,8 +10,10 @@
 set -euo pipefail
 
 # qt6-wayland: the program runs on Wayland as well as on X11. fonts-noto-core:
-# reports quote whatever was typed, in any common script.
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgtest-dev fonts-dejavu-core fonts-noto-core)
+# reports quote whatever was typed, in any common script. libx11-dev,
+# libxcb1-dev, libxi-dev: on X11 the program has the X server draw its lamps.
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgtest-dev fonts-dejavu-core fonts-noto-core
+    libx11-dev libxcb1-dev libxi-dev)
 test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev desktop-file-utils appstream man-db
     binutils-mingw-w64-x86-64 clang libclang-rt-14-dev weston appstream-compose
     dpkg-dev debhelper fakeroot lintian debootstrap reuse clang-format-14 git

@@ -238,6 +238,10 @@ void Session::stateChanged() {
         flushState();
         return;
     }
+    // With no screen reader to tell, no wake-up of its own: a later tick,
+    // a stop, or a screen reader's arrival brings the state up to date.
+    if (!frontend_.screenReaderListening())
+        return;
     stateUpdatePending_ = true;
     const auto wait =
         std::chrono::ceil<std::chrono::milliseconds>(*lastStateUpdate_ + StateInterval - now);
@@ -247,6 +251,11 @@ void Session::stateChanged() {
         stateUpdatePending_ = false;
         flushState();
     });
+}
+
+void Session::screenReaderStarted() {
+    if (!stateUpdatePending_)
+        flushState();
 }
 
 void Session::flushState() {

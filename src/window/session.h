@@ -48,6 +48,9 @@ class Frontend {
     // three; its description "Lit" or "Off") and of the window's status area.
     virtual void showLampState(signal::LampIndex lamp, bool lit, std::string_view description) = 0;
     virtual void showStatus(std::string_view text) = 0;
+    // Whether a screen reader is listening now; where the toolkit cannot
+    // say, one is.
+    virtual bool screenReaderListening() const { return true; }
 };
 
 // The window's behaviour above its controls, the same on every toolkit: the
@@ -59,7 +62,8 @@ class Session {
     // could not keep up with them.
     static constexpr std::chrono::milliseconds FastPhase{250};
     // Lamp states and the status text change at most this often for a screen
-    // reader; the last state always comes through.
+    // reader; the last state always comes through (while none listens, at the
+    // next tick this long after the last update, or when one begins to).
     static constexpr std::chrono::milliseconds StateInterval{200};
 
     // `controls` are the front-end's; they outlive the session.
@@ -73,6 +77,8 @@ class Session {
     void tick();
     // A control of the layout table got the focus.
     void gotFocus(std::size_t row);
+    // A screen reader has begun to listen: it is told the state as it is.
+    void screenReaderStarted();
 
     // The window is closing: no report opens any more, and the one open, as
     // it goes with the window, hands no focus back.

@@ -88,13 +88,14 @@ class PictureBoxAccessible : public QAccessibleWidget {
             return QAccessible::queryAccessibleInterface(housing);
         return QAccessibleWidget::parent();
     }
+    // A picture box holds nothing but lamps (the window a lamp may have for
+    // its colour is not a control).
     int childCount() const override {
-        return isHousing() ? static_cast<int>(lamp().lamps().size())
-                           : QAccessibleWidget::childCount();
+        return isHousing() ? static_cast<int>(lamp().lamps().size()) : 0;
     }
     QAccessibleInterface* child(int index) const override {
         if (!isHousing())
-            return QAccessibleWidget::child(index);
+            return nullptr;
         const auto& lamps = lamp().lamps();
         if (index < 0 || index >= static_cast<int>(lamps.size()))
             return nullptr;
@@ -102,7 +103,7 @@ class PictureBoxAccessible : public QAccessibleWidget {
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (!isHousing())
-            return QAccessibleWidget::indexOfChild(child);
+            return -1;
         const auto& lamps = lamp().lamps();
         for (std::size_t i = 0; i < lamps.size(); ++i)
             if (child != nullptr && child->object() == lamps[i])

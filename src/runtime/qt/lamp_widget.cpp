@@ -3,6 +3,8 @@
 
 #include "lamp_widget.h"
 
+#include "x11_drawing.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -37,6 +39,58 @@ bool isModifierKey(int key) {
 
 } // namespace
 
+// The lamp as the X server draws it: a window of its own over the whole lamp
+// whose background is the lamp's colour, filled by the server on every
+// change and exposure. The lamp itself stays a plain widget (with a window
+// of its own, taking the focus would move the X server's focus to it and
+// back); the face takes no focus and leaves the pointer's events to it.
+class LampWidget::ServerFace final : public QWidget {
+  public:
+    explicit ServerFace(LampWidget* lamp) : QWidget(lamp), lamp_(*lamp) {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_PaintOnScreen);
+        setGeometry(lamp->rect());
+        // A window that chose pointer events of its own would have the
+        // toolkit ask the X server about the pointer each time it entered.
+        x11::passPointerToParent(winId());
+    }
+
+    // Shows `colour`; false, and gone, where the window's pixels are not
+    // plain red, green and blue.
+    bool fill(const QColor& colour) {
+        if (!checked_) {
+            checked_ = true;
+            if (!x11::rgbPixels(winId())) {
+                deleteLater();
+                return false;
+            }
+        }
+        x11::fill(winId(), colour.rgb());
+        filled_ = true;
+        return true;
+    }
+
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        // Drawn elsewhere than on the screen (a grab), by the toolkit.
+        if (redirected(nullptr) != nullptr) {
+            QPainter(this).fillRect(rect(), lamp_.backColor());
+            return;
+        }
+        if (!filled_)
+            fill(lamp_.backColor());
+    }
+
+  private:
+    const LampWidget& lamp_;
+    bool checked_ = false;
+    bool filled_ = false;
+};
+
 LampWidget::LampWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     // The whole rectangle is painted every time; nothing behind shows through.
@@ -47,7 +101,10 @@ void LampWidget::setBackColor(const QColor& colour) {
     if (colour == backColor_)
         return;
     backColor_ = colour;
-    update();
+    if (face_ == nullptr || !face_->fill(colour)) {
+        face_ = nullptr;
+        update();
+    }
     emit backColorChanged(colour);
 }
 
@@ -65,9 +122,21 @@ void LampWidget::holdLamps(const std::vector<LampWidget*>& lamps) {
     for (LampWidget* lamp : lamps) {
         lamps_.emplace_back(lamp);
         lamp->housing_ = this;
+        lamp->drawByWindowSystem();
     }
     // Sees every key press and mouse press, to know whether focus cues show.
     qApp->installEventFilter(this);
+}
+
+void LampWidget::drawByWindowSystem() {
+    if (x11::available())
+        face_ = new ServerFace(this);
+}
+
+void LampWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (face_ != nullptr)
+        face_->setGeometry(rect());
 }
 
 void LampWidget::paintEvent(QPaintEvent* event) {
@@ -173,6 +242,10 @@ void LampWidget::placeRing() {
         return;
     update(ringRegion(ring_) + ringRegion(ring));
     ring_ = ring;
+}
+
+void sendLampDrawing() {
+    x11::flush();
 }
 
 } // namespace ostavrin::runtime

@@ -20,6 +20,11 @@ namespace ostavrin::runtime {
 // buttons inside it, the lit one checked; the arrow keys move the focus from
 // lamp to lamp, and once the keyboard is in use the housing draws a focus
 // ring around the lamp that has the focus, in its own margin.
+//
+// On X11 a lamp is covered by a window of its own whose background the X
+// server fills with the lamp's colour: a change of colour is two small
+// requests, where the toolkit would paint the lamp and send all its pixels
+// to the server.
 class LampWidget : public QWidget {
     Q_OBJECT
   public:
@@ -55,11 +60,16 @@ class LampWidget : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    class ServerFace;
+
+    // Has the X server draw this lamp, where the program is on one.
+    void drawByWindowSystem();
     // Moves the focus to the lamp `step` places further down the housing.
     void focusNeighbour(int step);
     // A housing: redraws its ring around the lamp that has the focus, when
@@ -75,6 +85,11 @@ class LampWidget : public QWidget {
     // the keyboard or moved the focus by it.
     bool cueShown_ = false;
     QRect ring_;
+    QPointer<ServerFace> face_;
 };
+
+// Sends the colour changes of the lamps the X server draws to it now, in one
+// write.
+void sendLampDrawing();
 
 } // namespace ostavrin::runtime

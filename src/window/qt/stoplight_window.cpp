@@ -46,9 +46,12 @@ StoplightWindow::StoplightWindow(QWidget* parent) : QWidget(parent) {
                                              command1_.get(),
                                              timer1_,
                                          });
+    QAccessible::installActivationObserver(this);
 }
 
-StoplightWindow::~StoplightWindow() = default;
+StoplightWindow::~StoplightWindow() {
+    QAccessible::removeActivationObserver(this);
+}
 
 void StoplightWindow::closeEvent(QCloseEvent* event) {
     session_->close();
@@ -177,6 +180,7 @@ void StoplightWindow::showNow() {
     // The lamps' new colours go to the screen as soon as a handler has set
     // them, in one frame, rather than when the event loop next gets to them.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    runtime::sendLampDrawing();
 }
 
 void StoplightWindow::announce(std::string_view text) {
@@ -193,6 +197,15 @@ void StoplightWindow::showLampState(signal::LampIndex lamp, bool lit, std::strin
 
 void StoplightWindow::showStatus(std::string_view text) {
     announcer_->setStatus(qs(text));
+}
+
+bool StoplightWindow::screenReaderListening() const {
+    return QAccessible::isActive();
+}
+
+void StoplightWindow::accessibilityActiveChanged(bool active) {
+    if (active)
+        session_->screenReaderStarted();
 }
 
 } // namespace ostavrin::window

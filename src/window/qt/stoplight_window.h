@@ -7,6 +7,7 @@
 #include "runtime/qt/qt_controls.h"
 #include "window/session.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QObject>
 #include <QWidget>
@@ -22,7 +23,7 @@ namespace ostavrin::window {
 
 // The program's one window on Qt: the controls of the layout table, with the
 // window session above them.
-class StoplightWindow : public QWidget, public Frontend {
+class StoplightWindow : public QWidget, public Frontend, public QAccessible::ActivationObserver {
     Q_OBJECT
   public:
     explicit StoplightWindow(QWidget* parent = nullptr);
@@ -47,6 +48,10 @@ class StoplightWindow : public QWidget, public Frontend {
     void announce(std::string_view text) override;
     void showLampState(signal::LampIndex lamp, bool lit, std::string_view description) override;
     void showStatus(std::string_view text) override;
+    bool screenReaderListening() const override;
+
+    // QAccessible::ActivationObserver
+    void accessibilityActiveChanged(bool active) override;
 
     std::array<std::unique_ptr<runtime::QtPictureBox>, 3> lamps_;
     std::array<runtime::LampWidget*, 3> lampWidgets_{};
