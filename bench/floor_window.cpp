@@ -9,6 +9,7 @@
 
 #include "window/layout.h"
 #include "window/qt/appearance.h"
+#include "window/session.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -56,7 +57,9 @@ int main(int argc, char* argv[]) {
             case ControlKind::Timer:
                 continue;
             case ControlKind::CommandButton: {
-                auto* button = new QPushButton(text, &window);
+                // With its access key marked, as the program's caption has it.
+                auto* button =
+                    new QPushButton(QString::fromStdString(withAccessKey(row.text)), &window);
                 fitCaptions(*button, QSize(toPixels(row.width), toPixels(row.height)));
                 widget = button;
                 break;

@@ -5,16 +5,22 @@
 // of the same size and caption holding the same kinds of controls at the
 // same places (system EDIT and BUTTON controls, plain painted boxes for the
 // lamps), built from the layout table, with no logic: no handlers, no timer,
-// no accessibility or tooltips.
+// no accessibility or tooltips. Its first frame is the program's: the same
+// icon in the title bar, and the boxes' text centred as the program centres
+// it.
 //   win32_floor_window                 the floor, as it opens
 //   win32_floor_window cycle G Y R     the reference for the phase benchmark:
 //       the lamps take turns lit for G, Y, R ms on a bare high-resolution
 //       waitable timer, each turn due its duration after the last was due
 
+#include "runtime/win32/win32_controls.h"
 #include "signal/phase_table.h"
 #include "window/layout.h"
+#include "window/session.h"
 
 #include <windows.h>
+// After the program's headers, which leave the multimedia part out of it.
+#include <mmsystem.h>
 
 #include <algorithm>
 #include <array>
@@ -132,6 +138,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     WNDCLASSEXW windowClass = boxClass;
     windowClass.lpfnWndProc = windowProc;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    ostavrin::runtime::useProgramIcon(windowClass);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = L"OstavrinFloor";
     if (!RegisterClassExW(&boxClass) || !RegisterClassExW(&windowClass)) {
@@ -174,7 +181,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         case ControlKind::PictureBox:
             break;
         }
-        HWND control = CreateWindowExW(extendedStyle, kind, wide(row.text).c_str(), controlStyle,
+        // The button's caption with its access key marked, as the program's.
+        const std::string text = row.kind == ControlKind::CommandButton ? withAccessKey(row.text)
+                                                                        : std::string(row.text);
+        HWND control = CreateWindowExW(extendedStyle, kind, wide(text).c_str(), controlStyle,
                                        toPixels(row.left, dpi), toPixels(row.top, dpi),
                                        toPixels(row.width, dpi), toPixels(row.height, dpi), window,
                                        nullptr, instance, nullptr);
@@ -183,6 +193,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         }
         SetWindowLongPtrW(control, GWLP_USERDATA, static_cast<LONG_PTR>(row.backColor));
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (row.kind == ControlKind::TextBox) {
+            ostavrin::runtime::centreTextVertically(control);
+        }
         SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         if (row.kind == ControlKind::PictureBox && row.phase) {
             lamps.at(*row.phase) = control;

@@ -40,4 +40,15 @@ template <typename Function> Function optionalFunction(const wchar_t* dll, const
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
 }
 
+// The program's icon (resource 1) for windows of `windowClass`, in the sizes
+// the system shows.
+inline void useProgramIcon(WNDCLASSEXW& windowClass) {
+    const auto icon = [&](int width, int height) {
+        return static_cast<HICON>(LoadImageW(windowClass.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                             width, height, LR_SHARED));
+    };
+    windowClass.hIcon = icon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    windowClass.hIconSm = icon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
+}
+
 } // namespace ostavrin::runtime
