@@ -9,6 +9,8 @@
 #include <X11/extensions/XInput2.h>
 #include <xcb/xcb.h>
 
+#include <dlfcn.h>
+
 #include <cstdint>
 #include <cstdlib>
 #endif
@@ -35,6 +37,18 @@ const QNativeInterface::QX11Application* application() {
 xcb_connection_t* connection() {
     const auto* x11 = application();
     return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// The input extension's library, loaded only on an X server: elsewhere (on
+// Wayland, off the screen) the program does not carry it.
+decltype(&XISelectEvents) selectInputEvents() {
+    static const auto select = [] {
+        void* library = dlopen("libXi.so.6", RTLD_LAZY | RTLD_LOCAL);
+        return library != nullptr
+                   ? reinterpret_cast<decltype(&XISelectEvents)>(dlsym(library, "XISelectEvents"))
+                   : nullptr;
+    }();
+    return select;
 }
 
 } // namespace
@@ -84,7 +98,8 @@ void passPointerToParent(WId window) {
     // nearest ancestor that chose them: the toolkit's top-level window,
     // which finds the widget under the pointer itself.
     XIEventMask none[] = {{XIAllDevices, 0, nullptr}, {XIAllMasterDevices, 0, nullptr}};
-    XISelectEvents(x11->display(), static_cast<Window>(window), none, 2);
+    if (const auto select = selectInputEvents())
+        select(x11->display(), static_cast<Window>(window), none, 2);
     xcb_connection_t* c = x11->connection();
     const auto id = static_cast<xcb_window_t>(window);
     xcb_get_window_attributes_reply_t* attributes =
