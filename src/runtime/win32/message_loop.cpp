@@ -38,7 +38,7 @@ void showFocusCuesOnKeys(HWND window, const MSG& message) noexcept {
 }
 } // namespace
 
-int runMessageLoop(HWND window, Win32Timer& timer) noexcept {
+int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
     for (;;) {
         HANDLE timerHandle = timer.handle();
         const DWORD woken = MsgWaitForMultipleObjectsEx(1, &timerHandle, INFINITE, QS_ALLINPUT,
@@ -55,7 +55,7 @@ int runMessageLoop(HWND window, Win32Timer& timer) noexcept {
             if (message.message == WM_QUIT)
                 return static_cast<int>(message.wParam);
             showFocusCuesOnKeys(window, message);
-            followPointer(window, message);
+            followPointer(window, tips, message);
             // The dialog manager dispatches what it takes (Tab, the arrows,
             // and the mouse on the controls) itself; what that changed is
             // painted here all the same, in one burst.

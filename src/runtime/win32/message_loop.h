@@ -11,7 +11,9 @@ namespace ostavrin::runtime {
 // go through the dialog keyboard handling of `window` (Tab and Shift+Tab
 // through the focus order, Enter and Space on the button), and the timer's
 // expiry is taken as soon as it is signalled, ahead of waiting messages.
-int runMessageLoop(HWND window, Win32Timer& timer) noexcept;
+// The mouse messages of `window` go to its tooltip `tips` as well (see
+// followPointer).
+int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept;
 
 // Tells the system the thread is idle: what it has painted goes to the
 // screen now, and a paint made within the next 50 ms waits for the thread's

@@ -8,9 +8,7 @@
 #include "unicode.h"
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
-#include <utility>
 
 namespace ostavrin::runtime {
 
@@ -89,13 +87,6 @@ LRESULT CALLBACK calmHoverTracking(HWND button, UINT message, WPARAM wParam, LPA
     return result;
 }
 
-// Whether `tips` is a tooltip owned by `window`.
-bool isToolTipOf(HWND tips, HWND window) {
-    wchar_t className[32];
-    return tips != nullptr && IsWindow(tips) && GetWindow(tips, GW_OWNER) == window &&
-           GetClassNameW(tips, className, static_cast<int>(std::size(className))) != 0 &&
-           lstrcmpiW(className, TOOLTIPS_CLASSW) == 0;
-}
 // A tooltip looks whether the pointer has left the tool it was last on at
 // its reshow interval, even once its tip has gone, for as long as the
 // pointer rests there. Told, once its tip has gone, that the pointer is off
@@ -131,13 +122,6 @@ LRESULT CALLBACK quietOnceGone(HWND tips, UINT message, WPARAM wParam, LPARAM lP
     return result;
 }
 
-BOOL CALLBACK findToolTip(HWND candidate, LPARAM data) noexcept {
-    auto& [owner, found] = *reinterpret_cast<std::pair<HWND, HWND>*>(data);
-    if (!isToolTipOf(candidate, owner))
-        return TRUE;
-    found = candidate;
-    return FALSE;
-}
 // A single-line edit draws its line at the top of its client area. The
 // client area is narrowed here to the line's height, centred in the box, and
 // the strips above and below it are painted in the box's background and
@@ -287,7 +271,11 @@ void centreTextVertically(HWND edit) noexcept {
     }
 }
 
-void followPointer(HWND window, const MSG& message) noexcept {
+void quietenToolTip(HWND tips) noexcept {
+    setWindowSubclass(tips, quietOnceGone, QuietTipSubclassId, 0);
+}
+
+void followPointer(HWND window, HWND tips, const MSG& message) noexcept {
     if (message.message != WM_NCMOUSEMOVE &&
         (message.message < WM_MOUSEFIRST || message.message > WM_MOUSELAST))
         return;
@@ -298,20 +286,10 @@ void followPointer(HWND window, const MSG& message) noexcept {
             SendMessageW(restingButton, WM_MOUSELEAVE, 0, 0);
         restingButton = nullptr;
     }
-    if (message.message == WM_NCMOUSEMOVE || message.hwnd == nullptr || !IsWindow(window) ||
-        (message.hwnd != window && !IsChild(window, message.hwnd)))
+    if (message.message == WM_NCMOUSEMOVE || message.hwnd == nullptr || tips == nullptr ||
+        !IsWindow(window) || (message.hwnd != window && !IsChild(window, message.hwnd)))
         return;
-    // Found again when it was made or made again.
-    static HWND tips = nullptr;
-    if (!isToolTipOf(tips, window)) {
-        std::pair<HWND, HWND> search{window, nullptr};
-        EnumThreadWindows(GetCurrentThreadId(), findToolTip, reinterpret_cast<LPARAM>(&search));
-        tips = search.second;
-        if (tips != nullptr)
-            setWindowSubclass(tips, quietOnceGone, QuietTipSubclassId, 0);
-    }
-    if (tips != nullptr)
-        SendMessageW(tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
+    SendMessageW(tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
 }
 
 Win32PictureBox::Win32PictureBox(HWND lamp, std::string name,

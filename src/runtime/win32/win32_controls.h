@@ -55,10 +55,12 @@ class Win32TextBox final : public TextBox {
 // dispatched: a button that is hot with the pointer resting on it (see
 // Win32CommandButton) leaves its hot look when the pointer moves on another
 // window, and the mouse messages of `window` and its controls go to its
-// tooltip, which shows a tool's tip, and hides it when the pointer leaves
-// the tool, from them; once a tip has gone, the tooltip no longer looks for
-// the pointer while it rests.
-void followPointer(HWND window, const MSG& message) noexcept;
+// tooltip `tips` (if any), which shows a tool's tip, and hides it when the
+// pointer leaves the tool, from them.
+void followPointer(HWND window, HWND tips, const MSG& message) noexcept;
+// Once a tip of `tips` has gone, the tooltip no longer looks for the pointer
+// while it rests: its tools take their mouse messages from followPointer.
+void quietenToolTip(HWND tips) noexcept;
 
 class Win32CommandButton final : public CommandButton {
   public:

@@ -48,7 +48,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     try {
         ostavrin::window::win32::StoplightWindow window(instance);
         window.show(show);
-        return ostavrin::runtime::runMessageLoop(window.handle(), window.timer1());
+        return ostavrin::runtime::runMessageLoop(window.handle(), window.toolTips(),
+                                                 window.timer1());
     } catch (const std::exception& error) {
         const std::wstring text =
             ostavrin::runtime::toUtf16(std::string("Ostavrin cannot start: ") + error.what());

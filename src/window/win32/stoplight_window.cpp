@@ -353,6 +353,7 @@ void StoplightWindow::addToolTips() {
                                 nullptr, nullptr, nullptr);
     if (toolTips_ == nullptr)
         return; // the program works without them
+    runtime::quietenToolTip(toolTips_);
     for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
         std::wstring text = toUtf16(toolTip(LayoutTable[i]));
         if (text.empty() || controls_[i] == nullptr)

@@ -28,6 +28,8 @@ class StoplightWindow final : public Frontend {
     StoplightWindow& operator=(const StoplightWindow&) = delete;
 
     HWND handle() const { return window_; }
+    // The tooltips of its controls, once shown; nullptr if they could not be made.
+    HWND toolTips() const { return toolTips_; }
     // Shows the window as `how` (a ShowWindow command) and paints it at
     // once; the tooltips are made after that first frame.
     void show(int how);
