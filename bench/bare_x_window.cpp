@@ -7,8 +7,8 @@
 // lights it. Each change is drawn off-screen and reaches the window in one
 // copy, so no frame shows two lamps or none.
 //
-// usage: bare_x_window GREEN_MS YELLOW_MS RED_MS [LEFT]
-//   LEFT: where on the screen (beside the program's window by default)
+// usage: bare_x_window GREEN_MS YELLOW_MS RED_MS
+//   (on the screen beside the program's window)
 
 #include "bare_signal.h"
 
@@ -108,8 +108,8 @@ class BareWindow {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: bare_x_window GREEN_MS YELLOW_MS RED_MS [LEFT]\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: bare_x_window GREEN_MS YELLOW_MS RED_MS\n");
         return 2;
     }
     prepareBareProcess();
@@ -120,6 +120,6 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     BareWindow window(display.get(), {std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3])},
-                      argc > 4 ? std::atoi(argv[4]) : ClientWidth + 40);
+                      ClientWidth + 40);
     window.run();
 }
