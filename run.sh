@@ -7,4 +7,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/setup.sh" build
 "$root/tools/build.sh" release
-exec "$("$root/tools/build.sh" --folder release)/src/window/qt/ostavrin" "$@"
+exec "$("$root/tools/build.sh" --folder release)/src/qt/ostavrin" "$@"

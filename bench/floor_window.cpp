@@ -7,9 +7,9 @@
 // fitted alike) with no logic. With "empty" as its argument, only a bare
 // window.
 
-#include "window/layout.h"
-#include "window/qt/appearance.h"
-#include "window/session.h"
+#include "core/layout.h"
+#include "core/session.h"
+#include "qt/appearance.h"
 
 #include <QApplication>
 #include <QLineEdit>

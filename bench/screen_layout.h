@@ -6,7 +6,7 @@
 // Where the on-screen benchmark's windows show their lamps and button, in
 // client pixels at 96 dpi, from the window's layout table.
 
-#include "window/layout.h"
+#include "core/layout.h"
 
 #include <array>
 #include <cstddef>

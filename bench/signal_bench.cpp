@@ -9,9 +9,9 @@
 // Prints Markdown table rows: what, figure, target, met.
 
 #include "bench_support.h"
-#include "runtime/qt/lamp_widget.h"
-#include "runtime/qt/qt_controls.h"
-#include "window/qt/stoplight_window.h"
+#include "qt/lamp_widget.h"
+#include "qt/qt_controls.h"
+#include "qt/stoplight_window.h"
 
 #include <QApplication>
 #include <QClipboard>

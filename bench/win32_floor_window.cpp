@@ -13,10 +13,10 @@
 //       the lamps take turns lit for G, Y, R ms on a bare high-resolution
 //       waitable timer, each turn due its duration after the last was due
 
-#include "runtime/win32/win32_controls.h"
-#include "signal/phase_table.h"
-#include "window/layout.h"
-#include "window/session.h"
+#include "core/layout.h"
+#include "core/phase_table.h"
+#include "core/session.h"
+#include "win32/win32_controls.h"
 
 #include <windows.h>
 // After the program's headers, which leave the multimedia part out of it.

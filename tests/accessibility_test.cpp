@@ -6,7 +6,7 @@
 
 #include "window_fixture.h"
 
-#include "runtime/qt/button_widget.h"
+#include "qt/button_widget.h"
 
 #include <QAccessible>
 

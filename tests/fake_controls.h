@@ -7,9 +7,9 @@
 // logic performs is logged as one line ("Picture2.BackColor=0x000000"), and
 // the fake can be told to fail the Nth operation.
 
-#include "runtime/controls.h"
-#include "runtime/runtime_error.h"
-#include "signal/form1.h"
+#include "core/controls.h"
+#include "core/form1.h"
+#include "core/runtime_error.h"
 
 #include <cstdint>
 #include <cstdio>

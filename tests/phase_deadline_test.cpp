@@ -4,7 +4,7 @@
 // When the next Timer event is due after a write of Interval, on literal
 // moments: no clock is read and nothing sleeps.
 
-#include "runtime/phase_deadline.h"
+#include "core/phase_deadline.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 // a stand-in clock and an alarm that only records what it is told, so no
 // kernel timer is set and nothing waits.
 
+#include "core/phase_schedule.h"
+#include "core/runtime_error.h"
 #include "printers.h"
-#include "runtime/phase_schedule.h"
-#include "runtime/runtime_error.h"
 
 #include <gtest/gtest.h>
 

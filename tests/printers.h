@@ -4,7 +4,7 @@
 
 // How GoogleTest prints the core's values in a failure message.
 
-#include "runtime/runtime_error.h"
+#include "core/runtime_error.h"
 
 #include <ostream>
 

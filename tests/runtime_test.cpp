@@ -3,11 +3,11 @@
 
 // Text-to-number conversion and event delivery.
 
+#include "core/convert.h"
+#include "core/event_delivery.h"
+#include "core/runtime_error.h"
 #include "fuzz/reference_conversion.h"
 #include "printers.h"
-#include "runtime/convert.h"
-#include "runtime/event_delivery.h"
-#include "runtime/runtime_error.h"
 
 #include <gtest/gtest.h>
 

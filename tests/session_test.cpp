@@ -4,8 +4,8 @@
 // The window session through a recording front-end: what the user is told,
 // when the report opens and where the focus goes after it.
 
+#include "core/session.h"
 #include "fake_controls.h"
-#include "window/session.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 // The signal logic against recorded control operations.
 
+#include "core/failure.h"
+#include "core/report.h"
 #include "fake_controls.h"
-#include "signal/failure.h"
-#include "signal/report.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // Why the toolkit could not start, from what it said: the messages are the
 // toolkit's own, word for word.
 
-#include "window/qt/startup_errors.h"
+#include "qt/startup_errors.h"
 
 #include <gtest/gtest.h>
 

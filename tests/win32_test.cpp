@@ -5,8 +5,8 @@
 // between the edit controls' UTF-16 and the program's UTF-8, and the phase
 // timer's kernel timer as the message loop sees it.
 
-#include "runtime/win32/unicode.h"
-#include "runtime/win32/win32_timer.h"
+#include "win32/unicode.h"
+#include "win32/win32_timer.h"
 
 #include <gtest/gtest.h>
 

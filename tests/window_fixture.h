@@ -5,9 +5,9 @@
 
 // The real window, shown and active, and ways to look at it as a user does.
 
-#include "runtime/qt/lamp_widget.h"
-#include "runtime/qt/qt_controls.h"
-#include "window/qt/stoplight_window.h"
+#include "qt/lamp_widget.h"
+#include "qt/qt_controls.h"
+#include "qt/stoplight_window.h"
 
 #include <QApplication>
 #include <QImage>

@@ -6,7 +6,7 @@
 # window from the keyboard as a blind user would, and prints what Orca spoke
 # at each step. Nothing is played aloud; Orca's full debug log is kept.
 # usage: tools/orca-transcript.sh [OSTAVRIN [LOG]]
-#   OSTAVRIN  the program (default: the default preset's build, src/window/qt/ostavrin)
+#   OSTAVRIN  the program (default: the default preset's build, src/qt/ostavrin)
 #   LOG       where Orca's debug log goes (default: orca-transcript.log in that build)
 # Needs orca, xdotool, xvfb, at-spi2-core and dbus-daemon
 # (tools/setup.sh orca installs them).
@@ -17,7 +17,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 if [[ ${1:-} != --inside ]]; then
     build=$("$root/tools/build.sh" --folder)
-    program=$(realpath "${1:-$build/src/window/qt/ostavrin}")
+    program=$(realpath "${1:-$build/src/qt/ostavrin}")
     log=$(realpath -m "${2:-$build/orca-transcript.log}")
     [[ -x $program ]] || { echo "orca-transcript: no program at $program; build it first" >&2; exit 1; }
     command -v orca >/dev/null || { echo "orca-transcript: orca is missing (tools/setup.sh orca)" >&2; exit 1; }

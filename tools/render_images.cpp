@@ -6,7 +6,7 @@
 // usage: render_images OUTPUT-FOLDER
 // Writes screenshot.png, and cycle-1.png .. cycle-3.png (green, yellow, red).
 
-#include "window/qt/stoplight_window.h"
+#include "qt/stoplight_window.h"
 
 #include <QApplication>
 #include <QDir>

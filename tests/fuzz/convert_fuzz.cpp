@@ -4,9 +4,9 @@
 // libFuzzer target: the duration conversion against the reference reading.
 // Any difference, in value or in the kind of error, stops the fuzzer.
 
+#include "core/convert.h"
+#include "core/runtime_error.h"
 #include "reference_conversion.h"
-#include "runtime/convert.h"
-#include "runtime/runtime_error.h"
 
 #include <cstdio>
 #include <cstdlib>

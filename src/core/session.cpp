@@ -1,0 +1,401 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#include "session.h"
+
+#include "core/convert.h"
+#include "core/report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace ostavrin::window {
+
+namespace {
+
+constexpr std::string_view StartedAnnouncement = "Signal started";
+constexpr std::string_view StoppedAnnouncement = "Signal stopped";
+
+} // namespace
+
+// The lamps and the timer as the signal logic writes them, seen on the way:
+// what a screen reader is told follows from the colours and the period
+// actually written, whichever handler wrote them.
+struct Session::Observed {
+    class Lamp final : public runtime::PictureBox {
+      public:
+        Lamp(runtime::PictureBox* lamp, runtime::Colour colour) : lamp_(lamp), colour_(colour) {}
+        void setBackColor(runtime::Colour colour) override {
+            lamp_->setBackColor(colour);
+            colour_ = colour;
+        }
+        void setEnabled(bool enabled) override { lamp_->setEnabled(enabled); }
+        void setFocus() override { lamp_->setFocus(); }
+        runtime::Colour colour() const { return colour_; }
+
+      private:
+        runtime::PictureBox* lamp_;
+        runtime::Colour colour_;
+    };
+
+    class Timer final : public runtime::Timer {
+      public:
+        explicit Timer(runtime::Timer* timer) : timer_(timer) {}
+        bool enabled() const override { return timer_->enabled(); }
+        void setEnabled(bool enabled) override { timer_->setEnabled(enabled); }
+        void setInterval(std::int32_t milliseconds) override {
+            timer_->setInterval(milliseconds);
+            interval_ = milliseconds;
+        }
+        std::int32_t interval() const { return interval_; }
+
+      private:
+        runtime::Timer* timer_;
+        std::int32_t interval_ = 0;
+    };
+
+    static runtime::Colour initialColour(signal::LampIndex lamp) {
+        for (const ControlRow& row : LayoutTable)
+            if (row.kind == ControlKind::PictureBox && row.phase == lamp)
+                return row.backColor;
+        return signal::LampOff;
+    }
+
+    // Every caption the button shows marks its access key.
+    class Button final : public runtime::CommandButton {
+      public:
+        explicit Button(runtime::CommandButton* button) : button_(button) {}
+        void setCaption(std::string_view caption) override {
+            button_->setCaption(withAccessKey(caption));
+        }
+
+      private:
+        runtime::CommandButton* button_;
+    };
+
+    explicit Observed(const signal::Form1Controls& controls)
+        : lamps{Lamp(controls.lamps[0], initialColour(0)),
+                Lamp(controls.lamps[1], initialColour(1)),
+                Lamp(controls.lamps[2], initialColour(2))},
+          timer(controls.timer1), boxes(controls.boxes), command1(controls.command1) {}
+
+    signal::Form1Controls forForm() {
+        return {{&lamps[0], &lamps[1], &lamps[2]}, boxes, &command1, &timer};
+    }
+
+    std::array<Lamp, 3> lamps;
+    Timer timer;
+    std::array<runtime::TextBox*, 3> boxes;
+    Button command1;
+};
+
+Session::Session(Frontend& frontend, const signal::Form1Controls& controls)
+    : frontend_(frontend), observed_(std::make_unique<Observed>(controls)),
+      form_(observed_->forForm()) {
+    delivery_.setErrorSink([this](const runtime::RuntimeError& error) { reportError(error); });
+    flushState();
+}
+
+Session::~Session() {
+    *alive_ = false;
+}
+
+void Session::press() {
+    deliver(Cause::Press, [this] { form_.Command1_Click(); });
+}
+
+void Session::tick() {
+    deliver(Cause::Tick, [this] { form_.Timer1_Timer(); });
+}
+
+void Session::gotFocus(std::size_t row) {
+    if (row >= LayoutTable.size() || LayoutTable[row].gotFocus == nullptr)
+        return;
+    deliver(Cause::Focus, [this, handler = LayoutTable[row].gotFocus] { (form_.*handler)(); });
+}
+
+void Session::deliver(Cause cause, runtime::EventDelivery::Handler handler) {
+    // An event raised inside a handler (the GotFocus of a SetFocus) runs
+    // after it, and what both did is told once, after the outer one.
+    if (delivery_.handlerRunning()) {
+        delivery_.deliver(std::move(handler));
+        return;
+    }
+    const bool wasRunning = observed_->timer.enabled();
+    const std::int16_t wasLit = form_.LightState();
+    delivery_.deliver(std::move(handler));
+    announceAfter(cause, wasRunning, wasLit);
+    // What the user did, and a stop, are told as they are at once; the
+    // ticks of a running signal at a rate a screen reader can follow.
+    if (cause == Cause::Tick && observed_->timer.enabled())
+        stateChanged();
+    else
+        flushState();
+}
+
+void Session::announceAfter(Cause cause, bool wasRunning, std::int16_t wasLit) {
+    const bool running = observed_->timer.enabled();
+    switch (cause) {
+    case Cause::Press:
+        if (running == wasRunning)
+            return;
+        toldCycling_ = false;
+        frontend_.announce(running ? StartedAnnouncement : StoppedAnnouncement);
+        return;
+    case Cause::Tick: {
+        const signal::Phase* lit = signal::phaseOf(form_.LightState());
+        if (!running || lit == nullptr || form_.LightState() == wasLit)
+            return;
+        const std::int32_t period = observed_->timer.interval();
+        if (period == 0 || period >= FastPhase.count()) {
+            frontend_.announce(lit->title);
+            return;
+        }
+        // Short phases are told of once, as the cycle they make, when all
+        // three are short; where only some are, the long ones are named.
+        if (toldCycling_)
+            return;
+        std::int64_t cycle = 0;
+        for (const signal::Phase& phase : signal::PhaseTable) {
+            try {
+                const std::int32_t ms =
+                    runtime::textToInt32(observed_->boxes[phase.durationBox.value]->text());
+                if (ms <= 0 || ms >= FastPhase.count())
+                    return;
+                cycle += ms;
+            } catch (const runtime::RuntimeError&) {
+                return; // its tick will report it
+            }
+        }
+        toldCycling_ = true;
+        frontend_.announce("Signal cycling every " + std::to_string(cycle) + " ms");
+        return;
+    }
+    case Cause::Focus:
+        return; // a screen reader speaks a focus change itself
+    }
+}
+
+std::string Session::statusText() const {
+    const signal::Phase* lit = signal::phaseOf(form_.LightState());
+    // Before the first phase is shown, the lamp the window opened with.
+    for (const signal::Phase& phase : signal::PhaseTable)
+        if (lit == nullptr && observed_->lamps[phase.lamp].colour() != signal::LampOff)
+            lit = &phase;
+    if (lit == nullptr)
+        return "Stopped";
+    const std::string name(lit->name);
+    if (!observed_->timer.enabled())
+        return "Stopped on " + name;
+    if (observed_->timer.interval() == 0)
+        return "Holding " + name + " (0 ms)";
+    return "Running: " + name;
+}
+
+void Session::reportError(const runtime::RuntimeError& error) {
+    // Stop at once, so no tick comes while the user reads the report; the
+    // report itself waits until the failing handler has ended.
+    form_.StopAfterError();
+    signal::Report report = signal::reportOf(error);
+    reports_.push_back({std::string(Form1Window.caption) + ": " + std::string(report.subject),
+                        std::move(report.text), report.box});
+    frontend_.post([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired())
+            showNextReport();
+    });
+}
+
+void Session::close() {
+    closed_ = true;
+    reports_.clear();
+}
+
+void Session::showNextReport() {
+    if (closed_ || reportOpen_ || reports_.empty())
+        return;
+    const ReportView report = std::move(reports_.front());
+    reports_.pop_front();
+    reportOpen_ = true;
+    frontend_.showReport(report, [this, box = report.box, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired() || closed_)
+            return;
+        reportOpen_ = false;
+        // Back in the window, the user gets the text to correct, selected.
+        if (box)
+            frontend_.focusAndSelect(*box);
+        frontend_.post([this, alive] {
+            if (!alive.expired())
+                showNextReport();
+        });
+    });
+}
+
+void Session::stateChanged() {
+    if (stateUpdatePending_)
+        return;
+    const auto now = frontend_.now();
+    if (!lastStateUpdate_ || now - *lastStateUpdate_ >= StateInterval) {
+        flushState();
+        return;
+    }
+    // With no screen reader to tell, no wake-up of its own: a later tick,
+    // a stop, or a screen reader's arrival brings the state up to date.
+    if (!frontend_.screenReaderListening())
+        return;
+    stateUpdatePending_ = true;
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(*lastStateUpdate_ + StateInterval - now);
+    frontend_.postAfter(wait, [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired())
+            return;
+        stateUpdatePending_ = false;
+        flushState();
+    });
+}
+
+void Session::screenReaderStarted() {
+    if (!stateUpdatePending_)
+        flushState();
+}
+
+void Session::flushState() {
+    lastStateUpdate_ = frontend_.now();
+    for (signal::LampIndex lamp = 0; lamp < observed_->lamps.size(); ++lamp) {
+        const bool lit = observed_->lamps[lamp].colour() != signal::LampOff;
+        const std::string_view description = lit ? "Lit" : "Off";
+        if (shownLamps_[lamp] != description) {
+            shownLamps_[lamp] = description;
+            frontend_.showLampState(lamp, lit, description);
+        }
+    }
+    if (std::string status = statusText(); status != shownStatus_) {
+        shownStatus_ = std::move(status);
+        frontend_.showStatus(shownStatus_);
+    }
+}
+
+ScreenPoint reportPlace(ScreenRect client, int dpi, ScreenRect frame, int reportWidth,
+                        int reportHeight, ScreenRect screen) {
+    // The housing and the duration boxes, on the screen.
+    int left = client.right(), top = client.bottom(), right = client.left, bottom = client.top;
+    for (const ControlRow& row : LayoutTable)
+        if (row.kind == ControlKind::PictureBox || row.kind == ControlKind::TextBox) {
+            left = std::min(left, client.left + toPixels(row.left, dpi));
+            top = std::min(top, client.top + toPixels(row.top, dpi));
+            right = std::max(right, client.left + toPixels(row.left + row.width, dpi));
+            bottom = std::max(bottom, client.top + toPixels(row.top + row.height, dpi));
+        }
+    const int gap = toPixels(120, dpi); // 8 pixels at 96 dpi
+    const ScreenPoint candidates[] = {
+        {right + gap, top},                           // right of the boxes
+        {left - gap - reportWidth, top},              // left of the housing
+        {frame.left, frame.bottom() + gap},           // below the window
+        {frame.left, frame.top - gap - reportHeight}, // above it
+    };
+    const auto onScreen = [&](ScreenPoint p) {
+        return p.x >= screen.left && p.y >= screen.top && p.x + reportWidth <= screen.right() &&
+               p.y + reportHeight <= screen.bottom();
+    };
+    for (const ScreenPoint& place : candidates)
+        if (onScreen(place))
+            return place;
+    // Nowhere clear of the signal: on the screen, as near the boxes as it can.
+    return {std::clamp(candidates[0].x, screen.left,
+                       std::max(screen.left, screen.right() - reportWidth)),
+            std::clamp(candidates[0].y, screen.top,
+                       std::max(screen.top, screen.bottom() - reportHeight))};
+}
+
+namespace {
+
+bool fitsAt(double points, TextExtent available, std::string_view text, const Measure& measure) {
+    const TextExtent extent = measure(text, points);
+    return extent.width <= available.width && extent.height <= available.height;
+}
+
+// The largest size, in half points from `base` down, at which each of
+// `texts` fits in `available` pixels; `smallest` if none larger does.
+double fitted(double base, double smallest, TextExtent available,
+              const std::vector<std::string>& texts, const Measure& measure) {
+    const auto fits = [&](double points) {
+        return std::all_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            return fitsAt(points, available, text, measure);
+        });
+    };
+    if (base <= smallest || fits(base))
+        return base;
+    // Widths and heights grow with the size: a first guess from the widest
+    // and tallest text nearly always fits.
+    double scale = 1;
+    for (const std::string& text : texts) {
+        const TextExtent extent = measure(text, base);
+        if (extent.width > 0)
+            scale = std::min(scale, double(available.width) / extent.width);
+        if (extent.height > 0)
+            scale = std::min(scale, double(available.height) / extent.height);
+    }
+    double points = std::max(smallest, std::floor(base * scale * 2) / 2);
+    while (points > smallest && !fits(points))
+        points -= 0.5;
+    // Sizes are whole pixels: a guess may be a little short.
+    while (points + 0.5 < base && fits(points + 0.5))
+        points += 0.5;
+    return points;
+}
+
+constexpr double Smallest = 5.0;
+
+// Any whole number of up to ten digits with its sign, in whichever digit the
+// font draws widest.
+const std::vector<std::string>& longestDurations() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> longest;
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            std::string text(11, digit);
+            text.front() = '+';
+            longest.push_back(std::move(text));
+        }
+        return longest;
+    }();
+    return texts;
+}
+
+} // namespace
+
+double captionPoints(double base, TextExtent available, const Measure& measure) {
+    return fitted(base, Smallest, available,
+                  {std::string(signal::StartCaption), std::string(signal::StopCaption)}, measure);
+}
+
+double durationPoints(double base, TextExtent available, std::string_view text,
+                      const Measure& measure) {
+    // A text longer than any accepted duration is not measured: however
+    // long, it is shown at the floor and scrolls.
+    constexpr std::size_t Longest = 32;
+    const bool measured = text.size() <= Longest;
+    // The usual case, a duration that fits at the user's size, takes one
+    // measurement: the floor below is never above that size.
+    if (measured && fitsAt(base, available, text, measure))
+        return base;
+    const double floor = fitted(base, Smallest, available, longestDurations(), measure);
+    if (floor >= base || !measured)
+        return floor;
+    return std::max(floor, fitted(base, floor, available, {std::string(text)}, measure));
+}
+
+std::string withAccessKey(std::string_view caption) {
+    std::string marked;
+    bool done = false;
+    for (const char c : caption) {
+        if (c == '&')
+            marked += '&'; // a literal ampersand
+        else if (!done && c == PressKey) {
+            marked += '&';
+            done = true;
+        }
+        marked += c;
+    }
+    return marked;
+}
+
+} // namespace ostavrin::window

@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/event_delivery.h"
+#include "core/form1.h"
+#include "core/phase_table.h"
+#include "layout.h"
+
+#include <array>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ostavrin::window {
+
+// An error report as the user sees it.
+struct ReportView {
+    std::string title; // "Brannok's Stoplight: bad duration"
+    std::string text;
+    std::optional<signal::BoxIndex> box; // the duration box it names
+};
+
+// What the window session asks of a toolkit: the little that each front-end
+// does its own way.
+class Frontend {
+  public:
+    using Task = std::function<void()>;
+    using Clock = std::chrono::steady_clock;
+
+    virtual ~Frontend() = default;
+    // Runs `task` from the event loop, after the event being handled.
+    virtual void post(Task task) = 0;
+    // Runs `task` from the event loop once `delay` has passed.
+    virtual void postAfter(std::chrono::milliseconds delay, Task task) = 0;
+    virtual Clock::time_point now() const = 0;
+    // Opens the report over the window; `dismissed` runs once it is closed.
+    virtual void showReport(const ReportView& report, Task dismissed) = 0;
+    // Gives the box the focus with its whole text selected, if it is enabled.
+    virtual void focusAndSelect(signal::BoxIndex box) = 0;
+    // Tells a screen reader user what just happened.
+    virtual void announce(std::string_view text) = 0;
+    // What a screen reader reads of a lamp (lit: the checked one of the
+    // three; its description "Lit" or "Off") and of the window's status area.
+    virtual void showLampState(signal::LampIndex lamp, bool lit, std::string_view description) = 0;
+    virtual void showStatus(std::string_view text) = 0;
+    // Whether a screen reader is listening now; where the toolkit cannot
+    // say, one is.
+    virtual bool screenReaderListening() const { return true; }
+};
+
+// The window's behaviour above its controls, the same on every toolkit: the
+// signal's handlers and their event delivery, the report of a run-time error,
+// what a screen reader is told, and the focus after a report.
+class Session {
+  public:
+    // Phases shorter than this are not announced one by one: a screen reader
+    // could not keep up with them.
+    static constexpr std::chrono::milliseconds FastPhase{250};
+    // Lamp states and the status text change at most this often for a screen
+    // reader; the last state always comes through (while none listens, at the
+    // next tick this long after the last update, or when one begins to).
+    static constexpr std::chrono::milliseconds StateInterval{200};
+
+    // `controls` are the front-end's; they outlive the session.
+    Session(Frontend& frontend, const signal::Form1Controls& controls);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The window's events, as its toolkit raises them.
+    void press();
+    void tick();
+    // A control of the layout table got the focus.
+    void gotFocus(std::size_t row);
+    // A screen reader has begun to listen: it is told the state as it is.
+    void screenReaderStarted();
+
+    // The window is closing: no report opens any more, and the one open, as
+    // it goes with the window, hands no focus back.
+    void close();
+
+    const signal::Form1& form() const { return form_; }
+    bool reportOpen() const { return reportOpen_; }
+
+    // The status area's text for the signal as it is now: "Running: green",
+    // "Holding yellow (0 ms)", "Stopped on red".
+    std::string statusText() const;
+
+  private:
+    enum class Cause { Press, Tick, Focus };
+    struct Observed;
+
+    void deliver(Cause cause, runtime::EventDelivery::Handler handler);
+    void announceAfter(Cause cause, bool wasRunning, std::int16_t wasLit);
+    void reportError(const runtime::RuntimeError& error);
+    void showNextReport();
+    // Brings what a screen reader reads up to date, now or when the last
+    // update is StateInterval old.
+    void stateChanged();
+    void flushState();
+
+    Frontend& frontend_;
+    std::unique_ptr<Observed> observed_;
+    signal::Form1 form_;
+    runtime::EventDelivery delivery_;
+    std::deque<ReportView> reports_;
+    bool reportOpen_ = false;
+    bool closed_ = false;
+    // This run's short phases have been told of once.
+    bool toldCycling_ = false;
+    std::array<std::string_view, signal::PhaseTable.size()> shownLamps_{};
+    std::string shownStatus_;
+    std::optional<Frontend::Clock::time_point> lastStateUpdate_;
+    bool stateUpdatePending_ = false;
+    // Tasks posted to the event loop look at this before touching the
+    // session, which may be gone by then.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// Where the report opens, in screen pixels: beside the signal, clear of the
+// lamps and the duration boxes, or else below or above the window, on the
+// screen wherever it can be.
+struct ScreenRect {
+    int left, top, width, height;
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+struct ScreenPoint {
+    int x, y;
+    friend bool operator==(ScreenPoint, ScreenPoint) = default;
+};
+// `client`: the window's client area on the screen, at `dpi`; `frame`: the
+// whole window with its title bar; `screen`: the screen's work area.
+ScreenPoint reportPlace(ScreenRect client, int dpi, ScreenRect frame, int reportWidth,
+                        int reportHeight, ScreenRect screen);
+
+// The font size, in points, for text in a box or on the button: the user's
+// `base` size where the text fits, smaller only as far as a text needs.
+struct TextExtent {
+    int width, height; // pixels: how far the text advances, how tall its ink is
+};
+using Measure = std::function<TextExtent(std::string_view text, double points)>;
+// Both captions of the button within `available` pixels.
+double captionPoints(double base, TextExtent available, const Measure& measure);
+// The text of a duration box within `available` pixels; never smaller than
+// any duration of up to ten digits and a sign needs: a longer text scrolls.
+double durationPoints(double base, TextExtent available, std::string_view text,
+                      const Measure& measure);
+
+// The button's caption with its access key marked for the toolkit ('&'):
+// the key that presses it from anywhere in the window.
+inline constexpr char PressKey = 'S';
+std::string withAccessKey(std::string_view caption);
+
+} // namespace ostavrin::window

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#include "appearance.h"
+
+#include "core/form1.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <string_view>
+
+namespace ostavrin::window {
+
+namespace {
+
+// An image known to be PNG, read by the toolkit's own decoder. Left to
+// guess, the reader would first ask every image-format plugin whether it
+// reads the file, loading each one.
+QPixmap png(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
+QIcon applicationIcon() {
+    QIcon icon;
+    icon.addPixmap(png(QStringLiteral(":/ostavrin/16x16.png")));
+    icon.addPixmap(png(QStringLiteral(":/ostavrin/32x32.png")));
+    return icon;
+}
+
+Measure measureWith(const QFont& font) {
+    return [font](std::string_view text, double points) {
+        QFont sized = font;
+        sized.setPointSizeF(points);
+        const QFontMetrics metrics(sized);
+        const QString shown = qs(text);
+        // The box centres the font's line, not the text's ink: what lies
+        // above the baseline must fit, digits having nothing below it.
+        return TextExtent{metrics.horizontalAdvance(shown), metrics.ascent()};
+    };
+}
+
+void fitCaptions(QPushButton& button, QSize size) {
+    constexpr int kMargin = 8; // the style's frame and padding, both sides
+    QFont font = button.font();
+    if (font.pointSizeF() <= 0)
+        return;
+    const double points = captionPoints(
+        font.pointSizeF(), {size.width() - kMargin, size.height() - kMargin}, measureWith(font));
+    if (points == font.pointSizeF())
+        return;
+    font.setPointSizeF(points);
+    button.setFont(font);
+}
+
+void fitDurationText(QLineEdit& box) {
+    const QFont base = box.parentWidget() != nullptr ? box.parentWidget()->font() : box.font();
+    if (base.pointSizeF() <= 0)
+        return;
+    // A text longer than any duration is shown at the smallest size, unmeasured.
+    const double points = durationPoints(base.pointSizeF(), durationTextArea(box),
+                                         box.text().left(64).toStdString(), measureWith(base));
+    if (box.font().pointSizeF() == points)
+        return;
+    QFont font = base;
+    font.setPointSizeF(points);
+    box.setFont(font);
+}
+
+TextExtent durationTextArea(const QLineEdit& box) {
+    // Inside the style's frame, less the two pixels the box keeps clear on
+    // either side and one for the cursor; two clear above and below, as the
+    // box centres its line to the pixel.
+    constexpr int kTextMargin = 2;
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = QRect(QPoint(), box.size());
+    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+    const QMargins margins = box.textMargins();
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    return {contents.width() - margins.left() - margins.right() - 2 * kTextMargin - 1,
+            contents.height() - margins.top() - margins.bottom() - 4};
+}
+
+} // namespace ostavrin::window

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "qt/qt_text.h"
+
+#include <QIcon>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include "core/session.h"
+
+#include <string_view>
+
+class QLineEdit;
+class QPushButton;
+
+class QFont;
+
+namespace ostavrin::window {
+
+using runtime::qs;
+
+// The window's icon: its 16 and 32 pixel images, PNG files in the program's
+// resources. The toolkit reads PNG itself, so making the icon loads no
+// image-format plugin at start-up.
+QIcon applicationIcon();
+
+// Both captions of the button, within its `size` in pixels, in the user's
+// font or as little smaller as they need.
+void fitCaptions(QPushButton& button, QSize size);
+
+// The box's text in its parent's font, which is the user's, or as little
+// smaller as the text needs; again whenever the text changes.
+void fitDurationText(QLineEdit& box);
+
+// How wide text is drawn in `font` at a size in points.
+Measure measureWith(const QFont& font);
+
+// Where the box draws its text, in pixels, as it is when it does not have
+// the focus.
+TextExtent durationTextArea(const QLineEdit& box);
+
+} // namespace ostavrin::window

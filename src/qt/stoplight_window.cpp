@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
+#include "stoplight_window.h"
+
+#include "appearance.h"
+#include "core/layout.h"
+#include "qt/button_widget.h"
+#include "qt/lamp_widget.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+#include <ranges>
+#include <vector>
+
+namespace ostavrin::window {
+
+namespace {
+
+QRect pixelRect(const ControlRow& row) {
+    return {toPixels(row.left), toPixels(row.top), toPixels(row.width), toPixels(row.height)};
+}
+
+} // namespace
+
+StoplightWindow::StoplightWindow(QWidget* parent) : QWidget(parent) {
+    runtime::installAccessibility();
+    setObjectName("Form1");
+    setWindowTitle(qs(Form1Window.caption));
+    setWindowIcon(applicationIcon());
+    resize(toPixels(Form1Window.clientWidth), toPixels(Form1Window.clientHeight));
+
+    buildControls();
+    announcer_ = new runtime::Announcer(this);
+    session_ =
+        std::make_unique<Session>(*this, signal::Form1Controls{
+                                             {lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
+                                             {boxes_[0].get(), boxes_[1].get(), boxes_[2].get()},
+                                             command1_.get(),
+                                             timer1_,
+                                         });
+    QAccessible::installActivationObserver(this);
+}
+
+StoplightWindow::~StoplightWindow() {
+    QAccessible::removeActivationObserver(this);
+}
+
+void StoplightWindow::closeEvent(QCloseEvent* event) {
+    session_->close();
+    // The report goes with the window.
+    for (QMessageBox* report :
+         findChildren<QMessageBox*>("errorReport", Qt::FindDirectChildrenOnly))
+        report->close();
+    QWidget::closeEvent(event);
+}
+
+void StoplightWindow::buildControls() {
+    std::array<QWidget*, LayoutTable.size()> widgets{};
+    runtime::LampWidget* housing = nullptr;
+    // Created bottom of the stacking order first: later siblings lie on top.
+    for (std::size_t i = LayoutTable.size(); i-- > 0;) {
+        const ControlRow& row = LayoutTable[i];
+        QWidget* widget = nullptr;
+        switch (row.kind) {
+        case ControlKind::Timer:
+            timer1_ = new runtime::QtTimer(this, std::string(row.name), [this] {
+                session_->tick();
+                showNow();
+            });
+            continue;
+        case ControlKind::CommandButton: {
+            auto* button = new runtime::ButtonWidget(qs(withAccessKey(row.text)), this);
+            fitCaptions(*button, pixelRect(row).size());
+            command1_ = std::make_unique<runtime::QtCommandButton>(button);
+            connect(button, &QPushButton::clicked, &wiring_, [this] {
+                session_->press();
+                showNow();
+            });
+            widget = button;
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto* edit = new QLineEdit(qs(row.text), this);
+            // A box takes whatever is typed or pasted, whole; the text is
+            // judged only when its phase begins.
+            edit->setMaxLength(std::numeric_limits<int>::max());
+            boxes_.at(row.phase.value()) = std::make_unique<runtime::QtTextBox>(edit);
+            boxWidgets_.at(row.phase.value()) = edit;
+            connect(edit, &QLineEdit::textChanged, &wiring_, [edit] { fitDurationText(*edit); });
+            widget = edit;
+            break;
+        }
+        case ControlKind::PictureBox: {
+            auto* lamp = new runtime::LampWidget(this);
+            lamp->setBackColor(runtime::toQColor(row.backColor));
+            if (row.phase) {
+                lamps_.at(*row.phase) = std::make_unique<runtime::QtPictureBox>(lamp);
+                lampWidgets_.at(*row.phase) = lamp;
+            } else {
+                housing = lamp;
+            }
+            connect(lamp, &runtime::LampWidget::focusGained, &wiring_, [this, i] {
+                session_->gotFocus(i);
+                showNow();
+            });
+            widget = lamp;
+            break;
+        }
+        }
+        widget->setObjectName(qs(row.name));
+        widget->setAccessibleName(qs(window::accessibleName(row)));
+        widget->setToolTip(qs(window::toolTip(row)));
+        widget->setGeometry(pixelRect(row));
+        widget->setEnabled(row.enabled);
+        widgets[i] = widget;
+    }
+    for (QLineEdit* box : boxWidgets_)
+        fitDurationText(*box);
+
+    for (std::size_t i = 1; i < FocusOrder.size(); ++i)
+        setTabOrder(widgets[FocusOrder[i - 1]], widgets[FocusOrder[i]]);
+    // It gets the focus when the window first becomes active.
+    widgets[InitialFocus]->setFocus(Qt::OtherFocusReason);
+
+    // The housing holds the lamps, from its top down; each box controls its lamp.
+    std::vector<runtime::LampWidget*> fromTop(lampWidgets_.begin(), lampWidgets_.end());
+    std::ranges::sort(fromTop, {}, [](const QWidget* lamp) { return lamp->y(); });
+    housing->holdLamps(fromTop);
+    for (std::size_t phase = 0; phase < lampWidgets_.size(); ++phase)
+        lampWidgets_[phase]->setControlledBy(boxWidgets_.at(phase));
+}
+
+void StoplightWindow::post(Task task) {
+    QMetaObject::invokeMethod(&wiring_, std::move(task), Qt::QueuedConnection);
+}
+
+void StoplightWindow::postAfter(std::chrono::milliseconds delay, Task task) {
+    QTimer::singleShot(delay, Qt::PreciseTimer, &wiring_, std::move(task));
+}
+
+void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
+    auto* box = new QMessageBox(QMessageBox::Warning, qs(report.title), qs(report.text),
+                                QMessageBox::Ok, this);
+    box->setObjectName("errorReport");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, &wiring_, [this, dismissed = std::move(dismissed)] {
+        activateWindow();
+        dismissed();
+    });
+    box->open();
+    // Where the window system places windows itself, it does as it will.
+    const QPoint client = mapToGlobal(QPoint(0, 0));
+    const QRect frame = frameGeometry();
+    const QRect screen = this->screen()->availableGeometry();
+    const QSize size = box->frameGeometry().size();
+    const ScreenPoint place =
+        reportPlace({client.x(), client.y(), width(), height()}, 96,
+                    {frame.x(), frame.y(), frame.width(), frame.height()}, size.width(),
+                    size.height(), {screen.x(), screen.y(), screen.width(), screen.height()});
+    box->move(place.x, place.y);
+}
+
+void StoplightWindow::focusAndSelect(signal::BoxIndex box) {
+    QLineEdit* edit = boxWidgets_.at(box.value);
+    if (!edit->isEnabled())
+        return;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+void StoplightWindow::showNow() {
+    // The lamps' new colours go to the screen as soon as a handler has set
+    // them, in one frame, rather than when the event loop next gets to them.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    runtime::sendLampDrawing();
+}
+
+void StoplightWindow::announce(std::string_view text) {
+    // What is told follows what is shown.
+    showNow();
+    announcer_->announce(qs(text));
+}
+
+void StoplightWindow::showLampState(signal::LampIndex lamp, bool lit, std::string_view) {
+    // A screen reader hears a lit lamp as the checked one of its group; a
+    // description saying so as well would be spoken twice.
+    lampWidgets_.at(lamp)->setChecked(lit);
+}
+
+void StoplightWindow::showStatus(std::string_view text) {
+    announcer_->setStatus(qs(text));
+}
+
+bool StoplightWindow::screenReaderListening() const {
+    return QAccessible::isActive();
+}
+
+void StoplightWindow::accessibilityActiveChanged(bool active) {
+    if (active)
+        session_->screenReaderStarted();
+}
+
+} // namespace ostavrin::window

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/controls.h"
+#include "win32_api.h"
+
+namespace ostavrin::runtime {
+
+// A picture box as a small window class of its own: a plain rectangle of its
+// background colour, with no border and nothing drawn into it. It takes the
+// focus by click and by Tab (give it WS_TABSTOP); a disabled one takes none.
+// When it gets the focus it tells its parent with a WM_COMMAND carrying its
+// control id and LampGotFocus.
+inline constexpr const wchar_t* LampClassName = L"OstavrinPictureBox";
+// Every standard control's WM_COMMAND notification (BN_, EN_, LBN_, CBN_,
+// STN_ codes) is below 0x1000, and 0 and 1 mean a menu and an accelerator:
+// this one cannot be mistaken for any of them (0x0100 would be EN_SETFOCUS).
+inline constexpr WORD LampGotFocus = 0x8F01;
+
+// Registers the class for this module; safe to call more than once.
+void registerLampClass(HINSTANCE instance);
+
+// Sets the colour the lamp shows (0x00BBGGRR, as a COLORREF) and repaints it.
+void setLampColour(HWND lamp, Colour colour);
+Colour lampColour(HWND lamp);
+
+// Focus cues, the ring a lamp beneath the focused one draws around it, as on
+// the system's own dialogs: shown always where the system's keyboard-cue
+// setting says so, otherwise from the first key pressed in the window on.
+bool focusCuesShown(HWND window);
+void showFocusCues(HWND window);
+// Removes what showFocusCues left on the window; before it is destroyed.
+void forgetFocusCues(HWND window);
+
+// Fills every lamp of `window` that waits for a paint with its colour, all
+// in one burst: the lamps a phase change turns off and on reach the screen
+// together, where their own paints, one by one, may reach it apart.
+void paintLampsNow(HWND window) noexcept;
+
+} // namespace ostavrin::runtime
