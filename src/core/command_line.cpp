@@ -4,6 +4,7 @@
 #include "command_line.h"
 
 #include "core/layout.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <array>
@@ -67,25 +68,16 @@ std::size_t toolkitOptionLength(std::string_view argument) {
 
 // An operand is an argument after "--", never an option.
 CommandLine refused(std::string_view program, std::string_view argument, bool operand = false) {
-    const std::string why = !operand && argument.starts_with('-') && argument.size() > 1
-                                ? "unknown option '" + std::string(argument) + "'"
-                                : "unexpected argument '" + std::string(argument) + "'";
-    return {CommandLine::Action::Fail, std::string(program) + ": " + why + "\nTry '" +
-                                           std::string(program) +
-                                           " --help' for more information.\n"};
+    const bool option = !operand && argument.starts_with('-') && argument.size() > 1;
+    return {CommandLine::Action::Fail,
+            texts::fill(option ? texts::UnknownOption : texts::UnexpectedArgument,
+                        {{"program", program}, {"argument", argument}})};
 }
 
 } // namespace
 
 std::string usage(std::string_view program) {
-    return "Usage: " + std::string(program) + " [--help] [--version]\nOpens " +
-           std::string(Form1Window.caption) +
-           ", a traffic-signal simulator.\n"
-           "\n"
-           "  -h, --help  show this help and exit\n"
-           "  --version   show the version and exit\n"
-           "\n"
-           "Qt's own options, such as -platform wayland or -platform xcb, are accepted too.\n";
+    return texts::fill(texts::Usage, {{"program", program}, {"window", Form1Window.caption}});
 }
 
 std::size_t toolkitArgumentCount(const std::vector<std::string_view>& arguments) {
@@ -105,7 +97,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments, Rea
     if (asked != end) {
         if (*asked == "--version")
             return {CommandLine::Action::ShowVersion,
-                    std::string(ApplicationName) + " " + std::string(ApplicationVersion) + "\n"};
+                    texts::fill(texts::VersionLine, {{"application", ApplicationName},
+                                                     {"version", ApplicationVersion}})};
         return {CommandLine::Action::ShowHelp, usage(program)};
     }
 

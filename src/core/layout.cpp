@@ -3,21 +3,21 @@
 #include "layout.h"
 
 #include "core/phase_table.h"
+#include "core/texts.h"
 
 namespace ostavrin::window {
 
 std::string accessibleName(const ControlRow& row) {
     if (!row.phase)
         return std::string(row.accessibleName);
-    const std::string title(signal::PhaseTable.at(*row.phase).title);
-    return row.kind == ControlKind::TextBox ? title + " duration (ms)" : title + " lamp";
+    return texts::fill(row.kind == ControlKind::TextBox ? texts::DurationBoxName : texts::LampName,
+                       {{"Phase", signal::PhaseTable.at(*row.phase).title}});
 }
 
 std::string toolTip(const ControlRow& row) {
     if (row.kind != ControlKind::TextBox || !row.phase)
         return {};
-    return std::string(signal::PhaseTable.at(*row.phase).title) +
-           " phase duration, in milliseconds";
+    return texts::fill(texts::DurationBoxTip, {{"Phase", signal::PhaseTable.at(*row.phase).title}});
 }
 
 } // namespace ostavrin::window

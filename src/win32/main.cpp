@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
+#include "core/texts.h"
 #include "stoplight_window.h"
 #include "win32/message_loop.h"
 #include "win32/unicode.h"
@@ -51,8 +52,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         return ostavrin::runtime::runMessageLoop(window.handle(), window.toolTips(),
                                                  window.timer1());
     } catch (const std::exception& error) {
-        const std::wstring text =
-            ostavrin::runtime::toUtf16(std::string("Ostavrin cannot start: ") + error.what());
+        const std::wstring text = ostavrin::runtime::toUtf16(
+            ostavrin::texts::fill(ostavrin::texts::CannotStart, {{"reason", error.what()}}));
         const std::wstring caption =
             ostavrin::runtime::toUtf16(ostavrin::window::Form1Window.caption);
         MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);

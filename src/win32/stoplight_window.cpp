@@ -678,20 +678,20 @@ void StoplightWindow::focusAndSelect(signal::BoxIndex box) {
     SendMessageW(edit, EM_SETSEL, 0, -1);
 }
 
+void StoplightWindow::paintNow() {
+    runtime::paintNow(window_);
+}
+
 void StoplightWindow::announce(std::string_view text) {
     accessibility_.announce(toUtf16(text));
 }
 
-void StoplightWindow::showLampState(signal::LampIndex lamp, bool lit,
-                                    std::string_view description) {
-    HWND window = lampWindows_.at(lamp);
-    accessibility_.setDescription(window, toUtf16(description));
-    accessibility_.setChecked(window, lit);
+void StoplightWindow::showLampState(signal::LampIndex lamp, bool lit) {
+    accessibility_.setChecked(lampWindows_.at(lamp), lit);
 }
 
 void StoplightWindow::showStatus(std::string_view text) {
-    status_ = toUtf16(text);
-    accessibility_.setName(statusWindow_, status_);
+    accessibility_.setName(statusWindow_, toUtf16(text));
 }
 
 } // namespace ostavrin::window::win32

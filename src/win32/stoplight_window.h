@@ -59,8 +59,9 @@ class StoplightWindow final : public Frontend {
     Clock::time_point now() const override { return Clock::now(); }
     void showReport(const ReportView& report, Task dismissed) override;
     void focusAndSelect(signal::BoxIndex box) override;
+    void paintNow() override;
     void announce(std::string_view text) override;
-    void showLampState(signal::LampIndex lamp, bool lit, std::string_view description) override;
+    void showLampState(signal::LampIndex lamp, bool lit) override;
     void showStatus(std::string_view text) override;
 
     runtime::Accessibility accessibility_;
@@ -86,7 +87,6 @@ class StoplightWindow final : public Frontend {
     std::deque<Task> posted_;
     std::map<UINT_PTR, Task> delayed_; // by the id of their window timer
     UINT_PTR nextDelayedId_ = 0;
-    std::wstring status_;
     HWND statusWindow_ = nullptr; // where screen readers read it and hear announcements
     bool closing_ = false;
 };
