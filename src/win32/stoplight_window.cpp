@@ -606,6 +606,7 @@ struct ReportPlacement {
     ScreenRect client;
     int dpi;
     ScreenRect frame;
+    std::optional<signal::BoxIndex> failed;
     HHOOK hook = nullptr;
 };
 thread_local ReportPlacement* placing = nullptr;
@@ -628,7 +629,7 @@ LRESULT CALLBACK placeReport(int code, WPARAM wParam, LPARAM lParam) noexcept {
         GetMonitorInfoW(MonitorFromWindow(report, MONITOR_DEFAULTTONEAREST), &monitor);
         const ScreenPoint place =
             reportPlace(placement->client, placement->dpi, placement->frame, size.right - size.left,
-                        size.bottom - size.top, screenRect(monitor.rcWork));
+                        size.bottom - size.top, screenRect(monitor.rcWork), placement->failed);
         SetWindowPos(report, nullptr, place.x, place.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         UnhookWindowsHookEx(hook);
@@ -656,7 +657,8 @@ void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
     MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&client), 2);
     RECT frame{};
     GetWindowRect(window_, &frame);
-    ReportPlacement placement{screenRect(client), static_cast<int>(dpi_), screenRect(frame)};
+    ReportPlacement placement{screenRect(client), static_cast<int>(dpi_), screenRect(frame),
+                              report.box};
     placement.hook = SetWindowsHookExW(WH_CBT, placeReport, nullptr, GetCurrentThreadId());
     placing = placement.hook != nullptr ? &placement : nullptr;
     MessageBoxW(window_, unbroken(toUtf16(report.text)).c_str(), toUtf16(report.title).c_str(),
