@@ -639,11 +639,23 @@ LRESULT CALLBACK placeReport(int code, WPARAM wParam, LPARAM lParam) noexcept {
     return CallNextHookEx(hook, code, wParam, lParam);
 }
 
-// The message box breaks lines between "U" and "+" of a code point: a word
-// joiner keeps "U+0078" on one line.
-std::wstring unbroken(std::wstring text) {
-    for (std::size_t at = text.find(L"U+"); at != std::wstring::npos; at = text.find(L"U+", at + 3))
-        text.insert(at + 1, 1, L'\u2060');
+// The report's text with its code points kept whole by a character the
+// message box's font draws.
+std::wstring unbroken(std::wstring text, UINT dpi) {
+    const LOGFONTW message = messageFont(dpi);
+    const runtime::UniqueFont font(CreateFontIndirectW(&message));
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = dc != nullptr ? SelectObject(dc, font.get()) : nullptr;
+    text = runtime::withCodePointsWhole(std::move(text), [dc](wchar_t c) {
+        WORD glyph = 0xFFFF;
+        return dc != nullptr &&
+               GetGlyphIndicesW(dc, &c, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == 1 &&
+               glyph != 0xFFFF;
+    });
+    if (dc != nullptr) {
+        SelectObject(dc, old);
+        DeleteDC(dc);
+    }
     return text;
 }
 
@@ -661,8 +673,8 @@ void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
                               report.box};
     placement.hook = SetWindowsHookExW(WH_CBT, placeReport, nullptr, GetCurrentThreadId());
     placing = placement.hook != nullptr ? &placement : nullptr;
-    MessageBoxW(window_, unbroken(toUtf16(report.text)).c_str(), toUtf16(report.title).c_str(),
-                MB_OK | MB_ICONWARNING);
+    MessageBoxW(window_, unbroken(toUtf16(report.text), dpi_).c_str(),
+                toUtf16(report.title).c_str(), MB_OK | MB_ICONWARNING);
     if (placing != nullptr) {
         UnhookWindowsHookEx(placement.hook);
         placing = nullptr;
