@@ -116,12 +116,15 @@ std::string hex(unsigned value, const char* format) {
 
 // A refused character as the user can find it: the character itself when it
 // draws as something visible, a name for blanks that look like nothing, and
-// always its code point.
+// its code point but for ASCII's visible characters.
 std::string characterWords(std::string_view text, std::size_t at) {
     const std::optional<char32_t> point = codePointAt(text, at);
     if (!point)
         return fill(texts::CharacterByte,
                     {{"hex", hex(static_cast<unsigned char>(text[at]), "%02X")}});
+    // A letter, digit or punctuation mark of ASCII reads as itself.
+    if (*point > 0x20 && *point < 0x7F)
+        return quoted(text.substr(at, 1));
     const std::string code =
         fill(texts::CodePoint, {{"hex", hex(static_cast<unsigned>(*point), "%04X")}});
     if (isVisible(*point))
@@ -181,9 +184,9 @@ std::string problemWords(const HandlerFailure& error, const Phase* phase) {
     switch (error.kind()) {
     case ErrorKind::TypeMismatch: {
         if (value.empty())
-            return told(texts::BoxEmpty, {});
+            return told(texts::BoxEmpty, {{"longest", Longest}});
         if (runtime::withoutBlanks(value).empty())
-            return told(texts::BoxBlank, {});
+            return told(texts::BoxBlank, {{"longest", Longest}});
         const std::string text = quoted(value);
         const std::optional<std::size_t> at = error.refusedAt();
         if (!at || *at >= value.size())
@@ -217,8 +220,9 @@ std::string problemWords(const HandlerFailure& error, const Phase* phase) {
         if (typed.empty())
             return fill(texts::TimerRefusedPeriod, {{"period", value}});
         if (runtime::withoutBlanks(typed) == value)
-            return told(texts::BoxNegative, {{"text", quoted(typed)}});
-        return told(texts::BoxGivesNegative, {{"text", quoted(typed)}, {"period", value}});
+            return told(texts::BoxNegative, {{"text", quoted(typed)}, {"longest", Longest}});
+        return told(texts::BoxGivesNegative,
+                    {{"text", quoted(typed)}, {"period", value}, {"longest", Longest}});
     }
     case ErrorKind::ControlFailed:
         return fill(texts::ControlFailed, {{"error", error.what()}});

@@ -93,11 +93,12 @@ struct BoxText {
     Text unnamed;
 };
 inline constexpr BoxText BoxEmpty{
-    "The {phase} duration box is empty; it needs a whole number of milliseconds.",
-    "A duration box is empty; it needs a whole number of milliseconds."};
+    "The {phase} duration box is empty; it needs a number of milliseconds from 0 to {longest}.",
+    "A duration box is empty; it needs a number of milliseconds from 0 to {longest}."};
 inline constexpr BoxText BoxBlank{
-    "The {phase} duration box holds only blanks; it needs a whole number of milliseconds.",
-    "A duration box holds only blanks; it needs a whole number of milliseconds."};
+    "The {phase} duration box holds only blanks; it needs a number of milliseconds from 0 to "
+    "{longest}.",
+    "A duration box holds only blanks; it needs a number of milliseconds from 0 to {longest}."};
 inline constexpr BoxText BoxNoDigits{
     "The {phase} duration box holds {text}, which is not a number of milliseconds: it has no "
     "digits 0\u00A0to\u00A09.",
@@ -138,12 +139,15 @@ inline constexpr BoxText BoxRoundsBelowZero{
     "A duration box holds {text}, which rounds to {rounded} and is out of range below zero: a "
     "duration can be from 0 to {longest} ms."};
 inline constexpr BoxText BoxNegative{
-    "The {phase} duration box holds {text}: a duration cannot be negative.",
-    "A duration box holds {text}: a duration cannot be negative."};
+    "The {phase} duration box holds {text}, which is below zero; it needs a number of "
+    "milliseconds from 0 to {longest}.",
+    "A duration box holds {text}, which is below zero; it needs a number of milliseconds from 0 "
+    "to {longest}."};
 inline constexpr BoxText BoxGivesNegative{
-    "The {phase} duration box holds {text}, which gives {period} ms: a duration cannot be "
-    "negative.",
-    "A duration box holds {text}, which gives {period} ms: a duration cannot be negative."};
+    "The {phase} duration box holds {text}, which gives {period} ms, below zero; it needs a "
+    "number of milliseconds from 0 to {longest}.",
+    "A duration box holds {text}, which gives {period} ms, below zero; it needs a number of "
+    "milliseconds from 0 to {longest}."};
 inline constexpr Text TimerRefusedPeriod =
     "The timer refused the period of {period} ms: a duration cannot be negative.";
 // {error} is the error's own description (RuntimeError::what()).
@@ -161,9 +165,10 @@ inline constexpr Text OutcomeStoppedCorrect =
 // quote whole.
 inline constexpr Text Quoted = "\u201C{text}\u201D";
 inline constexpr Text Beginning = "{text}\u2026";
-// A refused character: one that draws as something, by itself and its code
-// point; a blank by its code point and name; any other by its code point;
-// a byte that begins no character by its value. {hex} is hexadecimal.
+// A refused character: a visible one of ASCII quoted alone; another that
+// draws as something, by itself and its code point; a blank by its code
+// point and name; any other by its code point; a byte that begins no
+// character by its value. {hex} is hexadecimal.
 inline constexpr Text CodePoint = "U+{hex}";
 inline constexpr Text CharacterVisible = "\u201C{text}\u201D\u00A0({code})";
 inline constexpr Text CharacterNamed = "{code} ({name})";
@@ -204,8 +209,21 @@ inline constexpr Text UnknownOption =
     "{program}: unknown option '{argument}'\nTry '{program} --help' for more information.\n";
 inline constexpr Text UnexpectedArgument =
     "{program}: unexpected argument '{argument}'\nTry '{program} --help' for more information.\n";
+inline constexpr Text OptionNeedsValue =
+    "{program}: option '{argument}' needs a value\nTry '{program} --help' for more information.\n";
 
-// Ostavrin.exe, when its window cannot be made: {reason} is why.
+// ---- Ostavrin.exe's start ----------------------------------------------
+// When its window cannot be made: {reason} is why, as the system says it,
+// {step} what the program was doing.
+
 inline constexpr Text CannotStart = "Ostavrin cannot start: {reason}";
+inline constexpr Text CannotStartStep = "Ostavrin cannot start: {step}: {reason}";
+// A system error the system has no words for: {code} is its number.
+inline constexpr Text SystemErrorNumber = "error {code}";
+inline constexpr const char* WindowClassFailed = "cannot register the window class";
+inline constexpr const char* WindowNotMade = "cannot create the window";
+inline constexpr const char* ControlNotMade = "cannot create a control";
+inline constexpr const char* PhaseTimerFailed = "cannot create the phase timer";
+inline constexpr const char* TextTooLong = "text too long to convert";
 
 } // namespace ostavrin::texts
