@@ -5,6 +5,9 @@
 #include "core/phase_table.h"
 #include "core/texts.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace ostavrin::window {
 
 std::string accessibleName(const ControlRow& row) {
@@ -17,7 +20,24 @@ std::string accessibleName(const ControlRow& row) {
 std::string toolTip(const ControlRow& row) {
     if (row.kind != ControlKind::TextBox || !row.phase)
         return {};
-    return texts::fill(texts::DurationBoxTip, {{"Phase", signal::PhaseTable.at(*row.phase).title}});
+    return texts::fill(texts::DurationBoxTip,
+                       {{"phase", signal::PhaseTable.at(*row.phase).name},
+                        {"longest", std::to_string(std::numeric_limits<std::int32_t>::max())},
+                        {"key", accessKeyName(row)}});
+}
+
+std::optional<char> accessKey(const ControlRow& row) {
+    if (row.kind == ControlKind::CommandButton)
+        return PressKey;
+    if (row.kind != ControlKind::TextBox || !row.phase)
+        return std::nullopt;
+    return signal::PhaseTable.at(*row.phase).title.front();
+}
+
+std::string accessKeyName(const ControlRow& row) {
+    const std::optional<char> key = accessKey(row);
+    return key ? texts::fill(texts::AccessKeyBinding, {{"key", std::string(1, *key)}})
+               : std::string();
 }
 
 } // namespace ostavrin::window

@@ -168,9 +168,8 @@ double captionPoints(double base, TextExtent available, const Measure& measure);
 double durationPoints(double base, TextExtent available, std::string_view text,
                       const Measure& measure);
 
-// The button's caption with its access key marked for the toolkit ('&'):
-// the key that presses it from anywhere in the window.
-inline constexpr char PressKey = 'S';
+// The button's caption with its access key (PressKey) marked for the
+// toolkit ('&').
 std::string withAccessKey(std::string_view caption);
 
 } // namespace ostavrin::window

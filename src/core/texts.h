@@ -48,11 +48,13 @@ inline constexpr Text RedTitle = "Red";
 // What a screen reader calls each control; a duration box's tooltip.
 inline constexpr Text LampName = "{Phase} lamp";
 inline constexpr Text DurationBoxName = "{Phase} duration (ms)";
-inline constexpr Text DurationBoxTip = "{Phase} phase duration, in milliseconds";
+// {longest}: the longest duration; {key}: the box's access key, as
+// AccessKeyBinding gives it.
+inline constexpr Text DurationBoxTip = "From 0 to {longest} ms; 0 holds the {phase} phase ({key})";
 inline constexpr Text HousingName = "Signal housing";
 
-// A key that presses a control from anywhere in the window, as a screen
-// reader reads it: {key} is the letter.
+// A key that, with Alt, reaches a control from anywhere in the window, as a
+// screen reader reads it and a tooltip shows it: {key} is the letter.
 inline constexpr Text AccessKeyBinding = "Alt+{key}";
 // The default actions of a lamp and of the button, as a screen reader names them.
 inline constexpr Text CheckAction = "Check";

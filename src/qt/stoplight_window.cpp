@@ -7,12 +7,14 @@
 #include "core/layout.h"
 #include "qt/button_widget.h"
 #include "qt/lamp_widget.h"
+#include "qt/text_box_accessible.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -90,6 +92,16 @@ void StoplightWindow::buildControls() {
             boxes_.at(row.phase.value()) = std::make_unique<runtime::QtTextBox>(edit);
             boxWidgets_.at(row.phase.value()) = edit;
             connect(edit, &QLineEdit::textChanged, &wiring_, [edit] { fitDurationText(*edit); });
+            // Alt and its phase's initial reach the box straight from
+            // anywhere, passing no lamp; the focus so given selects its text.
+            const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(*accessKey(row))));
+            edit->setProperty(runtime::AccessKeyProperty, key);
+            auto* shortcut = new QShortcut(key, this);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, edit, [edit] {
+                if (edit->isEnabled())
+                    edit->setFocus(Qt::ShortcutFocusReason);
+            });
             widget = edit;
             break;
         }

@@ -58,7 +58,12 @@ int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
             // The dialog manager dispatches what it takes (Tab, the arrows,
             // and the mouse on the controls) itself; what that changed is
             // painted here all the same, in one burst.
-            if (!IsWindow(window) || !IsDialogMessageW(window, &message)) {
+            const bool inWindow =
+                IsWindow(window) && (message.hwnd == window || IsChild(window, message.hwnd));
+            if (message.message == WM_SYSCHAR && inWindow &&
+                SendMessageW(window, AccessKeyMessage, message.wParam, 0) != 0) {
+                // Taken by the window.
+            } else if (!IsWindow(window) || !IsDialogMessageW(window, &message)) {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }

@@ -125,8 +125,10 @@ void StoplightWindow::exposeToScreenReaders(HWND control, const ControlRow& row)
     accessibility_.expose(control, role);
     if (const std::string name = accessibleName(row); !name.empty())
         accessibility_.setName(control, toUtf16(name));
-    if (row.kind == ControlKind::TextBox)
+    if (row.kind == ControlKind::TextBox) {
         accessibility_.setDescription(control, toUtf16(toolTip(row)));
+        accessibility_.setKeyBinding(control, toUtf16(accessKeyName(row)));
+    }
 }
 
 void StoplightWindow::addToolTips() {

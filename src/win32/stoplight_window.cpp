@@ -128,6 +128,20 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_SETFOCUS:
         restoreFocus();
         return 0;
+    case runtime::AccessKeyMessage: {
+        // Alt and a phase's initial: straight to its box, passing no lamp.
+        const WPARAM typed = wParam >= L'a' && wParam <= L'z' ? wParam - L'a' + L'A' : wParam;
+        for (const ControlRow& row : LayoutTable) {
+            const auto key = accessKey(row);
+            if (row.kind != ControlKind::TextBox || !key || static_cast<WPARAM>(*key) != typed)
+                continue;
+            if (!IsWindowEnabled(boxWindows_.at(*row.phase)))
+                return 0;
+            focusAndSelect({*row.phase});
+            return 1;
+        }
+        return 0;
+    }
     case RunPostedMessage:
         if (!closing_)
             tasks_.runPosted();
