@@ -5,7 +5,9 @@
 #include "density.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <optional>
 
 namespace ostavrin::runtime {
 
@@ -29,29 +31,21 @@ RECT placeOf(HWND window) {
     return place;
 }
 
-// The focus ring: two pixels wide at 96 dpi, one pixel of the lamp beneath
-// away from the focused lamp, so that it stands apart from a lit lamp of any
-// colour.
+// The focus ring's outer edge around `lamp`, in its parent's coordinates.
 RECT ringAround(HWND lamp) {
-    const int unit = std::max(1, MulDiv(1, static_cast<int>(windowDpi(lamp)), 96));
+    const int outset = window::focusRing(static_cast<int>(windowDpi(lamp))).outset;
     RECT ring = placeOf(lamp);
-    InflateRect(&ring, 3 * unit, 3 * unit);
+    InflateRect(&ring, outset, outset);
     return ring;
 }
 
-// The lamp that lies beneath `lamp` and holds it whole: the housing.
+// A held lamp's housing, and its place from the housing's top (from 1).
+constexpr const wchar_t* HousingProperty = L"OstavrinHousing";
+constexpr const wchar_t* PlaceProperty = L"OstavrinLampPlace";
+
+// The housing that holds `lamp`, if any.
 HWND lampBeneath(HWND lamp) {
-    const RECT place = placeOf(lamp);
-    for (HWND below = GetWindow(lamp, GW_HWNDNEXT); below != nullptr;
-         below = GetWindow(below, GW_HWNDNEXT)) {
-        if (!isLamp(below))
-            continue;
-        RECT common{};
-        const RECT under = placeOf(below);
-        if (IntersectRect(&common, &place, &under) && EqualRect(&common, &place))
-            return below;
-    }
-    return nullptr;
+    return static_cast<HWND>(GetPropW(lamp, HousingProperty));
 }
 
 constexpr const wchar_t* CuesProperty = L"OstavrinFocusCues";
@@ -76,7 +70,7 @@ void fillLamp(HDC dc, HWND lamp, POINT origin, const RECT& area) {
         return;
     RECT ring = ringAround(focus);
     OffsetRect(&ring, -origin.x, -origin.y);
-    const int width = std::max(1, MulDiv(2, static_cast<int>(windowDpi(lamp)), 96));
+    const int width = window::focusRing(static_cast<int>(windowDpi(lamp))).width;
     HRGN outer = CreateRectRgnIndirect(&ring);
     InflateRect(&ring, -width, -width);
     HRGN inner = CreateRectRgnIndirect(&ring);
@@ -89,27 +83,38 @@ void fillLamp(HDC dc, HWND lamp, POINT origin, const RECT& area) {
     DeleteObject(outer);
 }
 
-// As in a group of radio buttons: up and left go to the enabled lamp above,
-// down and right to the one below; at the top or the bottom nothing happens.
-void focusNeighbour(HWND lamp, int step) {
-    const RECT place = placeOf(lamp);
-    HWND best = nullptr;
-    LONG bestTop = 0;
+// Moves the focus to the lamp of the same housing that `arrow` reaches.
+void focusNeighbour(HWND lamp, window::Arrow arrow) {
+    HWND housing = lampBeneath(lamp);
+    const auto place = reinterpret_cast<std::uintptr_t>(GetPropW(lamp, PlaceProperty));
+    if (housing == nullptr || place == 0)
+        return;
+    const std::optional<std::size_t> next = window::placeAfter(place - 1, arrow);
+    if (!next)
+        return;
     for (HWND other = GetWindow(GetParent(lamp), GW_CHILD); other != nullptr;
-         other = GetWindow(other, GW_HWNDNEXT)) {
-        if (other == lamp || !isLamp(other) || !IsWindowEnabled(other) || !IsWindowVisible(other))
-            continue;
-        const RECT there = placeOf(other);
-        if (there.left >= place.right || place.left >= there.right)
-            continue; // not in the same column
-        const bool beyond = step < 0 ? there.top < place.top : there.top > place.top;
-        if (beyond && (best == nullptr || (step < 0 ? there.top > bestTop : there.top < bestTop))) {
-            best = other;
-            bestTop = there.top;
+         other = GetWindow(other, GW_HWNDNEXT))
+        if (lampBeneath(other) == housing &&
+            reinterpret_cast<std::uintptr_t>(GetPropW(other, PlaceProperty)) == *next + 1) {
+            if (IsWindowEnabled(other) && IsWindowVisible(other))
+                SetFocus(other);
+            return;
         }
+}
+
+std::optional<window::Arrow> arrowOf(WPARAM key) {
+    switch (key) {
+    case VK_UP:
+        return window::Arrow::Up;
+    case VK_DOWN:
+        return window::Arrow::Down;
+    case VK_LEFT:
+        return window::Arrow::Left;
+    case VK_RIGHT:
+        return window::Arrow::Right;
+    default:
+        return std::nullopt;
     }
-    if (best != nullptr)
-        SetFocus(best);
 }
 
 LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -140,10 +145,14 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
         refreshRing(lamp);
         return 0;
     case WM_KEYDOWN:
-        if (wParam == VK_UP || wParam == VK_LEFT || wParam == VK_DOWN || wParam == VK_RIGHT) {
-            focusNeighbour(lamp, wParam == VK_UP || wParam == VK_LEFT ? -1 : 1);
+        if (const auto arrow = arrowOf(wParam)) {
+            focusNeighbour(lamp, *arrow);
             return 0;
         }
+        return DefWindowProcW(lamp, message, wParam, lParam);
+    case WM_NCDESTROY:
+        RemovePropW(lamp, HousingProperty);
+        RemovePropW(lamp, PlaceProperty);
         return DefWindowProcW(lamp, message, wParam, lParam);
     case WM_GETDLGCODE:
         // The arrow keys are the lamp's own, as in a radio group.
@@ -162,11 +171,23 @@ bool focusCuesShown(HWND window) {
     return always || GetPropW(root, CuesProperty) != nullptr;
 }
 
-void showFocusCues(HWND window) {
+void holdLamps(HWND housing, std::span<const HWND> lamps) {
+    for (std::size_t place = 0; place < lamps.size(); ++place) {
+        SetPropW(lamps[place], HousingProperty, housing);
+        SetPropW(lamps[place], PlaceProperty, reinterpret_cast<HANDLE>(place + 1));
+    }
+}
+
+void takeCueInput(HWND window, window::CueInput input) {
     HWND root = GetAncestor(window, GA_ROOT);
-    if (GetPropW(root, CuesProperty) != nullptr)
+    const bool shown = GetPropW(root, CuesProperty) != nullptr;
+    const bool now = window::focusCueAfter(shown, input);
+    if (now == shown)
         return;
-    SetPropW(root, CuesProperty, reinterpret_cast<HANDLE>(1));
+    if (now)
+        SetPropW(root, CuesProperty, reinterpret_cast<HANDLE>(1));
+    else
+        RemovePropW(root, CuesProperty);
     HWND focus = GetFocus();
     if (isLamp(focus) && IsChild(root, focus))
         refreshRing(focus);

@@ -3,6 +3,8 @@
 #include "stoplight_layout.h"
 #include "stoplight_window.h"
 
+#include "core/access_key.h"
+#include "core/lamp_group.h"
 #include "core/texts.h"
 #include "win32/common_controls.h"
 #include "win32/lamp_window.h"
@@ -10,6 +12,8 @@
 #include "win32/unicode.h"
 
 #include <commctrl.h>
+
+#include <vector>
 
 namespace ostavrin::window::win32 {
 
@@ -103,6 +107,14 @@ void StoplightWindow::createControls(HINSTANCE instance) {
     }
     // It gets the focus when the window first becomes active.
     lastFocus_ = controls_[InitialFocus];
+
+    // The housing holds the lamps, from its top down.
+    std::vector<HWND> fromTop;
+    for (const signal::LampIndex lamp : LampsFromTop)
+        fromTop.push_back(lampWindows_.at(lamp));
+    for (std::size_t i = 0; i < LayoutTable.size(); ++i)
+        if (LayoutTable[i].kind == ControlKind::PictureBox && !LayoutTable[i].phase)
+            runtime::holdLamps(controls_[i], fromTop);
 
     // Last in the stacking order, out of the focus order.
     statusWindow_ = accessibility_.createStatus(window_);
