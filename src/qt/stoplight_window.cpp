@@ -73,19 +73,14 @@ void StoplightWindow::buildControls() {
         QWidget* widget = nullptr;
         switch (row.kind) {
         case ControlKind::Timer:
-            timer1_ = new runtime::QtTimer(this, std::string(row.name), [this] {
-                session_->tick();
-                showNow();
-            });
+            timer1_ =
+                new runtime::QtTimer(this, std::string(row.name), [this] { session_->tick(); });
             continue;
         case ControlKind::CommandButton: {
             auto* button = new runtime::ButtonWidget(qs(withAccessKey(row.text)), this);
             fitCaptions(*button, pixelRect(row).size());
             command1_ = std::make_unique<runtime::QtCommandButton>(button);
-            connect(button, &QPushButton::clicked, &wiring_, [this] {
-                session_->press();
-                showNow();
-            });
+            connect(button, &QPushButton::clicked, &wiring_, [this] { session_->press(); });
             widget = button;
             break;
         }
@@ -119,10 +114,8 @@ void StoplightWindow::buildControls() {
             } else {
                 housing = lamp;
             }
-            connect(lamp, &runtime::LampWidget::focusGained, &wiring_, [this, i] {
-                session_->gotFocus(i);
-                showNow();
-            });
+            connect(lamp, &runtime::LampWidget::focusGained, &wiring_,
+                    [this, i] { session_->gotFocus(i); });
             widget = lamp;
             break;
         }
@@ -188,7 +181,7 @@ void StoplightWindow::focusAndSelect(signal::BoxIndex box) {
     edit->selectAll();
 }
 
-void StoplightWindow::showNow() {
+void StoplightWindow::paintNow() {
     // The lamps' new colours go to the screen as soon as a handler has set
     // them, in one frame, rather than when the event loop next gets to them.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
@@ -196,14 +189,10 @@ void StoplightWindow::showNow() {
 }
 
 void StoplightWindow::announce(std::string_view text) {
-    // What is told follows what is shown.
-    showNow();
     announcer_->announce(qs(text));
 }
 
-void StoplightWindow::showLampState(signal::LampIndex lamp, bool lit, std::string_view) {
-    // A screen reader hears a lit lamp as the checked one of its group; a
-    // description saying so as well would be spoken twice.
+void StoplightWindow::showLampState(signal::LampIndex lamp, bool lit) {
     lampWidgets_.at(lamp)->setChecked(lit);
 }
 

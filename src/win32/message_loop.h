@@ -25,4 +25,9 @@ inline constexpr UINT AccessKeyMessage = WM_APP + 2;
 // itself when the thread has not looked for messages for 50 ms.)
 void markIdle() noexcept;
 
+// Paints at once whatever the last step invalidated in `window`, the lamps
+// first, in one burst, so that the lamps a phase change turns off and on
+// reach the screen together.
+void paintNow(HWND window) noexcept;
+
 } // namespace ostavrin::runtime

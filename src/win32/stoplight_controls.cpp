@@ -3,6 +3,7 @@
 #include "stoplight_layout.h"
 #include "stoplight_window.h"
 
+#include "core/texts.h"
 #include "win32/common_controls.h"
 #include "win32/lamp_window.h"
 #include "win32/tool_tips.h"
@@ -70,7 +71,7 @@ void StoplightWindow::createControls(HINSTANCE instance) {
             pixels(row.top, dpi_), pixels(row.width, dpi_), pixels(row.height, dpi_), window_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(i))), instance, nullptr);
         if (control == nullptr)
-            runtime::throwLastError("cannot create a control");
+            runtime::throwLastError(texts::ControlNotMade);
         SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         controls_[i] = control;
         exposeToScreenReaders(control, row);

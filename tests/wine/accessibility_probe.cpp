@@ -40,9 +40,9 @@ struct ObjectRow {
     const wchar_t* keys;
 };
 const ObjectRow Tree[] = {
-    {L"radio button", L"Green lamp", L"focused, checked, focusable", L"Lit", L"", L""},
-    {L"radio button", L"Yellow lamp", L"focusable", L"Off", L"", L""},
-    {L"radio button", L"Red lamp", L"focusable", L"Off", L"", L""},
+    {L"radio button", L"Green lamp", L"focused, checked, focusable", L"", L"", L""},
+    {L"radio button", L"Yellow lamp", L"focusable", L"", L"", L""},
+    {L"radio button", L"Red lamp", L"focusable", L"", L"", L""},
     {L"grouping", L"Signal housing", L"", L"", L"", L""},
     {L"text", L"Green duration (ms)", L"focusable",
      L"From 0 to 2147483647 ms; 0 holds the green phase (Alt+G)", L"3000", L"Alt+G"},
@@ -72,9 +72,7 @@ const Step Steps[] = {
     {L"Red lamp",
      {
          {L"focus: Red lamp", true},
-         {L"description change: Red lamp: Lit", true},
          {L"state change: Red lamp: focused, checked, focusable", true},
-         {L"description change: Green lamp: Off", true},
          {L"state change: Green lamp: focusable", true},
          {L"name change: Stopped on red", true},
      }},
@@ -84,8 +82,8 @@ const Step Steps[] = {
          {L"name change: Stop Timer", true},
          {L"live region: Signal started", true},
          {L"name change: Running: red", true},
-         {L"description change: Green lamp: Lit", true},
          {L"live region: Green", true},
+         {L"state change: Green lamp: unavailable, checked, focusable", true},
          {L"name change: Running: green", true},
      }},
     {L"Stop Timer",
