@@ -8,6 +8,8 @@
 
 #include "accessibility_libraries.h"
 #include "com_ptr.h"
+#include "core/texts.h"
+#include "win32/unicode.h"
 
 namespace ostavrin::runtime {
 
@@ -70,6 +72,8 @@ LONG roleOf(AccessibleRole role) {
         return ROLE_SYSTEM_PUSHBUTTON;
     case AccessibleRole::Status:
         return ROLE_SYSTEM_STATUSBAR;
+    case AccessibleRole::Group:
+        return ROLE_SYSTEM_GROUPING;
     case AccessibleRole::Graphic:
         break;
     }
@@ -182,7 +186,11 @@ class AccessibleObject final : public IAccessible {
             wchar_t key = 0;
             if (!control_->name)
                 withoutAccessKey(windowText(control_->window), key);
-            return giveText(key != 0 ? L"Alt+" + std::wstring(1, key) : std::wstring(), keys);
+            if (key == 0)
+                return giveText({}, keys);
+            return giveText(toUtf16(texts::fill(texts::AccessKeyBinding,
+                                                {{"key", toUtf8(std::wstring(1, key))}})),
+                            keys);
         });
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
@@ -207,13 +215,28 @@ class AccessibleObject final : public IAccessible {
 
     // What the system's proxy answers: where the control is and what is
     // around it.
+    // A group's members are its children, and it is their parent.
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+        if (control_->group != nullptr && parent != nullptr && connected())
+            return clientObject(control_->group, parent);
         return forward([&] { return standard_->get_accParent(parent); });
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
+        if (control_->role == AccessibleRole::Group && count != nullptr && connected()) {
+            *count = static_cast<LONG>(control_->members.size());
+            return S_OK;
+        }
         return forward([&] { return standard_->get_accChildCount(count); });
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+        if (control_->role == AccessibleRole::Group && object != nullptr && connected()) {
+            *object = nullptr;
+            const auto& members = control_->members;
+            if (child.vt != VT_I4 || child.lVal < 1 ||
+                child.lVal > static_cast<LONG>(members.size()))
+                return E_INVALIDARG;
+            return clientObject(members[static_cast<std::size_t>(child.lVal - 1)], object);
+        }
         return forward([&] { return standard_->get_accChild(child, object); });
     }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override {
@@ -280,8 +303,21 @@ class AccessibleObject final : public IAccessible {
         return call();
     }
 
+    static HRESULT clientObject(HWND window, IDispatch** object) {
+        *object = nullptr;
+        const auto fromWindow = libraries().accessibleObjectFromWindow;
+        if (fromWindow == nullptr)
+            return E_NOTIMPL;
+        return fromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
+                          reinterpret_cast<void**>(object));
+    }
+
     LONG stateOf(HWND window) const {
         LONG state = 0;
+        // A group is no control of its own: it takes no focus, nor is it
+        // shown as disabled or read-only.
+        if (control_->role == AccessibleRole::Group)
+            return IsWindowVisible(window) ? 0 : STATE_SYSTEM_INVISIBLE;
         const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
         if (style & WS_TABSTOP)
             state |= STATE_SYSTEM_FOCUSABLE;
@@ -303,9 +339,9 @@ class AccessibleObject final : public IAccessible {
     std::wstring actionName() const {
         switch (control_->role) {
         case AccessibleRole::Lamp:
-            return L"Check";
+            return toUtf16(texts::CheckAction);
         case AccessibleRole::PushButton:
-            return L"Press";
+            return toUtf16(texts::PressAction);
         default:
             return {};
         }

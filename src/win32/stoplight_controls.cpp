@@ -3,12 +3,16 @@
 #include "stoplight_layout.h"
 #include "stoplight_window.h"
 
+#include "core/texts.h"
 #include "win32/common_controls.h"
 #include "win32/lamp_window.h"
 #include "win32/tool_tips.h"
 #include "win32/unicode.h"
 
 #include <commctrl.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace ostavrin::window::win32 {
 
@@ -67,7 +71,7 @@ void StoplightWindow::createControls(HINSTANCE instance) {
             pixels(row.top, dpi_), pixels(row.width, dpi_), pixels(row.height, dpi_), window_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(i))), instance, nullptr);
         if (control == nullptr)
-            runtime::throwLastError("cannot create a control");
+            runtime::throwLastError(texts::ControlNotMade);
         SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         controls_[i] = control;
         exposeToScreenReaders(control, row);
@@ -103,6 +107,23 @@ void StoplightWindow::createControls(HINSTANCE instance) {
     // It gets the focus when the window first becomes active.
     lastFocus_ = controls_[InitialFocus];
 
+    // The housing holds the lamps, from its top down.
+    std::vector<std::size_t> lampRows;
+    HWND housing = nullptr;
+    for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
+        if (LayoutTable[i].kind != ControlKind::PictureBox)
+            continue;
+        if (LayoutTable[i].phase)
+            lampRows.push_back(i);
+        else
+            housing = controls_[i];
+    }
+    std::ranges::sort(lampRows, {}, [](std::size_t i) { return LayoutTable[i].top; });
+    std::vector<HWND> fromTop;
+    for (const std::size_t i : lampRows)
+        fromTop.push_back(controls_[i]);
+    accessibility_.setGroup(housing, fromTop);
+
     // Last in the stacking order, out of the focus order.
     statusWindow_ = accessibility_.createStatus(window_);
 
@@ -114,7 +135,8 @@ void StoplightWindow::createControls(HINSTANCE instance) {
 
 void StoplightWindow::exposeToScreenReaders(HWND control, const ControlRow& row) {
     using runtime::AccessibleRole;
-    AccessibleRole role = AccessibleRole::Graphic;
+    // A picture box without a phase is the housing: the group of the lamps.
+    AccessibleRole role = AccessibleRole::Group;
     if (row.kind == ControlKind::TextBox)
         role = AccessibleRole::Text;
     else if (row.kind == ControlKind::CommandButton)
@@ -124,8 +146,10 @@ void StoplightWindow::exposeToScreenReaders(HWND control, const ControlRow& row)
     accessibility_.expose(control, role);
     if (const std::string name = accessibleName(row); !name.empty())
         accessibility_.setName(control, toUtf16(name));
-    if (row.kind == ControlKind::TextBox)
+    if (row.kind == ControlKind::TextBox) {
         accessibility_.setDescription(control, toUtf16(toolTip(row)));
+        accessibility_.setKeyBinding(control, toUtf16(accessKeyName(row)));
+    }
 }
 
 void StoplightWindow::addToolTips() {

@@ -60,8 +60,9 @@ class StoplightWindow final : public Frontend {
     Clock::time_point now() const override { return Clock::now(); }
     void showReport(const ReportView& report, Task dismissed) override;
     void focusAndSelect(signal::BoxIndex box) override;
+    void paintNow() override;
     void announce(std::string_view text) override;
-    void showLampState(signal::LampIndex lamp, bool lit, std::string_view description) override;
+    void showLampState(signal::LampIndex lamp, bool lit) override;
     void showStatus(std::string_view text) override;
 
     runtime::Accessibility accessibility_;
@@ -83,9 +84,9 @@ class StoplightWindow final : public Frontend {
     HWND command1Window_ = nullptr;
     std::unique_ptr<runtime::Win32Timer> timer1_;
     std::unique_ptr<Session> session_;
-    HWND lastFocus_ = nullptr; // the control to give the focus back to
+    HWND lastFocus_ = nullptr;        // the control to give the focus back to
+    HWND focusAfterReport_ = nullptr; // while a report is open, the box it names
     runtime::WindowTasks tasks_{RunPostedMessage};
-    std::wstring status_;
     HWND statusWindow_ = nullptr; // where screen readers read it and hear announcements
     bool closing_ = false;
 };

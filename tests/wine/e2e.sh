@@ -591,7 +591,17 @@ if [[ $mode == full ]]; then
     [[ $stopped_on == Picture? ]] || fail "after the second Alt+S: $stopped_on"
     sleep 1
     expect_held "$stopped_on" "alt-s-stopped-held"
-    say "keyboard: Shift+Tab over the housing, arrows along the lamps, Enter, Space and Alt+S pressed the button"
+    # Alt+Y goes from the lit lamp straight to the yellow box, its text
+    # selected, passing no lamp: the light stays.
+    key alt+y
+    for _ in $(seq 200); do
+        shot "alt-y-to-the-yellow-box"
+        [[ $(coloured_in Text2 "$last_shot") == 1 ]] && break
+        sleep 0.05
+    done
+    [[ $(coloured_in Text2 "$last_shot") == 1 ]] || fail "Alt+Y did not select the yellow box's text"
+    expect_held "$stopped_on" "alt-y-passed-no-lamp"
+    say "keyboard: Shift+Tab over the housing, arrows along the lamps, Enter, Space and Alt+S pressed the button; Alt+Y reached the yellow box past no lamp"
 fi
 
 # Closing the window ends the program with status 0.
