@@ -128,9 +128,9 @@ step "Tab to the yellow lamp"
 press "selected radio button" key Tab
 step "Tab to the red lamp"
 press "selected radio button" key Tab
-for colour in green yellow red; do
-    step "Tab to the $colour duration"
-    press "${colour^} phase duration, in milliseconds." key Tab
+for box in "green 3000" "yellow 500" "red 1500"; do
+    step "Tab to the ${box% *} duration"
+    press "${box#* } selected." key Tab
 done
 step "Tab to the button"
 press "Start Timer push button." key Tab
@@ -171,7 +171,7 @@ press "Exiting list notification messages mode." key Escape
 
 # The stop left the red lamp lit and focused.
 step "Tab to the green duration"
-press "Green phase duration, in milliseconds." key Tab
+press "3000 selected." key Tab
 
 step "Right, End, then Ctrl+Left: the word at the end of the text"
 press "Text unselected." key Right
@@ -184,8 +184,8 @@ sleep 2
 busy=$((($(ticks) - first) * 1000 / $(getconf CLK_TCK)))
 
 step "Tab twice to the red duration, and abc typed over its text"
-press "Yellow phase duration, in milliseconds." key Tab
-press "Red phase duration, in milliseconds." key Tab
+press "500 selected." key Tab
+press "1500 selected." key Tab
 press "c " type abc
 
 step "Tab to the button and Space: the report of the bad text"
@@ -193,7 +193,7 @@ press "Start Timer push button." key Tab
 press "OK push button." key space
 
 step "Return dismisses the report: the box to correct"
-press "Red phase duration, in milliseconds." key Return
+press "abc selected." key Return
 
 step "1 typed in the red, yellow and green durations (Shift+Tab between them)"
 listen
@@ -202,7 +202,7 @@ xdotool key shift+Tab
 xdotool type 1
 xdotool key shift+Tab
 xdotool type 1
-await "Green phase duration, in milliseconds."
+await "1."
 
 # The run lasts 2 s from the press, whatever Orca said meanwhile.
 step "Alt+S starts the signal at 1 ms phases, for 2 s"
