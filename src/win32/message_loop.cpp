@@ -16,8 +16,8 @@ void markIdle() noexcept {
 }
 
 namespace {
-// Paints at once whatever the last step invalidated, the lamps first, in one
-// burst, so that the lamps a phase change turns off and on reach the screen
+// Paints at once whatever a message's handling invalidated, the lamps first,
+// in one burst, so that the lamps it turned off and on reach the screen
 // together.
 void paintNow(HWND window) noexcept {
     if (!IsWindow(window))
@@ -40,36 +40,48 @@ void showFocusCuesOnKeys(HWND window, const MSG& message) noexcept {
 } // namespace
 
 int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
+    // Whether messages may wait in the queue: the wait gives the timer first
+    // when both are ready, so after a tick that ran late, when the next is
+    // already due, the queue is looked at before the next wait. Otherwise
+    // short phases on a busy machine would find the timer due at every wait,
+    // and hold back the input that would stop them.
+    bool look = true;
     for (;;) {
         HANDLE timerHandle = timer.handle();
-        const DWORD woken = MsgWaitForMultipleObjectsEx(1, &timerHandle, INFINITE, QS_ALLINPUT,
-                                                        MWMO_INPUTAVAILABLE);
-        if (woken == WAIT_OBJECT_0) {
-            timer.expired();
-            paintNow(window);
+        DWORD woken = WAIT_TIMEOUT;
+        if (!look) {
+            woken = MsgWaitForMultipleObjectsEx(1, &timerHandle, INFINITE, QS_ALLINPUT,
+                                                MWMO_INPUTAVAILABLE);
+            if (woken == WAIT_FAILED)
+                WaitMessage(); // cannot watch the timer: at least do not spin
+        }
+        look = false;
+        if (woken != WAIT_OBJECT_0) {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                if (message.message == WM_QUIT)
+                    return static_cast<int>(message.wParam);
+                showFocusCuesOnKeys(window, message);
+                followPointerForHover(message);
+                relayToToolTip(window, tips, message);
+                // The dialog manager dispatches what it takes (Tab, the
+                // arrows, and the mouse on the controls) itself; what that
+                // changed is painted here all the same, in one burst.
+                if (!IsWindow(window) || !IsDialogMessageW(window, &message)) {
+                    TranslateMessage(&message);
+                    DispatchMessageW(&message);
+                }
+                paintNow(window);
+            }
+            // A tick that fell due meanwhile comes with the next wait.
             continue;
         }
-        if (woken == WAIT_FAILED)
-            WaitMessage(); // cannot watch the timer: at least do not spin
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT)
-                return static_cast<int>(message.wParam);
-            showFocusCuesOnKeys(window, message);
-            followPointerForHover(message);
-            relayToToolTip(window, tips, message);
-            // The dialog manager dispatches what it takes (Tab, the arrows,
-            // and the mouse on the controls) itself; what that changed is
-            // painted here all the same, in one burst.
-            if (!IsWindow(window) || !IsDialogMessageW(window, &message)) {
-                TranslateMessage(&message);
-                DispatchMessageW(&message);
-            }
-            // A tick that fell due meanwhile goes first.
-            if (WaitForSingleObject(timerHandle, 0) == WAIT_OBJECT_0)
-                timer.expired();
-            paintNow(window);
-        }
+        // The tick, and its lamps drawn at once; the wait that woke for it
+        // has just told the system the thread was idle.
+        timer.expired();
+        paintLampsNow(window);
+        if (const auto due = timer.due(); due && *due <= PhaseClock::now())
+            look = true;
     }
 }
 
