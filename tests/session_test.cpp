@@ -40,11 +40,14 @@ class FakeFrontend final : public Frontend {
     void focusAndSelect(signal::BoxIndex box) override {
         told.push_back("select box " + std::to_string(box.value));
     }
+    void paintNow() override { painted = true; }
+    // What is told follows what is shown: each announcement comes after a paint.
     void announce(std::string_view text) override {
-        told.push_back("announce: " + std::string(text));
+        told.push_back((painted ? "announce: " : "announce unpainted: ") + std::string(text));
+        painted = false;
     }
-    void showLampState(signal::LampIndex lamp, bool, std::string_view description) override {
-        lamps.push_back(std::to_string(lamp) + " " + std::string(description));
+    void showLampState(signal::LampIndex lamp, bool lit) override {
+        lamps.push_back(std::to_string(lamp) + (lit ? " Lit" : " Off"));
     }
     void showStatus(std::string_view text) override { status = text; }
     bool screenReaderListening() const override { return listening; }
@@ -75,6 +78,7 @@ class FakeFrontend final : public Frontend {
     std::string status;
     std::string reportText;
     bool listening = true;
+    bool painted = false;
     Task dismiss;
 };
 
@@ -240,6 +244,9 @@ TEST_F(SessionFixture, AFailedTickIsReportedAfterItsHandlerAndSelectsTheBox) {
     frontend.runPosted();
     EXPECT_EQ(frontend.take(), Lines{"report: Brannok's Stoplight: bad duration"});
     EXPECT_TRUE(frontend.reportText.starts_with("The yellow duration box holds \u201Cfast\u201D"));
+    EXPECT_TRUE(frontend.reportText.ends_with("The signal has been stopped. Correct the yellow "
+                                              "duration and press \u201CStart\u00A0Timer\u201D "
+                                              "to go on."));
     EXPECT_TRUE(session.reportOpen());
     frontend.dismiss();
     frontend.runPosted();
@@ -257,6 +264,10 @@ TEST_F(SessionFixture, TwoFailuresInARowOpenOneReportAtATime) {
     frontend.runPosted();
     EXPECT_EQ(frontend.take(), Lines{"report: Brannok's Stoplight: bad duration"});
     EXPECT_TRUE(frontend.reportText.starts_with("The green duration box is empty;"));
+    // A failed start never ran.
+    EXPECT_TRUE(frontend.reportText.ends_with("The signal has not started. Correct the green "
+                                              "duration and press \u201CStart\u00A0Timer\u201D "
+                                              "again."));
     frontend.runPosted();
     EXPECT_EQ(frontend.take(), Lines{});
     frontend.dismiss();
@@ -314,6 +325,7 @@ struct Placement {
     window::ScreenRect frame;
     window::ScreenRect screen;
     window::ScreenPoint expected; // of a 300 x 120 report
+    std::optional<signal::BoxIndex> failed = std::nullopt;
 };
 
 void PrintTo(const Placement& p, std::ostream* os) {
@@ -327,7 +339,7 @@ class ReportPlace : public ::testing::TestWithParam<Placement> {};
 TEST_P(ReportPlace, LeavesTheLampsAndBoxesInView) {
     const Placement& p = GetParam();
     const window::ScreenPoint place =
-        window::reportPlace(p.client, p.dpi, p.frame, 300, 120, p.screen);
+        window::reportPlace(p.client, p.dpi, p.frame, 300, 120, p.screen, p.failed);
     EXPECT_EQ(place.x, p.expected.x);
     EXPECT_EQ(place.y, p.expected.y);
 }
@@ -363,6 +375,22 @@ INSTANTIATE_TEST_SUITE_P(Session, ReportPlace,
                                                      {0, 0, 442, 405},
                                                      {0, 0, 500, 420},
                                                      {200, 108}},
+                                           // The red row spans y 124 to 173 on the screen,
+                                           // the green row 268 to 317.
+                                           Placement{"nowhere_clear_but_below_the_red_row",
+                                                     {0, 28, 442, 377},
+                                                     96,
+                                                     {0, 0, 442, 405},
+                                                     {0, 0, 500, 420},
+                                                     {176, 181},
+                                                     signal::BoxIndex{2}},
+                                           Placement{"nowhere_clear_but_above_the_green_row",
+                                                     {0, 28, 442, 377},
+                                                     96,
+                                                     {0, 0, 442, 405},
+                                                     {0, 0, 500, 420},
+                                                     {176, 140},
+                                                     signal::BoxIndex{0}},
                                            Placement{"twice_the_density",
                                                      {400, 196, 884, 754},
                                                      192,

@@ -3,17 +3,22 @@
 
 // The parts of the Win32 front-end below the window: the text conversion
 // between the edit controls' UTF-16 and the program's UTF-8, the phase
-// timer's kernel timer as the message loop sees it, and the message loop
-// with a timer that is always due.
+// timer's kernel timer as the message loop sees it, the message loop with a
+// timer that is always due, and what the user is told when the window cannot
+// be made.
 
 #include "win32/message_loop.h"
+#include "win32/startup_failure.h"
 #include "win32/unicode.h"
+#include "win32/win32_api.h"
 #include "win32/win32_timer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace ostavrin::runtime {
 
@@ -52,6 +57,23 @@ TEST(TextConversion, CaptionsBecomeUtf16) {
                       "\xe2\x80\x9d"),
               L"\u201c1\u201d");
     EXPECT_EQ(toUtf16("7\xff"), L"7\xfffd");
+}
+
+// A code point is joined by the first of the joiners the font draws.
+TEST(TextConversion, CodePointsAreKeptWholeByACharacterTheFontHas) {
+    const std::wstring text = L"comes \u201C\uFF13\u201D\u00A0(U+FF13), or U+00A0";
+    const struct {
+        std::wstring lacking;
+        std::wstring expected;
+    } rows[] = {
+        {L"", L"comes \u201C\uFF13\u201D\u00A0(U\u2060+FF13), or U\u2060+00A0"},
+        {L"\u2060", L"comes \u201C\uFF13\u201D\u00A0(U\u202F+FF13), or U\u202F+00A0"},
+        {L"\u2060\u202F", L"comes \u201C\uFF13\u201D\u00A0(U\u00A0+FF13), or U\u00A0+00A0"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(withCodePointsWhole(
+                      text, [&](wchar_t c) { return row.lacking.find(c) == std::wstring::npos; }),
+                  row.expected);
 }
 
 TEST(TextConversion, KeepsAMegabyteWhole) {
@@ -179,6 +201,38 @@ TEST(MessageLoop, TakesWaitingInputBeforeATimerAlwaysDue) {
     EXPECT_LE(run.ticksBeforeMessage, 2)
         << "the message waited for " << run.ticksBeforeMessage << " ticks";
     DestroyWindow(window);
+}
+
+// A system error reaches the user whole, in the user's language: in French
+// its accented letters too, which the ANSI text of std::system_error holds in
+// code page 1252. The suite runs this once as it finds the user's language
+// and once in French (win32_startup_failure_french).
+TEST(StartupFailure, SaysTheSystemsWordsWholeInTheUsersLanguage) {
+    const struct {
+        LANGID language;
+        const wchar_t* text;
+    } languages[] = {
+        {LANG_ENGLISH, L"Ostavrin cannot start: cannot create the phase timer: Access denied."},
+        {LANG_FRENCH,
+         L"Ostavrin cannot start: cannot create the phase timer: Acc\u00e8s refus\u00e9."},
+    };
+    const LANGID language = PRIMARYLANGID(GetUserDefaultUILanguage());
+    for (const auto& [expected, text] : languages)
+        if (language == expected) {
+            const std::system_error error(ERROR_ACCESS_DENIED, std::system_category(),
+                                          "cannot create the phase timer");
+            EXPECT_EQ(startupFailureText(error), text);
+            return;
+        }
+    GTEST_SKIP() << "no expected text in language " << language;
+}
+
+TEST(StartupFailure, SaysTheProgramsOwnWordsAsUtf8) {
+    EXPECT_EQ(startupFailureText(std::runtime_error("the font \xe2\x80\x9c"
+                                                    "1\xe2\x80\x9d is missing")),
+              L"Ostavrin cannot start: the font \u201c1\u201d is missing");
+    // An error the system has no words for is named by its number.
+    EXPECT_EQ(systemMessage(0xE0001234), L"error 3758101044");
 }
 
 } // namespace

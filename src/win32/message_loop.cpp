@@ -8,6 +8,11 @@
 
 namespace ostavrin::runtime {
 
+namespace {
+// Set while the loop delivers a tick.
+thread_local bool ticking = false;
+} // namespace
+
 void markIdle() noexcept {
     static const UINT neverSent = RegisterWindowMessageW(L"OstavrinNeverSent");
     MSG none;
@@ -15,17 +20,22 @@ void markIdle() noexcept {
         PeekMessageW(&none, nullptr, neverSent, neverSent, PM_NOREMOVE);
 }
 
-namespace {
-// Paints at once whatever a message's handling invalidated, the lamps first,
-// in one burst, so that the lamps it turned off and on reach the screen
-// together.
 void paintNow(HWND window) noexcept {
     if (!IsWindow(window))
         return;
+    // A tick changes the lamps alone, and the wait that woke for it has just
+    // told the system the thread was idle; anything else it made to be
+    // painted again is painted as the system asks, right after.
+    if (ticking) {
+        paintLampsNow(window);
+        return;
+    }
     markIdle();
     paintLampsNow(window);
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
+
+namespace {
 
 // As the system's dialogs do: focus cues show from the first key pressed
 // in the window on. A modifier alone does not count.
@@ -37,6 +47,7 @@ void showFocusCuesOnKeys(HWND window, const MSG& message) noexcept {
         return;
     showFocusCues(window);
 }
+
 } // namespace
 
 int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
@@ -56,32 +67,37 @@ int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
                 WaitMessage(); // cannot watch the timer: at least do not spin
         }
         look = false;
-        if (woken != WAIT_OBJECT_0) {
-            MSG message;
-            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-                if (message.message == WM_QUIT)
-                    return static_cast<int>(message.wParam);
-                showFocusCuesOnKeys(window, message);
-                followPointerForHover(message);
-                relayToToolTip(window, tips, message);
-                // The dialog manager dispatches what it takes (Tab, the
-                // arrows, and the mouse on the controls) itself; what that
-                // changed is painted here all the same, in one burst.
-                if (!IsWindow(window) || !IsDialogMessageW(window, &message)) {
-                    TranslateMessage(&message);
-                    DispatchMessageW(&message);
-                }
-                paintNow(window);
-            }
-            // A tick that fell due meanwhile comes with the next wait.
+        if (woken == WAIT_OBJECT_0) {
+            // The window session paints what a tick changed.
+            ticking = true;
+            timer.expired();
+            ticking = false;
+            if (const auto due = timer.due(); due && *due <= PhaseClock::now())
+                look = true;
             continue;
         }
-        // The tick, and its lamps drawn at once; the wait that woke for it
-        // has just told the system the thread was idle.
-        timer.expired();
-        paintLampsNow(window);
-        if (const auto due = timer.due(); due && *due <= PhaseClock::now())
-            look = true;
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT)
+                return static_cast<int>(message.wParam);
+            showFocusCuesOnKeys(window, message);
+            followPointerForHover(message);
+            relayToToolTip(window, tips, message);
+            // The dialog manager dispatches what it takes (Tab, the arrows,
+            // and the mouse on the controls) itself; what that changed is
+            // painted here all the same, in one burst.
+            const bool inWindow =
+                IsWindow(window) && (message.hwnd == window || IsChild(window, message.hwnd));
+            if (message.message == WM_SYSCHAR && inWindow &&
+                SendMessageW(window, AccessKeyMessage, message.wParam, 0) != 0) {
+                // Taken by the window.
+            } else if (!IsWindow(window) || !IsDialogMessageW(window, &message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+            paintNow(window);
+        }
+        // A tick that fell due meanwhile comes with the next wait.
     }
 }
 

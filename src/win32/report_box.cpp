@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "report_box.h"
 
+#include "message_font.h"
 #include "unicode.h"
 
+#include <optional>
 #include <string>
 
 namespace ostavrin::runtime {
@@ -19,6 +21,7 @@ struct ReportPlacement {
     ScreenRect client;
     int dpi;
     ScreenRect frame;
+    std::optional<signal::BoxIndex> failed;
     HHOOK hook = nullptr;
 };
 thread_local ReportPlacement* placing = nullptr;
@@ -41,7 +44,7 @@ LRESULT CALLBACK placeReport(int code, WPARAM wParam, LPARAM lParam) noexcept {
         GetMonitorInfoW(MonitorFromWindow(report, MONITOR_DEFAULTTONEAREST), &monitor);
         const ScreenPoint place = window::reportPlace(
             placement->client, placement->dpi, placement->frame, size.right - size.left,
-            size.bottom - size.top, screenRect(monitor.rcWork));
+            size.bottom - size.top, screenRect(monitor.rcWork), placement->failed);
         SetWindowPos(report, nullptr, place.x, place.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         UnhookWindowsHookEx(hook);
@@ -51,11 +54,23 @@ LRESULT CALLBACK placeReport(int code, WPARAM wParam, LPARAM lParam) noexcept {
     return CallNextHookEx(hook, code, wParam, lParam);
 }
 
-// The message box breaks lines between "U" and "+" of a code point: a word
-// joiner keeps "U+0078" on one line.
-std::wstring unbroken(std::wstring text) {
-    for (std::size_t at = text.find(L"U+"); at != std::wstring::npos; at = text.find(L"U+", at + 3))
-        text.insert(at + 1, 1, L'\u2060');
+// The report's text with its code points kept whole by a character the
+// message box's font draws.
+std::wstring unbroken(std::wstring text, UINT dpi) {
+    const LOGFONTW message = messageFont(dpi);
+    const UniqueFont font(CreateFontIndirectW(&message));
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = dc != nullptr ? SelectObject(dc, font.get()) : nullptr;
+    text = withCodePointsWhole(std::move(text), [dc](wchar_t c) {
+        WORD glyph = 0xFFFF;
+        return dc != nullptr &&
+               GetGlyphIndicesW(dc, &c, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == 1 &&
+               glyph != 0xFFFF;
+    });
+    if (dc != nullptr) {
+        SelectObject(dc, old);
+        DeleteDC(dc);
+    }
     return text;
 }
 
@@ -67,10 +82,11 @@ void showReportBox(HWND window, UINT dpi, const window::ReportView& report) {
     MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
     RECT frame{};
     GetWindowRect(window, &frame);
-    ReportPlacement placement{screenRect(client), static_cast<int>(dpi), screenRect(frame)};
+    ReportPlacement placement{screenRect(client), static_cast<int>(dpi), screenRect(frame),
+                              report.box};
     placement.hook = SetWindowsHookExW(WH_CBT, placeReport, nullptr, GetCurrentThreadId());
     placing = placement.hook != nullptr ? &placement : nullptr;
-    MessageBoxW(window, unbroken(toUtf16(report.text)).c_str(), toUtf16(report.title).c_str(),
+    MessageBoxW(window, unbroken(toUtf16(report.text), dpi).c_str(), toUtf16(report.title).c_str(),
                 MB_OK | MB_ICONWARNING);
     if (placing != nullptr) {
         UnhookWindowsHookEx(placement.hook);

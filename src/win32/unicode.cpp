@@ -4,6 +4,8 @@
 
 #include "win32_api.h"
 
+#include "core/texts.h"
+
 #include <climits>
 #include <stdexcept>
 
@@ -12,7 +14,7 @@ namespace ostavrin::runtime {
 namespace {
 int checkedLength(std::size_t size) {
     if (size > static_cast<std::size_t>(INT_MAX))
-        throw std::length_error("text too long to convert");
+        throw std::length_error(std::string(texts::TextTooLong));
     return static_cast<int>(size);
 }
 } // namespace
@@ -35,6 +37,18 @@ std::string toUtf8(std::wstring_view utf16) {
         WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, nullptr, 0, nullptr, nullptr);
     std::string text(static_cast<std::size_t>(needed), '\0');
     WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, text.data(), needed, nullptr, nullptr);
+    return text;
+}
+
+std::wstring withCodePointsWhole(std::wstring text, const std::function<bool(wchar_t)>& drawn) {
+    wchar_t joiner = L'\u00A0';
+    for (const wchar_t candidate : {L'\u2060', L'\u202F'})
+        if (drawn(candidate)) {
+            joiner = candidate;
+            break;
+        }
+    for (std::size_t at = text.find(L"U+"); at != std::wstring::npos; at = text.find(L"U+", at + 3))
+        text.insert(at + 1, 1, joiner);
     return text;
 }
 
