@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/session.h"
+#include "page_controls.h"
+#include "page_timer.h"
+
+#include <array>
+#include <map>
+#include <memory>
+
+namespace ostavrin::web {
+
+// The program's one window as the page's elements: the controls of the
+// layout table, with the window session above them.
+class StoplightPage final : public window::Frontend {
+  public:
+    StoplightPage();
+    ~StoplightPage() override;
+    // Takes the page's events from now on, and gives the first control the
+    // focus, as the window opens.
+    void open();
+
+    // The page's events.
+    void focused(int row);
+    void input(int row);
+    void pressed();
+    // Whether the key was the window's to handle.
+    bool key(int row, int key, int arrow, int modifiers);
+    void run(int task);
+    void ring() { timer1_.ring(); }
+    void dismissed();
+
+  private:
+    // Frontend
+    void post(Task task) override;
+    void postAfter(std::chrono::milliseconds delay, Task task) override;
+    Clock::time_point now() const override;
+    void showReport(const window::ReportView& report, Task dismissed) override;
+    void focusAndSelect(signal::BoxIndex box) override;
+    void announce(std::string_view text) override;
+    void showLampState(signal::LampIndex lamp, bool lit, std::string_view description) override;
+    void showStatus(std::string_view text) override;
+
+    int keep(Task task);
+
+    std::array<std::unique_ptr<PagePictureBox>, 3> lamps_;
+    std::array<std::unique_ptr<PageTextBox>, 3> boxes_;
+    std::array<int, 3> lampRows_{}, boxRows_{};
+    std::unique_ptr<PageCommandButton> command1_;
+    int commandRow_ = -1;
+    PageTimer timer1_;
+    std::unique_ptr<window::Session> session_;
+    std::map<int, Task> tasks_;
+    int nextTask_ = 0;
+    Task dismissed_;
+};
+
+} // namespace ostavrin::web
