@@ -16,7 +16,8 @@
 #include "core/layout.h"
 #include "core/phase_table.h"
 #include "core/session.h"
-#include "win32/win32_controls.h"
+#include "win32/centred_edit.h"
+#include "win32/density.h"
 
 #include <windows.h>
 // After the program's headers, which leave the multimedia part out of it.
@@ -126,9 +127,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         durations[i] = _wtoi(__wargv[i + 2]);
     }
     SetProcessDPIAware();
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const int dpi = static_cast<int>(ostavrin::runtime::systemDpi());
 
     WNDCLASSEXW boxClass{};
     boxClass.cbSize = sizeof boxClass;

@@ -314,6 +314,7 @@ struct Placement {
     window::ScreenRect frame;
     window::ScreenRect screen;
     window::ScreenPoint expected; // of a 300 x 120 report
+    std::optional<signal::BoxIndex> failed = std::nullopt;
 };
 
 void PrintTo(const Placement& p, std::ostream* os) {
@@ -327,7 +328,7 @@ class ReportPlace : public ::testing::TestWithParam<Placement> {};
 TEST_P(ReportPlace, LeavesTheLampsAndBoxesInView) {
     const Placement& p = GetParam();
     const window::ScreenPoint place =
-        window::reportPlace(p.client, p.dpi, p.frame, 300, 120, p.screen);
+        window::reportPlace(p.client, p.dpi, p.frame, 300, 120, p.screen, p.failed);
     EXPECT_EQ(place.x, p.expected.x);
     EXPECT_EQ(place.y, p.expected.y);
 }
@@ -363,6 +364,22 @@ INSTANTIATE_TEST_SUITE_P(Session, ReportPlace,
                                                      {0, 0, 442, 405},
                                                      {0, 0, 500, 420},
                                                      {200, 108}},
+                                           // The red row spans y 124 to 173 on the screen,
+                                           // the green row 268 to 317.
+                                           Placement{"nowhere_clear_but_below_the_red_row",
+                                                     {0, 28, 442, 377},
+                                                     96,
+                                                     {0, 0, 442, 405},
+                                                     {0, 0, 500, 420},
+                                                     {176, 181},
+                                                     signal::BoxIndex{2}},
+                                           Placement{"nowhere_clear_but_above_the_green_row",
+                                                     {0, 28, 442, 377},
+                                                     96,
+                                                     {0, 0, 442, 405},
+                                                     {0, 0, 500, 420},
+                                                     {176, 140},
+                                                     signal::BoxIndex{0}},
                                            Placement{"twice_the_density",
                                                      {400, 196, 884, 754},
                                                      192,

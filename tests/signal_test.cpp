@@ -346,12 +346,18 @@ const std::string AfterStart =
 const std::vector<Refusal> Refusals{
     {"letter", false, "12x",
      "The red duration box holds \u201C12x\u201D, which is not a number of milliseconds: after "
-     "\u201C12\u201D comes \u201Cx\u201D\u00A0(U+0078), which is not a digit 0\u00A0to\u00A09." +
+     "\u201C12\u201D comes \u201Cx\u201D, which is not a digit 0\u00A0to\u00A09." +
          AfterTick},
     {"empty", false, "",
-     "The red duration box is empty; it needs a whole number of milliseconds." + AfterTick},
+     "The red duration box is empty; it needs a number of milliseconds from 0 to 2147483647." +
+         AfterTick},
     {"blanks", false, "   ",
-     "The red duration box holds only blanks; it needs a whole number of milliseconds." +
+     "The red duration box holds only blanks; it needs a number of milliseconds from 0 to "
+     "2147483647." +
+         AfterTick},
+    {"punctuation", false, "1,5",
+     "The red duration box holds \u201C1,5\u201D, which is not a number of milliseconds: after "
+     "\u201C1\u201D comes \u201C,\u201D, which is not a digit 0\u00A0to\u00A09." +
          AfterTick},
     {"no_break_space", false, "250\u00A0",
      "The red duration box holds \u201C250\u00A0\u201D, which is not a number of milliseconds: "
@@ -382,8 +388,8 @@ const std::vector<Refusal> Refusals{
          AfterTick},
     {"long", false, std::string(50, '7') + "x",
      "The red duration box holds \u201C" + std::string(40, '7') +
-         "\u2026\u201D, which is not a number of milliseconds: character 51, \u201Cx\u201D\u00A0"
-         "(U+0078), is not a digit 0\u00A0to\u00A09." +
+         "\u2026\u201D, which is not a number of milliseconds: character 51, \u201Cx\u201D, "
+         "is not a digit 0\u00A0to\u00A09." +
          AfterTick},
     {"too_large", false, "3000000000",
      "The red duration box holds \u201C3000000000\u201D, which is too large: a duration can be at "
@@ -402,18 +408,20 @@ const std::vector<Refusal> Refusals{
      "duration can be from 0 to 2147483647 ms." +
          AfterTick},
     {"negative", false, "-40",
-     "The red duration box holds \u201C-40\u201D: a duration cannot be negative." + AfterTick},
+     "The red duration box holds \u201C-40\u201D, which is below zero; it needs a number of "
+     "milliseconds from 0 to 2147483647." +
+         AfterTick},
     {"rounds_negative", false, "-0.6",
-     "The red duration box holds \u201C-0.6\u201D, which gives -1 ms: a duration cannot be "
-     "negative." +
+     "The red duration box holds \u201C-0.6\u201D, which gives -1 ms, below zero; it needs a "
+     "number of milliseconds from 0 to 2147483647." +
          AfterTick},
     {"start_letter", true, "fast",
      "The green duration box holds \u201Cfast\u201D, which is not a number of milliseconds: its "
-     "first character, \u201Cf\u201D\u00A0(U+0066), is not a digit 0\u00A0to\u00A09." +
+     "first character, \u201Cf\u201D, is not a digit 0\u00A0to\u00A09." +
          AfterStart},
     {"start_rounds_negative", true, " -0.6",
-     "The green duration box holds \u201C -0.6\u201D, which gives -1 ms: a duration cannot be "
-     "negative." +
+     "The green duration box holds \u201C -0.6\u201D, which gives -1 ms, below zero; it needs a "
+     "number of milliseconds from 0 to 2147483647." +
          AfterStart},
 };
 

@@ -51,6 +51,23 @@ TEST(TextConversion, CaptionsBecomeUtf16) {
     EXPECT_EQ(toUtf16("7\xff"), L"7\xfffd");
 }
 
+// A code point is joined by the first of the joiners the font draws.
+TEST(TextConversion, CodePointsAreKeptWholeByACharacterTheFontHas) {
+    const std::wstring text = L"comes \u201C\uFF13\u201D\u00A0(U+FF13), or U+00A0";
+    const struct {
+        std::wstring lacking;
+        std::wstring expected;
+    } rows[] = {
+        {L"", L"comes \u201C\uFF13\u201D\u00A0(U\u2060+FF13), or U\u2060+00A0"},
+        {L"\u2060", L"comes \u201C\uFF13\u201D\u00A0(U\u202F+FF13), or U\u202F+00A0"},
+        {L"\u2060\u202F", L"comes \u201C\uFF13\u201D\u00A0(U\u00A0+FF13), or U\u00A0+00A0"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(withCodePointsWhole(
+                      text, [&](wchar_t c) { return row.lacking.find(c) == std::wstring::npos; }),
+                  row.expected);
+}
+
 TEST(TextConversion, KeepsAMegabyteWhole) {
     const std::wstring pasted(1 << 20, L'7');
     const std::string text = toUtf8(pasted);

@@ -731,7 +731,7 @@ INSTANTIATE_TEST_SUITE_P(
     Window, BadDurationReport,
     ::testing::Values(BadInput{"Text2", "abc", 1, Lit::Yellow, "The yellow duration box holds"},
                       BadInput{"Text2", "", 1, Lit::Yellow, "The yellow duration box is empty"},
-                      BadInput{"Text3", "-40", 2, Lit::Red, "cannot be negative"},
+                      BadInput{"Text3", "-40", 2, Lit::Red, "below zero"},
                       BadInput{"Text3", "5000000000", 2, Lit::Red, "too large"}));
 
 // The report leaves the housing, its lamps and the boxes in view, so the

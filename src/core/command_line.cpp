@@ -50,10 +50,16 @@ constexpr std::array<ToolkitOption, 22> ToolkitOptions{{
     {"-dograb", Value::None},
 }};
 
-// How many arguments a toolkit option spans where it stands: 0 if it is none.
-std::size_t toolkitOptionLength(std::string_view argument) {
+// The name of the toolkit option `argument` is, without its second dash.
+std::string_view optionName(std::string_view argument) {
     if (argument.starts_with("--"))
         argument.remove_prefix(1);
+    return argument;
+}
+
+// How many arguments a toolkit option spans where it stands: 0 if it is none.
+std::size_t toolkitOptionLength(std::string_view argument) {
+    argument = optionName(argument);
     for (const auto& [name, value] : ToolkitOptions) {
         if (argument == name && value != Value::Joined)
             return value == Value::None ? 1 : 2;
@@ -65,14 +71,18 @@ std::size_t toolkitOptionLength(std::string_view argument) {
     return 0;
 }
 
+CommandLine failed(std::string_view program, const std::string& why) {
+    return {CommandLine::Action::Fail, std::string(program) + ": " + why + "\nTry '" +
+                                           std::string(program) +
+                                           " --help' for more information.\n"};
+}
+
 // An operand is an argument after "--", never an option.
 CommandLine refused(std::string_view program, std::string_view argument, bool operand = false) {
     const std::string why = !operand && argument.starts_with('-') && argument.size() > 1
                                 ? "unknown option '" + std::string(argument) + "'"
                                 : "unexpected argument '" + std::string(argument) + "'";
-    return {CommandLine::Action::Fail, std::string(program) + ": " + why + "\nTry '" +
-                                           std::string(program) +
-                                           " --help' for more information.\n"};
+    return failed(program, why);
 }
 
 } // namespace
@@ -92,6 +102,18 @@ std::size_t toolkitArgumentCount(const std::vector<std::string_view>& arguments)
     return static_cast<std::size_t>(
         std::find(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end(), EndOfOptions) -
         arguments.begin());
+}
+
+std::optional<std::string> displayOption(const std::vector<std::string_view>& arguments) {
+    std::optional<std::string> display;
+    const std::size_t end = toolkitArgumentCount(arguments);
+    for (std::size_t at = 1; at < end;) {
+        const std::size_t length = std::max<std::size_t>(1, toolkitOptionLength(arguments[at]));
+        if (length == 2 && at + 1 < end && optionName(arguments[at]) == "-display")
+            display = std::string(arguments[at + 1]);
+        at += length;
+    }
+    return display;
 }
 
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments, Reading reading) {
@@ -114,7 +136,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments, Rea
             reading == Reading::BeforeToolkit ? toolkitOptionLength(*argument) : 0;
         if (length == 0)
             return refused(program, *argument);
-        argument += std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(length), end - argument);
+        if (static_cast<std::ptrdiff_t>(length) > end - argument)
+            return failed(program, "option '" + std::string(*argument) + "' needs a value");
+        argument += static_cast<std::ptrdiff_t>(length);
     }
     // After "--" every argument is an operand, and the program takes none.
     if (end != arguments.end() && end + 1 != arguments.end())

@@ -5,6 +5,7 @@
 
 #include "core/version.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments, Rea
 
 // The arguments the toolkit is given: those before the first "--".
 std::size_t toolkitArgumentCount(const std::vector<std::string_view>& arguments);
+
+// The X display named by -display among the toolkit's arguments, if any: the
+// last one, which is the one the toolkit opens.
+std::optional<std::string> displayOption(const std::vector<std::string_view>& arguments);
 
 std::string usage(std::string_view program);
 

@@ -33,6 +33,9 @@ constexpr std::size_t kShownBytes = 40;
 // The longest duration a box can hold, in milliseconds.
 const std::string Longest = std::to_string(std::numeric_limits<std::int32_t>::max());
 
+// What a box takes, as the reports say it.
+const std::string Accepted = "a number of milliseconds from 0 to " + Longest;
+
 constexpr bool isContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -109,7 +112,7 @@ constexpr bool isVisible(char32_t point) {
 
 // A refused character as the user can find it: the character itself when it
 // draws as something visible, a name for blanks that look like nothing, and
-// always its code point.
+// its code point but for ASCII's visible characters.
 std::string characterWords(std::string_view text, std::size_t at) {
     const std::optional<char32_t> point = codePointAt(text, at);
     char code[32];
@@ -118,6 +121,9 @@ std::string characterWords(std::string_view text, std::size_t at) {
                       static_cast<unsigned>(static_cast<unsigned char>(text[at])));
         return code;
     }
+    // A letter, digit or punctuation mark of ASCII reads as itself.
+    if (*point > 0x20 && *point < 0x7F)
+        return quoted(text.substr(at, 1));
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*point));
     if (isVisible(*point))
         return quoted(text.substr(at, characterLength(text[at]))) + "\u00A0(" + code + ")";
@@ -184,9 +190,9 @@ std::string problemWords(const HandlerFailure& error, const std::string& where) 
     switch (error.kind()) {
     case ErrorKind::TypeMismatch:
         if (value.empty())
-            return where + " box is empty; it needs a whole number of milliseconds.";
+            return where + " box is empty; it needs " + Accepted + ".";
         if (runtime::withoutBlanks(value).empty())
-            return where + " box holds only blanks; it needs a whole number of milliseconds.";
+            return where + " box holds only blanks; it needs " + Accepted + ".";
         return where + " box holds " + quoted(value) + ", which is not a number of milliseconds: " +
                refusalWords(value, error.refusedAt()) + ".";
     case ErrorKind::Overflow: {
@@ -205,9 +211,10 @@ std::string problemWords(const HandlerFailure& error, const std::string& where) 
             return "The timer refused the period of " + value +
                    " ms: a duration cannot be negative.";
         if (runtime::withoutBlanks(typed) == value)
-            return where + " box holds " + quoted(typed) + ": a duration cannot be negative.";
+            return where + " box holds " + quoted(typed) + ", which is below zero; it needs " +
+                   Accepted + ".";
         return where + " box holds " + quoted(typed) + ", which gives " + value +
-               " ms: a duration cannot be negative.";
+               " ms, below zero; it needs " + Accepted + ".";
     }
     case ErrorKind::ControlFailed:
         return std::string("A control did not respond: ") + error.what() + ".";

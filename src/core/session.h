@@ -123,8 +123,9 @@ class Session {
 };
 
 // Where the report opens, in screen pixels: beside the signal, clear of the
-// lamps and the duration boxes, or else below or above the window, on the
-// screen wherever it can be.
+// lamps and the duration boxes, or else below or above the window; where none
+// of these is on the screen, clear at least of the lamp and the box of the
+// failed phase, over the other phases' rows.
 struct ScreenRect {
     int left, top, width, height;
     int right() const { return left + width; }
@@ -136,9 +137,11 @@ struct ScreenPoint {
     friend bool operator==(ScreenPoint, ScreenPoint) = default;
 };
 // `client`: the window's client area on the screen, at `dpi`; `frame`: the
-// whole window with its title bar; `screen`: the screen's work area.
+// whole window with its title bar; `screen`: the screen's work area;
+// `failed`: the box the report names, if any.
 ScreenPoint reportPlace(ScreenRect client, int dpi, ScreenRect frame, int reportWidth,
-                        int reportHeight, ScreenRect screen);
+                        int reportHeight, ScreenRect screen,
+                        std::optional<signal::BoxIndex> failed = std::nullopt);
 
 // The font size, in points, for text in a box or on the button: the user's
 // `base` size where the text fits, smaller only as far as a text needs.

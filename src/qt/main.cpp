@@ -8,8 +8,11 @@
 
 #include <QApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,12 +26,18 @@ using ostavrin::runtime::qs;
 namespace {
 
 // Prints what the command line asked for; the exit status, or nothing if
-// the program is to run.
+// the program is to run. An answer that could not be written all the way is
+// a failure, as when standard output is a full disc.
 std::optional<int> answer(const CommandLine& command) {
     switch (command.action) {
     case CommandLine::Action::ShowVersion:
     case CommandLine::Action::ShowHelp:
-        std::fputs(command.message.c_str(), stdout);
+        if (std::fputs(command.message.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+            const int error = errno;
+            std::fprintf(stderr, "%s: cannot write to standard output: %s\n",
+                         std::string(ProgramName).c_str(), std::strerror(error));
+            return 1;
+        }
         return 0;
     case CommandLine::Action::Fail:
         std::fputs(command.message.c_str(), stderr);
@@ -75,7 +84,7 @@ int main(int argc, char* argv[]) {
     // The toolkit sees the options only: none after "--".
     const std::size_t options = toolkitArgumentCount(arguments);
     int toolkitArgc = static_cast<int>(options);
-    StartupHold hold;
+    StartupHold hold(displayOption(arguments));
     QApplication app(toolkitArgc, argv);
     hold.release();
 

@@ -92,7 +92,9 @@ std::string missingPlugin(const std::string& name, std::string_view fatal) {
            (installed.empty() ? std::string("none is installed") : "installed: " + installed) + ")";
 }
 
-std::string xDisplayUnreachable() {
+std::string xDisplayUnreachable(const std::optional<std::string>& named) {
+    if (named && !named->empty())
+        return "cannot open the X display '" + *named + "' given by -display";
     const std::optional<std::string> display = variable("DISPLAY");
     if (!display)
         return "cannot open an X display: DISPLAY is not set";
@@ -130,7 +132,8 @@ std::string withoutLineEnds(std::string text) {
 
 } // namespace
 
-std::string startupFailure(const std::vector<StartupMessage>& said, const std::string& fatal) {
+std::string startupFailure(const std::vector<StartupMessage>& said, const std::string& fatal,
+                           const std::optional<std::string>& display) {
     if (!fatal.starts_with(NoPlatformStarted))
         return withoutLineEnds(fatal);
 
@@ -150,7 +153,7 @@ std::string startupFailure(const std::vector<StartupMessage>& said, const std::s
             std::string_view why = complaint ? complaint->text : std::string_view();
             why = why.substr(0, why.find('\n'));
             if (*failed == "xcb" && why.starts_with(XcbNoConnection)) {
-                add(xDisplayUnreachable());
+                add(xDisplayUnreachable(display));
                 displayUnreachable = true;
             } else if (failed->starts_with("wayland") && why.starts_with(WaylandNoConnection)) {
                 add(waylandDisplayUnreachable());
@@ -183,7 +186,7 @@ void withoutChatter(QtMsgType type, const QMessageLogContext& context, const QSt
 }
 } // namespace
 
-StartupHold::StartupHold() {
+StartupHold::StartupHold(std::optional<std::string> display) : display_(std::move(display)) {
     activeHold = this;
     defaultHandler_ = qInstallMessageHandler(&StartupHold::message);
 #ifdef Q_OS_UNIX
@@ -252,7 +255,7 @@ void StartupHold::message(QtMsgType type, const QMessageLogContext& context, con
     said.reserve(hold.messages_.size());
     for (const Held& held : hold.messages_)
         said.push_back({held.category.toStdString(), held.text.toStdString()});
-    const std::string why = startupFailure(said, text.toStdString());
+    const std::string why = startupFailure(said, text.toStdString(), hold.display_);
     hold.restore(false);
     std::fprintf(stderr, "ostavrin: %s\n", why.c_str());
     std::fflush(stderr);

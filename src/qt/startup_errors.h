@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,10 @@ struct StartupMessage {
 // a display that cannot be reached (naming DISPLAY, WAYLAND_DISPLAY or
 // XDG_RUNTIME_DIR as the environment holds them), a platform plugin that is
 // not installed (with the Debian package that brings it), or else the fatal
-// message as it stands.
-std::string startupFailure(const std::vector<StartupMessage>& said, const std::string& fatal);
+// message as it stands. `display`: the X display the command line named with
+// -display, which the toolkit opens instead of DISPLAY's.
+std::string startupFailure(const std::vector<StartupMessage>& said, const std::string& fatal,
+                           const std::optional<std::string>& display = std::nullopt);
 
 // While it lives, what the toolkit says and what its platform libraries
 // write to the error stream themselves are held back: when the toolkit
@@ -36,7 +39,8 @@ std::string startupFailure(const std::vector<StartupMessage>& said, const std::s
 // One at a time, around the application object's construction.
 class StartupHold {
   public:
-    StartupHold();
+    // `display`: as for startupFailure.
+    explicit StartupHold(std::optional<std::string> display = std::nullopt);
     ~StartupHold();
     StartupHold(const StartupHold&) = delete;
     StartupHold& operator=(const StartupHold&) = delete;
@@ -54,6 +58,7 @@ class StartupHold {
     void restore(bool passOn);
 
     QtMessageHandler defaultHandler_ = nullptr;
+    std::optional<std::string> display_;
     std::vector<Held> messages_;
     std::FILE* held_ = nullptr; // the error stream's bytes meanwhile
     int stream_ = -1;           // the error stream itself

@@ -161,10 +161,10 @@ void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
     const QRect frame = frameGeometry();
     const QRect screen = this->screen()->availableGeometry();
     const QSize size = box->frameGeometry().size();
-    const ScreenPoint place =
-        reportPlace({client.x(), client.y(), width(), height()}, 96,
-                    {frame.x(), frame.y(), frame.width(), frame.height()}, size.width(),
-                    size.height(), {screen.x(), screen.y(), screen.width(), screen.height()});
+    const ScreenPoint place = reportPlace(
+        {client.x(), client.y(), width(), height()}, 96,
+        {frame.x(), frame.y(), frame.width(), frame.height()}, size.width(), size.height(),
+        {screen.x(), screen.y(), screen.width(), screen.height()}, report.box);
     box->move(place.x, place.y);
 }
 

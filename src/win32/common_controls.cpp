@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "common_controls.h"
 
+#include "procedure.h"
+
 namespace ostavrin::runtime {
 namespace {
 
@@ -17,11 +19,7 @@ struct CommonControls {
     // Kept loaded for the program's life: its controls' classes live in it.
 
     template <typename Function> Function function(const char* name) const {
-        if (library == nullptr)
-            return nullptr;
-        // Through a generic function pointer, as GetProcAddress's callers do.
-        return reinterpret_cast<Function>(
-            reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+        return procedure<Function>(library, name);
     }
 
     HMODULE library;

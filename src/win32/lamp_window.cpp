@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "lamp_window.h"
 
+#include "density.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -11,20 +13,6 @@ namespace {
 
 constexpr int ColourSlot = 0; // window extra bytes: the colour
 static_assert(LampGotFocus > 0x0FFF, "a standard control's notification code");
-
-// The window's density where the system tells it, else the screen's.
-UINT dpiOf(HWND window) {
-    using DpiForWindow = UINT(WINAPI*)(HWND);
-    static const auto dpiForWindow =
-        optionalFunction<DpiForWindow>(L"user32.dll", "GetDpiForWindow");
-    if (dpiForWindow != nullptr)
-        if (const UINT dpi = dpiForWindow(window); dpi != 0)
-            return dpi;
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? static_cast<UINT>(dpi) : 96;
-}
 
 bool isLamp(HWND window) {
     wchar_t className[32];
@@ -45,7 +33,7 @@ RECT placeOf(HWND window) {
 // away from the focused lamp, so that it stands apart from a lit lamp of any
 // colour.
 RECT ringAround(HWND lamp) {
-    const int unit = std::max(1, MulDiv(1, static_cast<int>(dpiOf(lamp)), 96));
+    const int unit = std::max(1, MulDiv(1, static_cast<int>(windowDpi(lamp)), 96));
     RECT ring = placeOf(lamp);
     InflateRect(&ring, 3 * unit, 3 * unit);
     return ring;
@@ -88,7 +76,7 @@ void fillLamp(HDC dc, HWND lamp, POINT origin, const RECT& area) {
         return;
     RECT ring = ringAround(focus);
     OffsetRect(&ring, -origin.x, -origin.y);
-    const int width = std::max(1, MulDiv(2, static_cast<int>(dpiOf(lamp)), 96));
+    const int width = std::max(1, MulDiv(2, static_cast<int>(windowDpi(lamp)), 96));
     HRGN outer = CreateRectRgnIndirect(&ring);
     InflateRect(&ring, -width, -width);
     HRGN inner = CreateRectRgnIndirect(&ring);

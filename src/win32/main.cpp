@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "stoplight_window.h"
 #include "win32/message_loop.h"
+#include "win32/procedure.h"
 #include "win32/unicode.h"
 #include "win32/win32_api.h"
 

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "message_loop.h"
 
+#include "hover_tracking.h"
 #include "lamp_window.h"
-#include "win32_controls.h"
+#include "tool_tips.h"
 
 namespace ostavrin::runtime {
 
@@ -55,7 +56,8 @@ int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
             if (message.message == WM_QUIT)
                 return static_cast<int>(message.wParam);
             showFocusCuesOnKeys(window, message);
-            followPointer(window, tips, message);
+            followPointerForHover(message);
+            relayToToolTip(window, tips, message);
             // The dialog manager dispatches what it takes (Tab, the arrows,
             // and the mouse on the controls) itself; what that changed is
             // painted here all the same, in one burst.

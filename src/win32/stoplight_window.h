@@ -8,10 +8,9 @@
 #include "win32/win32_api.h"
 #include "win32/win32_controls.h"
 #include "win32/win32_timer.h"
+#include "win32/window_tasks.h"
 
 #include <array>
-#include <deque>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -36,6 +35,9 @@ class StoplightWindow final : public Frontend {
     runtime::Win32Timer& timer1() { return *timer1_; }
 
   private:
+    // Posted to run the session's tasks once the event being handled is done.
+    static constexpr UINT RunPostedMessage = WM_APP + 1;
+
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam,
                                        LPARAM lParam) noexcept;
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -51,7 +53,6 @@ class StoplightWindow final : public Frontend {
     void fitDurationText(signal::BoxIndex box, const Measure& measure);
     void onCommand(int id, int code, HWND control);
     void restoreFocus();
-    void runPosted();
 
     // Frontend
     void post(Task task) override;
@@ -83,9 +84,7 @@ class StoplightWindow final : public Frontend {
     std::unique_ptr<runtime::Win32Timer> timer1_;
     std::unique_ptr<Session> session_;
     HWND lastFocus_ = nullptr; // the control to give the focus back to
-    std::deque<Task> posted_;
-    std::map<UINT_PTR, Task> delayed_; // by the id of their window timer
-    UINT_PTR nextDelayedId_ = 0;
+    runtime::WindowTasks tasks_{RunPostedMessage};
     std::wstring status_;
     HWND statusWindow_ = nullptr; // where screen readers read it and hear announcements
     bool closing_ = false;

@@ -38,4 +38,16 @@ std::string toUtf8(std::wstring_view utf16) {
     return text;
 }
 
+std::wstring withCodePointsWhole(std::wstring text, const std::function<bool(wchar_t)>& drawn) {
+    wchar_t joiner = L'\u00A0';
+    for (const wchar_t candidate : {L'\u2060', L'\u202F'})
+        if (drawn(candidate)) {
+            joiner = candidate;
+            break;
+        }
+    for (std::size_t at = text.find(L"U+"); at != std::wstring::npos; at = text.find(L"U+", at + 3))
+        text.insert(at + 1, 1, joiner);
+    return text;
+}
+
 } // namespace ostavrin::runtime

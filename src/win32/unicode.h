@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,11 @@ namespace ostavrin::runtime {
 // text always converts and nothing of it is silently dropped.
 std::wstring toUtf16(std::string_view utf8);
 std::string toUtf8(std::wstring_view utf16);
+
+// A message box may break a line between the "U" and the "+" of a code
+// point ("U+00A0"): each is joined by the first of a word joiner, a narrow
+// no-break space and a no-break space that `drawn` says the font has, so
+// that no missing glyph shows where the joiner stands.
+std::wstring withCodePointsWhole(std::wstring text, const std::function<bool(wchar_t)>& drawn);
 
 } // namespace ostavrin::runtime

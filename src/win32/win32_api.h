@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <system_error>
 #include <type_traits>
 
 namespace ostavrin::runtime {
@@ -28,16 +29,9 @@ struct FontDeleter {
 };
 using UniqueFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 
-// A function of a system DLL that older Windows versions lack, or nullptr.
-// The program must start on Windows 7, so such functions are never imported
-// by name.
-template <typename Function> Function optionalFunction(const wchar_t* dll, const char* name) {
-    HMODULE module = GetModuleHandleW(dll);
-    if (module == nullptr)
-        return nullptr;
-    // Through a generic function pointer: a cast between unrelated function
-    // types is what GetProcAddress's callers are expected to make.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+// Fails with the system's last error, saying `what` could not be done.
+[[noreturn]] inline void throwLastError(const char* what) {
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
 }
 
 // The program's icon (resource 1) for windows of `windowClass`, in the sizes

@@ -30,13 +30,6 @@ class Win32PictureBox final : public PictureBox {
     std::function<void(Colour)> colourShown_;
 };
 
-// Shows a single-line edit's text centred vertically in the box, whatever
-// its font, as it would be on other platforms.
-void centreTextVertically(HWND edit) noexcept;
-// The height inside the edit's border, in which its line is centred: its
-// client area is only the line's height.
-int textBoxHeight(HWND edit) noexcept;
-
 class Win32TextBox final : public TextBox {
   public:
     // Also centres the edit's text vertically.
@@ -50,17 +43,6 @@ class Win32TextBox final : public TextBox {
     HWND edit_;
     std::string name_;
 };
-
-// Follows each mouse message the thread takes from its queue, before it is
-// dispatched: a button that is hot with the pointer resting on it (see
-// Win32CommandButton) leaves its hot look when the pointer moves on another
-// window, and the mouse messages of `window` and its controls go to its
-// tooltip `tips` (if any), which shows a tool's tip, and hides it when the
-// pointer leaves the tool, from them.
-void followPointer(HWND window, HWND tips, const MSG& message) noexcept;
-// Once a tip of `tips` has gone, the tooltip no longer looks for the pointer
-// while it rests: its tools take their mouse messages from followPointer.
-void quietenToolTip(HWND tips) noexcept;
 
 class Win32CommandButton final : public CommandButton {
   public:

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <system_error>
 #include <utility>
 
 namespace ostavrin::runtime {
@@ -27,8 +26,7 @@ HANDLE createTimer(Win32Timer::Precision precision, bool& highResolution) {
     if (timer == nullptr)
         timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
     if (timer == nullptr)
-        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                                "cannot create the phase timer");
+        throwLastError("cannot create the phase timer");
     return timer;
 }
 

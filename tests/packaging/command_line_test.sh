@@ -80,6 +80,14 @@ row "DISPLAY empty" 1 \
 row "DISPLAY unreachable" 1 \
     "ostavrin: cannot open the X display ':9999' named by DISPLAY; start it from a desktop session" \
     "$b" DISPLAY=:9999 --
+row "the display given by -display, not DISPLAY's" 1 \
+    "ostavrin: cannot open the X display ':9998' given by -display; start it from a desktop session" \
+    "$b" DISPLAY=:9999 -- -display :9999 -display :9998
+row "the display given by -display, DISPLAY unset" 1 \
+    "ostavrin: cannot open the X display ':9998' given by -display; start it from a desktop session" \
+    "$b" -- -display :9998
+row "-display without its value" 2 "ostavrin: option '-display' needs a value
+$try" "$b" DISPLAY=:9999 -- -display
 row "WAYLAND_DISPLAY unreachable" 1 \
     "ostavrin: cannot reach the Wayland display '/nonexistent/ostavrin-none' named by WAYLAND_DISPLAY; start it from a desktop session" \
     "$b" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=ostavrin-none XDG_RUNTIME_DIR=/nonexistent --
@@ -134,6 +142,17 @@ row "an option after --" 2 "ostavrin: unexpected argument '--help'
 $try" "$b" -- -- --help
 row "a toolkit option after --" 2 "ostavrin: unexpected argument '-platform'
 $try" "$b" "${offscreen[@]}" -- -style fusion -- -platform offscreen
+
+# An answer that cannot be written is a failure, not a success.
+for option in --help --version; do
+    seen=0
+    said=$("$b/ostavrin" "$option" 2>&1 >/dev/full) || seen=$?
+    if [[ $seen != 1 || $said != "ostavrin: cannot write to standard output: No space left on device" ]]; then
+        echo "command line: FAIL: $option to a full disc: status $seen (wanted 1), printed:" >&2
+        echo "$said" >&2
+        failures=$((failures + 1))
+    fi
+done
 
 ((failures == 0)) || exit 1
 echo "command line: every case printed what it should"

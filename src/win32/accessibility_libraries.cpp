@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#include "accessibility_libraries.h"
+
+#include "procedure.h"
+
+namespace ostavrin::runtime {
+
+const AccessibilityLibraries& AccessibilityLibraries::get() {
+    static const AccessibilityLibraries loaded;
+    return loaded;
+}
+
+AccessibilityLibraries::AccessibilityLibraries()
+    : oleacc_(LoadLibraryW(L"oleacc.dll")), oleaut32_(LoadLibraryW(L"oleaut32.dll")) {
+    lresultFromObject = procedure<decltype(lresultFromObject)>(oleacc_, "LresultFromObject");
+    createStdAccessibleObject =
+        procedure<decltype(createStdAccessibleObject)>(oleacc_, "CreateStdAccessibleObject");
+    sysAllocStringLen = procedure<decltype(sysAllocStringLen)>(oleaut32_, "SysAllocStringLen");
+}
+
+AccessibilityLibraries::~AccessibilityLibraries() {
+    for (HMODULE module : {oleacc_, oleaut32_})
+        if (module != nullptr)
+            FreeLibrary(module);
+}
+
+} // namespace ostavrin::runtime

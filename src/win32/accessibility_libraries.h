@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "win32_api.h"
+
+#include <oleacc.h>
+
+namespace ostavrin::runtime {
+
+// The system's accessibility libraries, loaded when a screen reader first
+// asks for an object: a program nobody reads pays nothing for them at
+// start-up. Kept loaded for the program's life.
+class AccessibilityLibraries {
+  public:
+    static const AccessibilityLibraries& get();
+    AccessibilityLibraries(const AccessibilityLibraries&) = delete;
+    AccessibilityLibraries& operator=(const AccessibilityLibraries&) = delete;
+    ~AccessibilityLibraries();
+    bool loaded() const {
+        return lresultFromObject != nullptr && createStdAccessibleObject != nullptr &&
+               sysAllocStringLen != nullptr;
+    }
+
+    decltype(&LresultFromObject) lresultFromObject = nullptr;
+    decltype(&CreateStdAccessibleObject) createStdAccessibleObject = nullptr;
+    decltype(&SysAllocStringLen) sysAllocStringLen = nullptr;
+
+  private:
+    AccessibilityLibraries();
+
+    HMODULE oleacc_;
+    HMODULE oleaut32_;
+};
+
+// The libraries, loaded on the first call.
+inline const AccessibilityLibraries& libraries() {
+    return AccessibilityLibraries::get();
+}
+
+} // namespace ostavrin::runtime

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/session.h"
+#include "win32_api.h"
+
+namespace ostavrin::runtime {
+
+// Shows `report` in a message box owned by `window` (of density `dpi`),
+// placed beside the window's signal, and returns once it is dismissed.
+void showReportBox(HWND window, UINT dpi, const window::ReportView& report);
+
+} // namespace ostavrin::runtime
