@@ -37,3 +37,14 @@ void page_place_report(double left, double top);
 // viewport's width and height, in CSS pixels.
 void page_place(int row, double* place);
 }
+
+extern "C" {
+// The element's font size in CSS pixels, as the page's style gives it or
+// as set; the room inside it for a line of text: width and height.
+double page_font_size(int row);
+void page_set_font_size(int row, double pixels);
+void page_text_room(int row, double* room);
+// How far `text` advances in the element's font at `pixels`, and how far
+// the font reaches above the baseline.
+void page_measure(int row, const char* text, double pixels, double* extent);
+}

@@ -213,4 +213,34 @@ mergeInto(LibraryManager.library, {
                   document.documentElement.clientWidth, document.documentElement.clientHeight];
     for (var i = 0; i < values.length; ++i) HEAPF64[(place >> 3) + i] = values[i];
   },
+
+  page_font_size__deps: ['$page'],
+  page_font_size: function(row) {
+    return parseFloat(getComputedStyle(page.elements[row]).fontSize);
+  },
+
+  page_set_font_size__deps: ['$page'],
+  page_set_font_size: function(row, pixels) {
+    page.elements[row].style.fontSize = pixels + 'px';
+  },
+
+  page_text_room__deps: ['$page'],
+  page_text_room: function(row, room) {
+    var element = page.elements[row], style = getComputedStyle(element);
+    HEAPF64[room >> 3] = element.clientWidth - parseFloat(style.paddingLeft) -
+        parseFloat(style.paddingRight);
+    HEAPF64[(room >> 3) + 1] = element.clientHeight - parseFloat(style.paddingTop) -
+        parseFloat(style.paddingBottom);
+  },
+
+  page_measure__deps: ['$page'],
+  page_measure: function(row, text, pixels, extent) {
+    if (!page.measure) page.measure = document.createElement('canvas').getContext('2d');
+    var style = getComputedStyle(page.elements[row]);
+    page.measure.font = style.fontStyle + ' ' + style.fontWeight + ' ' + pixels + 'px ' +
+        style.fontFamily;
+    var metrics = page.measure.measureText(UTF8ToString(text));
+    HEAPF64[extent >> 3] = metrics.width;
+    HEAPF64[(extent >> 3) + 1] = metrics.fontBoundingBoxAscent;
+  },
 });

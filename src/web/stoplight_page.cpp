@@ -4,6 +4,7 @@
 
 #include "core/layout.h"
 #include "page.h"
+#include "page_fonts.h"
 
 #include <algorithm>
 #include <string>
@@ -63,6 +64,9 @@ StoplightPage::StoplightPage()
 }
 
 void StoplightPage::open() {
+    fitCaptions(commandRow_);
+    for (std::size_t box = 0; box < boxes_.size(); ++box)
+        fitDurationText(boxRows_[box], boxes_[box]->text());
     page_listen("Form1");
     page_focus(int(window::InitialFocus));
 }
@@ -76,8 +80,10 @@ void StoplightPage::focused(int row) {
 
 void StoplightPage::input(int row) {
     for (std::size_t box = 0; box < boxRows_.size(); ++box)
-        if (boxRows_[box] == row)
+        if (boxRows_[box] == row) {
             boxes_[box]->changed();
+            fitDurationText(row, boxes_[box]->text());
+        }
 }
 
 void StoplightPage::pressed() {
@@ -145,7 +151,7 @@ void StoplightPage::showReport(const window::ReportView& report, Task dismissed)
     const window::ScreenRect client{int(form[0]), int(form[1]), int(form[2]), int(form[3])};
     const window::ScreenPoint place =
         window::reportPlace(client, 96, client, int(size[0] + 0.5), int(size[1] + 0.5),
-                            {0, 0, int(form[4]), int(form[5])});
+                            {0, 0, int(form[4]), int(form[5])}, report.box);
     page_place_report(place.x, place.y);
 }
 

@@ -112,10 +112,14 @@ class Page(unittest.TestCase):
         shutil.rmtree(cls.profile, ignore_errors=True)
 
     def setUp(self):
-        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.viewport(900, 700)
         self.driver.get(f"http://127.0.0.1:{self.server.server_port}/index.html")
         # The program has started once the first lamp holds the focus.
         self.wait_for(lambda: self.focus() == "Picture1", "the green lamp never got the focus")
+
+    def viewport(self, width, height, scale=1):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
 
     # -- reading the page
 
@@ -183,18 +187,30 @@ class Page(unittest.TestCase):
 
     # -- acting on it, as the user does
 
-    def click(self, name):
-        ActionChains(self.driver).move_to_element(self.element(name)).click().perform()
+    def click(self, name, at=None):
+        """A click at the element's middle, or `at` pixels from its top left."""
+        element = self.element(name)
+        actions = ActionChains(self.driver)
+        if at is None:
+            actions.move_to_element(element)
+        else:
+            size = element.size
+            actions.move_to_element_with_offset(element, at[0] - size["width"] // 2,
+                                                at[1] - size["height"] // 2)
+        actions.click().perform()
 
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
 
+    def chord(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
     def alt(self, letter):
-        ActionChains(self.driver).key_down(Keys.ALT).send_keys(letter).key_up(Keys.ALT).perform()
+        self.chord(Keys.ALT, letter)
 
     def type_into(self, name, text):
         self.click(name)
-        self.keys(Keys.CONTROL + "a")
+        self.js("arguments[0].select()", self.element(name))
         self.keys(Keys.BACKSPACE)
         if text:
             self.keys(text)
@@ -227,8 +243,7 @@ class Page(unittest.TestCase):
         self.check_picture(image, 1)
 
     def test_twice_the_density_doubles_every_rectangle_and_stays_sharp(self):
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 800, "height": 600, "deviceScaleFactor": 2, "mobile": False})
+        self.viewport(900, 700, 2)
         self.wait_for(lambda: self.js("return devicePixelRatio") == 2, "the density never doubled")
         image = self.screenshot("window-200.png", scale=2)
         self.check_picture(image, 2)
@@ -255,6 +270,214 @@ class Page(unittest.TestCase):
             self.assertNotEqual(image.pixel(left, top + height // 2), WINDOW_GREY, name)
             self.assertEqual(image.pixel(left - 1, top + height // 2), WINDOW_GREY, name)
             self.assertEqual(image.pixel(left + width, top + height // 2), WINDOW_GREY, name)
+
+    def test_tab_lights_the_lamps_in_the_focus_order_and_passes_over_the_housing(self):
+        self.assertEqual(self.lit(), "green")
+        seen = []
+        for _ in range(6):
+            self.keys(Keys.TAB)
+            seen.append((self.focus(), self.lit()))
+        self.assertEqual(seen, [("Picture2", "yellow"), ("Picture3", "red"), ("Text1", "red"),
+                                ("Text2", "red"), ("Text3", "red"), ("Command1", "red")])
+        self.chord(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.focus(), "Text3")
+
+    def test_clicks_light_a_lamp_and_nothing_else_does(self):
+        self.click("Picture3")
+        self.assertEqual((self.focus(), self.lit()), ("Picture3", "red"))
+        # The housing beside the lamps, and the window itself.
+        for name in ("Picture4", "Form1"):
+            self.click(name, at=(3, 3))
+            self.assertEqual((self.focus(), self.lit()), ("Picture3", "red"), name)
+        self.click("Text2")
+        self.assertEqual((self.focus(), self.lit()), ("Text2", "red"))
+        self.click("Picture2")
+        self.assertEqual((self.focus(), self.lit()), ("Picture2", "yellow"))
+        # The lamp that has the focus: a click on it changes nothing.
+        self.click("Picture2")
+        self.assertEqual((self.focus(), self.lit()), ("Picture2", "yellow"))
+
+    def test_the_arrow_keys_move_along_the_signal_as_in_a_radio_group(self):
+        steps = [(Keys.UP, "Picture2", "yellow"), (Keys.LEFT, "Picture3", "red"),
+                 (Keys.UP, "Picture3", "red"), (Keys.DOWN, "Picture2", "yellow"),
+                 (Keys.RIGHT, "Picture1", "green"), (Keys.DOWN, "Picture1", "green")]
+        for key, focus, lit in steps:
+            self.keys(key)
+            self.assertEqual((self.focus(), self.lit()), (focus, lit))
+        self.click("Command1")
+        self.wait_caption("Stop Timer")
+        self.keys(Keys.UP)
+        self.assertEqual(self.focus(), "Command1")
+
+    def test_cycle_runs_on_absolute_deadlines_writing_each_lamp_once(self):
+        self.durations("40", "20", "30")
+        self.click("Picture1")
+        since = self.js("return performance.now()")
+        self.press()
+        self.wait_caption("Stop Timer")
+        self.wait_for(lambda: len(self.lamp_batches(since)) >= 9, "fewer than 9 phases came")
+        self.press()
+        self.wait_caption("Start Timer")
+        pressed = [t for t in self.js("return window.__test.clicks") if t > since][0]
+        batches = self.lamp_batches(since)
+        order = ["green", "yellow", "red"]
+        length = {"green": 40, "yellow": 20, "red": 30}
+        colour = {"rgb(0, 255, 0)": "green", "rgb(255, 255, 0)": "yellow", "rgb(255, 0, 0)": "red"}
+        due = pressed + length["green"]
+        previous = "green"
+        for index, batch in enumerate(batches[:9]):
+            writes = dict(batch["writes"])
+            # One write of each lamp that changes, the old one off and the new one lit.
+            self.assertEqual(len(batch["writes"]), 2, batch)
+            lit = [colour[v] for v in writes.values() if v != "rgb(0, 0, 0)"]
+            self.assertEqual(lit, [order[(order.index(previous) + 1) % 3]], index)
+            self.assertGreaterEqual(batch["t"], due, f"phase {index} came early")
+            previous = lit[0]
+            due += length[previous]
+
+    def test_stop_halts_unlocks_and_hands_the_focus_to_the_lit_lamp_and_start_resumes(self):
+        self.durations("3000", "2000", "1500")
+        self.click("Picture2")
+        self.press()
+        self.wait_caption("Stop Timer")
+        for name in ("Text1", "Text2", "Text3"):
+            self.assertFalse(self.element(name).is_enabled(), name)
+        for name in ("Picture1", "Picture2", "Picture3"):
+            self.assertEqual(self.element(name).get_attribute("aria-disabled"), "true", name)
+            self.assertIsNone(self.element(name).get_attribute("tabindex"), name)
+        # A locked lamp takes no click.
+        self.click("Picture3")
+        self.assertEqual(self.lit(), "yellow")
+        self.press()
+        self.wait_caption("Start Timer")
+        self.assertEqual((self.focus(), self.lit()), ("Picture2", "yellow"))
+        self.wait_quiet()
+        for name in ("Text1", "Text2", "Text3"):
+            self.assertTrue(self.element(name).is_enabled(), name)
+        self.assertEqual(self.status(), "Stopped on yellow")
+        # Started again, yellow lasts its full 2000 ms before red.
+        since = self.js("return performance.now()")
+        self.press()
+        self.wait_for(lambda: self.lamp_batches(since), "red never came")
+        pressed = [t for t in self.js("return window.__test.clicks") if t > since][0]
+        self.assertGreaterEqual(self.lamp_batches(since)[0]["t"], pressed + 2000)
+        self.assertEqual(self.lit(), "red")
+
+    def test_alt_s_presses_the_button_from_a_lamp_and_starts_there(self):
+        self.click("Picture3")
+        self.alt("s")
+        self.wait_caption("Stop Timer")
+        self.assertEqual(self.lit(), "red")
+        self.assertEqual(self.focus(), "Command1")
+        self.alt("s")
+        self.wait_caption("Start Timer")
+        self.assertEqual((self.focus(), self.lit()), ("Picture3", "red"))
+
+    def test_a_zero_duration_holds_its_phase_with_nothing_pending(self):
+        self.type_into("Text2", "0")
+        self.click("Picture1")
+        self.type_into("Text1", "30")
+        self.click("Picture1")
+        self.press()
+        self.wait_for(lambda: self.lit() == "yellow", "yellow never came")
+        self.wait_for(lambda: self.status() == "Holding yellow (0 ms)", "the status never held")
+        self.wait_quiet()
+        self.assertEqual((self.caption(), self.lit()), ("Stop Timer", "yellow"))
+        self.press()
+        self.wait_caption("Start Timer")
+        self.wait_quiet()
+
+    def test_a_bad_duration_is_reported_beside_the_boxes_and_handed_back_selected(self):
+        self.type_into("Text3", "12x")
+        self.type_into("Text1", "20")
+        self.click("Picture1")
+        self.press()
+        self.wait_for(lambda: self.js("return document.getElementById('Report').open"),
+                      "the report never opened")
+        self.assertEqual(self.lit(), "red")
+        self.assertEqual(self.element("ReportTitle").text, "Brannok's Stoplight: bad duration")
+        self.assertEqual(self.js("return document.getElementById('ReportText').textContent"),
+                         "The red duration box holds \u201c12x\u201d, which is not a number of "
+                         "milliseconds: after \u201c12\u201d comes \u201cx\u201d, which is not a "
+                         "digit 0\u00a0to\u00a09.\n\nThe signal has been stopped. Correct the red "
+                         "duration and press \u201cStart\u00a0Timer\u201d to go on.")
+        self.assertEqual(self.caption(), "Start Timer")
+        box = self.js("const r = document.getElementById('Report').getBoundingClientRect();"
+                      "return [r.left, r.top]")
+        # Right of the boxes (401 + 8), at the housing's top.
+        self.assertEqual(box, [409, 80])
+        # No backdrop: the lamp and the box to correct look as they did.
+        image = self.screenshot("report-100.png")
+        self.assertEqual(image.pixel(176 + 5, 96 + 5), RED)
+        self.assertEqual(image.pixel(336 + 60, 112 + 9), WHITE)
+        self.assertEqual(image.pixel(10, 10), WINDOW_GREY)
+        self.keys(Keys.RETURN)
+        self.wait_for(lambda: self.focus() == "Text3", "the box never got the focus back")
+        self.assertFalse(self.js("return document.getElementById('Report').open"))
+        self.assertEqual(self.js("const e = document.activeElement;"
+                                 "return [e.selectionStart, e.selectionEnd, e.value]"), [0, 3, "12x"])
+        self.wait_quiet()
+
+    def test_escape_closes_the_report_placed_below_the_window_where_the_side_is_narrow(self):
+        self.viewport(520, 700)
+        self.type_into("Text1", "abc")
+        self.click("Picture1")
+        self.press()
+        self.wait_for(lambda: self.js("return document.getElementById('Report').open"),
+                      "the report never opened")
+        box = self.js("const r = document.getElementById('Report').getBoundingClientRect();"
+                      "return [r.left, r.top]")
+        self.assertEqual(box, [0, 377 + 8])
+        self.keys(Keys.ESCAPE)
+        self.wait_for(lambda: self.focus() == "Text1", "the box never got the focus back")
+        self.assertEqual(self.caption(), "Start Timer")
+
+    def test_a_hidden_page_shows_the_next_phase_when_shown_again_with_no_burst(self):
+        self.durations("100", "100", "100")
+        self.click("Picture1")
+        since = self.js("return performance.now()")
+        self.press()
+        self.wait_for(lambda: len(self.lamp_batches(since)) >= 2, "the signal never cycled")
+        self.driver.minimize_window()
+        self.wait_for(lambda: self.js("return document.hidden"), "the page never hid")
+        # The browser's strongest throttling of a hidden page: no timer runs at all.
+        self.driver.execute_cdp_cmd("Page.setWebLifecycleState", {"state": "frozen"})
+        frozen = time.monotonic()
+        while time.monotonic() < frozen + 1.0:
+            time.sleep(0.1)
+        self.driver.execute_cdp_cmd("Page.setWebLifecycleState", {"state": "active"})
+        self.driver.maximize_window()
+        self.wait_for(lambda: not self.js("return document.hidden"), "the page never showed")
+        shown = self.js("return performance.now()")
+        self.wait_for(lambda: len(self.lamp_batches(shown - 1000)) >= 4, "no phases after showing")
+        self.press()
+        self.wait_caption("Start Timer")
+        batches = self.lamp_batches(since)
+        order = ["rgb(0, 255, 0)", "rgb(255, 255, 0)", "rgb(255, 0, 0)"]
+        previous = order[0]
+        for index, batch in enumerate(batches):
+            lit = [v for _, v in batch["writes"] if v != "rgb(0, 0, 0)"]
+            self.assertEqual(lit, [order[(order.index(previous) + 1) % 3]], f"phase {index} skipped")
+            previous = lit[0]
+        gaps = [b["t"] - a["t"] for a, b in zip(batches, batches[1:])]
+        # The stall: one late phase, shown for its full 100 ms from when it
+        # came; before and after it, phases on their deadlines, none in a burst.
+        stall = gaps.index(max(gaps))
+        self.assertGreater(gaps[stall], 800, gaps)
+        self.assertGreaterEqual(gaps[stall + 1], 99, gaps)
+        self.assertTrue(all(gap >= 50 for gap in gaps), gaps)
+
+    def test_screen_readers_hear_the_announcements_and_the_status(self):
+        self.assertEqual(self.status(), "Stopped on green")
+        self.durations("300", "300", "300")
+        self.click("Picture1")
+        self.press()
+        self.wait_for(lambda: self.announcements()[-1:] == ["Signal started"], "no start told")
+        self.wait_for(lambda: "Yellow" in self.announcements(), "yellow never told")
+        self.wait_for(lambda: self.status() in ("Running: yellow", "Running: red"), "no status")
+        self.press()
+        self.wait_for(lambda: self.announcements()[-1:] == ["Signal stopped"], "no stop told")
+        self.assertLessEqual(len(self.announcements()), 4)
 
 
 def main():
