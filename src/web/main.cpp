@@ -26,8 +26,12 @@ EMSCRIPTEN_KEEPALIVE void ostavrin_input(int row) noexcept {
 EMSCRIPTEN_KEEPALIVE void ostavrin_press() noexcept {
     page->pressed();
 }
-EMSCRIPTEN_KEEPALIVE int ostavrin_key(int row, int key, int arrow, int modifiers) noexcept {
-    return page->key(row, key, arrow, modifiers) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE int ostavrin_key(int row, int key, int arrow, int modifiers,
+                                      int modifierOnly) noexcept {
+    return page->key(row, key, arrow, modifiers, modifierOnly != 0) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void ostavrin_pointer() noexcept {
+    page->pointerPressed();
 }
 EMSCRIPTEN_KEEPALIVE void ostavrin_run(int task) noexcept {
     page->run(task);

@@ -18,6 +18,8 @@ void page_focus(int row);
 void page_select(int row);
 void page_set_html(int row, const char* html);
 void page_set_attribute(int row, const char* name, const char* value);
+// Adds the class `name` to the element, or takes it away.
+void page_set_class(int row, const char* name, int set);
 // A text box's text, allocated with malloc.
 char* page_text(int row);
 // Adds a line to a live region, keeping its last `kept` lines.

@@ -79,15 +79,20 @@ mergeInto(LibraryManager.library, {
     root.addEventListener('mousedown', function(event) {
       if (event.target.closest('[tabindex]') === null) event.preventDefault();
     });
+    var arrows = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight'];
+    var modifiers = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'NumLock'];
     document.addEventListener('keydown', function(event) {
-      var modifiers = (event.altKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) |
-          (event.shiftKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+      var held = (event.altKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.shiftKey ? 4 : 0) |
+          (event.metaKey ? 8 : 0);
       var key = event.key.length === 1 ? event.key.toUpperCase().charCodeAt(0) : 0;
-      var named = ['ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight'].indexOf(event.key);
       // Some keyboards give Alt and a letter another character: the key's place says which.
       if (event.altKey && /^Key[A-Z]$/.test(event.code)) key = event.code.charCodeAt(3);
-      if (_ostavrin_key(rowOf(event.target), key, named, modifiers)) event.preventDefault();
+      if (_ostavrin_key(rowOf(event.target), key, arrows.indexOf(event.key), held,
+                        modifiers.indexOf(event.key) >= 0)) {
+        event.preventDefault();
+      }
     }, true);
+    document.addEventListener('pointerdown', function() { _ostavrin_pointer(); }, true);
     // A hidden page's timers are slowed: on showing, the alarm is set again.
     document.addEventListener('visibilitychange', function() {
       if (!document.hidden) page.armAlarm();
@@ -140,6 +145,11 @@ mergeInto(LibraryManager.library, {
   page_set_attribute__deps: ['$page'],
   page_set_attribute: function(row, name, value) {
     page.elements[row].setAttribute(UTF8ToString(name), UTF8ToString(value));
+  },
+
+  page_set_class__deps: ['$page'],
+  page_set_class: function(row, name, set) {
+    page.elements[row].classList.toggle(UTF8ToString(name), !!set);
   },
 
   page_set_button__deps: ['$page'],

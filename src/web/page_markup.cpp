@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "page_markup.h"
 
+#include "core/lamp_group.h"
 #include "core/layout.h"
 #include "core/session.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace ostavrin::web {
 
@@ -100,6 +99,7 @@ std::string lampName(std::size_t phase) {
     return {};
 }
 
+// `inner`: the housing's lamps.
 std::string control(const ControlRow& row, Box within, std::string_view inner = {}) {
     const std::string common =
         attribute("id", row.name) + tabIndex(row) + attribute("style", place(pixels(row), within));
@@ -136,19 +136,11 @@ std::string control(const ControlRow& row, Box within, std::string_view inner = 
 std::string formMarkup() {
     const Box form{0, 0, window::toPixels(window::Form1Window.clientWidth),
                    window::toPixels(window::Form1Window.clientHeight)};
-    const ControlRow* housing = nullptr;
-    std::vector<const ControlRow*> lamps;
-    for (const ControlRow& row : LayoutTable)
-        if (row.kind == ControlKind::PictureBox && row.phase)
-            lamps.push_back(&row);
-        else if (row.kind == ControlKind::PictureBox)
-            housing = &row;
-    // The housing holds the lamps, from its top down.
-    std::sort(lamps.begin(), lamps.end(),
-              [](const ControlRow* a, const ControlRow* b) { return a->top < b->top; });
+    const ControlRow* housing = &LayoutTable[window::HousingRow];
+    // A screen reader gets each lamp's place in the group from this order.
     std::string inLamps;
-    for (const ControlRow* lamp : lamps)
-        inLamps += control(*lamp, pixels(*housing));
+    for (const std::size_t lamp : window::LampsFromTop)
+        inLamps += control(LayoutTable[lamp], pixels(*housing));
 
     std::string html = "<div id=\"Form1\"" + attribute("style", place(form, {0, 0, 0, 0})) + ">";
     // Bottom of the stacking order first: later elements lie on top.
@@ -158,7 +150,9 @@ std::string formMarkup() {
             continue;
         html += control(row, form, &row == housing ? inLamps : std::string());
     }
-    html += "<div id=\"Status\" role=\"status\" aria-live=\"polite\"></div></div>";
+    // Each announcement is read as it is added, on its own.
+    html += "<div id=\"Status\" role=\"status\" aria-live=\"polite\" "
+            "aria-atomic=\"false\"></div></div>";
     return html;
 }
 

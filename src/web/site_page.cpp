@@ -4,6 +4,7 @@
 // Writes one of the site's files from its template, run under node while the
 // site is built: each @NAME@ of the template becomes its value.
 //   usage: site_page TEMPLATE OUTPUT
+#include "core/lamp_group.h"
 #include "core/layout.h"
 #include "core/version.h"
 #include "page_markup.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
         {"@NAME@", std::string(window::ApplicationName)},
         {"@VERSION@", std::string(window::ApplicationVersion)},
         {"@FORM@", web::formMarkup()},
+        {"@RING_WIDTH@", std::to_string(window::FocusRingWidth)},
+        {"@RING_GAP@", std::to_string(window::FocusRingGap)},
     };
     for (const auto& [name, value] : values)
         for (std::size_t at = text.find(name); at != std::string::npos;

@@ -6,9 +6,7 @@
 #include "page.h"
 #include "page_fonts.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace ostavrin::web {
 
@@ -90,7 +88,9 @@ void StoplightPage::pressed() {
     session_->press();
 }
 
-bool StoplightPage::key(int row, int key, int arrow, int modifiers) {
+bool StoplightPage::key(int row, int key, int arrow, int modifiers, bool modifierOnly) {
+    cue_.keyPressed(modifierOnly);
+    showCue();
     if (session_->reportOpen())
         return false;
     if (modifiers == AltKey && key == window::PressKey) {
@@ -98,21 +98,25 @@ bool StoplightPage::key(int row, int key, int arrow, int modifiers) {
         session_->press();
         return true;
     }
-    if (modifiers != 0 || arrow < 0)
+    if (modifiers != 0 || arrow < 0 || row < 0 || !window::isLamp(std::size_t(row)))
         return false;
-    // As in a radio group: up and left go to the lamp above, down and right
-    // to the one below; at the top or the bottom nothing happens.
-    std::vector<int> fromTop(lampRows_.begin(), lampRows_.end());
-    std::sort(fromTop.begin(), fromTop.end(), [](int a, int b) {
-        return LayoutTable[std::size_t(a)].top < LayoutTable[std::size_t(b)].top;
-    });
-    const auto at = std::find(fromTop.begin(), fromTop.end(), row);
-    if (at == fromTop.end())
-        return false;
-    const auto next = at - fromTop.begin() + (arrow < 2 ? -1 : 1);
-    if (next >= 0 && next < std::ssize(fromTop) && page_enabled(fromTop[std::size_t(next)]))
-        page_focus(fromTop[std::size_t(next)]);
+    constexpr window::Arrow arrows[] = {window::Arrow::Up, window::Arrow::Down, window::Arrow::Left,
+                                        window::Arrow::Right};
+    const auto next =
+        window::arrowTarget(std::size_t(row), arrows[arrow % 4],
+                            [](std::size_t lamp) { return page_enabled(int(lamp)) != 0; });
+    if (next)
+        page_focus(int(*next));
     return true;
+}
+
+void StoplightPage::pointerPressed() {
+    cue_.pointerPressed();
+    showCue();
+}
+
+void StoplightPage::showCue() {
+    page_set_class(FormElement, "cue", cue_.shown());
 }
 
 int StoplightPage::keep(Task task) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/lamp_group.h"
 #include "core/session.h"
 #include "page_controls.h"
 #include "page_timer.h"
@@ -26,8 +27,11 @@ class StoplightPage final : public window::Frontend {
     void focused(int row);
     void input(int row);
     void pressed();
-    // Whether the key was the window's to handle.
-    bool key(int row, int key, int arrow, int modifiers);
+    // A key went down: `key` a letter or digit ('A', '1'), or `arrow` the
+    // arrow Up, Down, Left or Right (0 to 3), with the modifiers held (1 Alt,
+    // 2 Control, 4 Shift, 8 Meta). Whether the key was the window's.
+    bool key(int row, int key, int arrow, int modifiers, bool modifierOnly);
+    void pointerPressed();
     void run(int task);
     void ring() { timer1_.ring(); }
     void dismissed();
@@ -44,6 +48,7 @@ class StoplightPage final : public window::Frontend {
     void showStatus(std::string_view text) override;
 
     int keep(Task task);
+    void showCue();
 
     std::array<std::unique_ptr<PagePictureBox>, 3> lamps_;
     std::array<std::unique_ptr<PageTextBox>, 3> boxes_;
@@ -55,6 +60,7 @@ class StoplightPage final : public window::Frontend {
     std::map<int, Task> tasks_;
     int nextTask_ = 0;
     Task dismissed_;
+    window::FocusCue cue_;
 };
 
 } // namespace ostavrin::web

@@ -402,6 +402,13 @@ class Page(unittest.TestCase):
                          "digit 0\u00a0to\u00a09.\n\nThe signal has been stopped. Correct the red "
                          "duration and press \u201cStart\u00a0Timer\u201d to go on.")
         self.assertEqual(self.caption(), "Start Timer")
+        # A screen reader reads it as an alert dialog, by its title, then its words.
+        dialog = [line.strip() for line in self.accessibility_tree() if "dialog" in line]
+        self.assertEqual(len(dialog), 1, dialog)
+        self.assertTrue(dialog[0].startswith(
+            'alertdialog "Brannok\'s Stoplight: bad duration" description="The red duration box '
+            'holds'), dialog)
+        self.assertTrue(dialog[0].endswith(" modal=True"), dialog)
         box = self.js("const r = document.getElementById('Report').getBoundingClientRect();"
                       "return [r.left, r.top]")
         # Right of the boxes (401 + 8), at the housing's top.
@@ -478,6 +485,75 @@ class Page(unittest.TestCase):
         self.press()
         self.wait_for(lambda: self.announcements()[-1:] == ["Signal stopped"], "no stop told")
         self.assertLessEqual(len(self.announcements()), 4)
+
+    def test_the_focus_ring_shows_once_the_keyboard_is_used_until_a_click(self):
+        def ring(name, shot):
+            left, top, width, height = self.places[name + "-ring"][0]
+            image = self.screenshot(shot)
+            found = image.region(left, top) if image.pixel(left, top) == WHITE else None
+            return found == ((left, top, width, height), width * height - (width - 4) * (height - 4))
+
+        self.assertFalse(ring("Picture1", "ring-none.png"))
+        self.keys(Keys.TAB)
+        self.assertEqual(self.focus(), "Picture2")
+        self.assertTrue(ring("Picture2", "ring-tab.png"))
+        self.keys(Keys.UP)
+        self.assertTrue(ring("Picture3", "ring-up.png"))
+        self.click("Picture1")
+        self.assertFalse(ring("Picture1", "ring-click.png"))
+
+    def accessibility_tree(self):
+        """The browser's accessibility tree as a screen reader gets it: one
+        line per object with a role of its own, indented by depth, with its
+        name, description and the states it tells."""
+        tree = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})
+        nodes = {node["nodeId"]: node for node in tree["nodes"]}
+        told = ("checked", "focused", "disabled", "modal", "keyshortcuts", "live", "atomic",
+                "controls")
+        unnamed = ("generic", "StaticText", "InlineTextBox", "paragraph", "heading", "LineBreak")
+        lines = []
+
+        def walk(node, depth):
+            role = node["role"]["value"]
+            if not node.get("ignored") and role not in unnamed:
+                line = f'{role} "{node.get("name", {}).get("value", "")}"'
+                if node.get("description", {}).get("value"):
+                    line += f' description="{node["description"]["value"]}"'
+                for prop in node.get("properties", []):
+                    if prop["name"] in told:
+                        value = prop["value"].get("value")
+                        if prop["name"] == "controls":
+                            value = " ".join(v["idref"] for v in prop["value"]["relatedNodes"])
+                        line += f' {prop["name"]}={value}'
+                lines.append("  " * depth + line)
+                depth += 1
+            for child in node.get("childIds", []):
+                if child in nodes:
+                    walk(nodes[child], depth)
+
+        walk(tree["nodes"][0], 0)
+        return lines
+
+    def test_the_accessibility_tree_tells_the_group_the_fields_the_key_and_the_status(self):
+        # The lamps' order in their group is their place in it, from the top.
+        lines = self.accessibility_tree()
+        with open(os.path.join(OUTPUT, "accessibility-tree.txt"), "w", encoding="utf-8") as file:
+            file.write("\n".join(lines) + "\n")
+        self.assertEqual(lines, [
+            'RootWebArea "Brannok\'s Stoplight" focused=True',
+            '  radiogroup "Signal housing"',
+            '    radio "Red lamp" checked=false',
+            '    radio "Yellow lamp" checked=false',
+            '    radio "Green lamp" focused=True checked=true',
+            '  textbox "Green duration (ms)" description="Green phase duration, in milliseconds"'
+            ' controls=Picture1',
+            '  textbox "Yellow duration (ms)" description="Yellow phase duration, in milliseconds"'
+            ' controls=Picture2',
+            '  textbox "Red duration (ms)" description="Red phase duration, in milliseconds"'
+            ' controls=Picture3',
+            '  button "Start Timer" keyshortcuts=Alt+S',
+            '  status "Stopped on green" live=polite atomic=False',
+        ])
 
 
 def main():
