@@ -25,14 +25,16 @@ mergeInto(LibraryManager.library, {
       page.posted.push(work);
       page.channel.port2.postMessage(0);
     },
-    // The alarm: setTimeout counts whole milliseconds and may wake a
-    // little before its moment; a wake-up before the moment waits for it.
+    // The alarm: setTimeout counts whole milliseconds, may wake a little
+    // early and often wakes most of a millisecond late; so it is set for the
+    // whole milliseconds left, and the rest, and any early wake-up, is
+    // waited out by messages to the page itself, which come at once.
     armAlarm: function() {
       clearTimeout(page.alarmTimeout);
       page.alarmTimeout = 0;
       if (page.alarmDue === null) return;
       var wait = page.alarmDue - performance.now();
-      if (wait > 1) page.alarmTimeout = setTimeout(page.alarmWoke, Math.ceil(wait));
+      if (wait >= 1) page.alarmTimeout = setTimeout(page.alarmWoke, Math.floor(wait));
       else page.post(page.alarmWoke);
     },
     alarmWoke: function() {
