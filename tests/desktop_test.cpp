@@ -11,6 +11,8 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace ostavrin::testing {
@@ -32,9 +34,9 @@ TEST_F(WindowTest, EveryControlHasANameAndEachLampSaysWhetherItIsLit) {
         EXPECT_EQ(accessible(this->control(control), QAccessible::Name), name) << control;
     for (const char* box : {"Text1", "Text2", "Text3"}) {
         const QString tip = control(box)->toolTip();
-        EXPECT_TRUE(tip.contains("milliseconds")) << box << ": " << tip.toStdString();
+        EXPECT_TRUE(tip.contains(" ms")) << box << ": " << tip.toStdString();
     }
-    EXPECT_TRUE(control("Text2")->toolTip().startsWith("Yellow"));
+    EXPECT_TRUE(control("Text2")->toolTip().contains("yellow"));
 
     // The lit lamp is the checked radio button; no description repeats it.
     const auto checked = [this](const char* lamp) {
@@ -55,9 +57,10 @@ TEST_F(WindowTest, EveryControlHasANameAndEachLampSaysWhetherItIsLit) {
 const QString SourceDir = QStringLiteral(OSTAVRIN_SOURCE_DIR);
 
 // The icon's directory, read from its bytes: Qt's reader decodes every image
-// to 32 bits and cannot tell what depth is stored.
+// to 32 bits and cannot tell what is stored.
 struct IconEntry {
     int width, height, colours, bitsPerPixel, storedBitsPerPixel;
+    bool png;
 };
 
 std::vector<IconEntry> readIconDirectory(const QByteArray& bytes) {
@@ -76,72 +79,67 @@ std::vector<IconEntry> readIconDirectory(const QByteArray& bytes) {
             return {};
         const auto byte = [&](qsizetype k) { return static_cast<quint8>(bytes[at + k]); };
         const quint32 offset = u32(at + 12);
-        // The image's own header: BITMAPINFOHEADER, bit count at byte 14.
-        const int stored = bytes.size() >= offset + 16 ? u16(offset + 14) : -1;
+        if (bytes.size() < offset + 16)
+            return {};
+        // A PNG, or a BITMAPINFOHEADER with its bit count at byte 14.
+        const bool png = bytes.mid(offset, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8);
         entries.push_back({byte(0) == 0 ? 256 : byte(0), byte(1) == 0 ? 256 : byte(1), byte(2),
-                           u16(at + 6), stored});
+                           u16(at + 6), png ? -1 : u16(offset + 14), png});
     }
     return entries;
 }
 
-TEST(Icon, HoldsThreeImagesOfTheRightSizesAndDepths) {
+TEST(Icon, HoldsEveryImageWindowsShowsInFullColour) {
     QFile file(SourceDir + "/data/icons/ostavrin.ico");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::vector<IconEntry> entries = readIconDirectory(file.readAll());
-    ASSERT_EQ(entries.size(), 3u);
-    const int expected[3][4] = {{32, 32, 2, 1}, {32, 32, 16, 4}, {16, 16, 16, 4}};
-    for (std::size_t i = 0; i < 3; ++i) {
+    const int sizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
+    ASSERT_EQ(entries.size(), std::size(sizes));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         SCOPED_TRACE("image " + std::to_string(i + 1));
-        EXPECT_EQ(entries[i].width, expected[i][0]);
-        EXPECT_EQ(entries[i].height, expected[i][1]);
-        EXPECT_EQ(entries[i].colours, expected[i][2]);
-        EXPECT_EQ(entries[i].bitsPerPixel, expected[i][3]);
-        EXPECT_EQ(entries[i].storedBitsPerPixel, expected[i][3]);
+        EXPECT_EQ(entries[i].width, sizes[i]);
+        EXPECT_EQ(entries[i].height, sizes[i]);
+        EXPECT_EQ(entries[i].colours, 0);
+        EXPECT_EQ(entries[i].bitsPerPixel, 32);
+        // The largest is PNG-compressed, as Windows reads it from Vista on.
+        EXPECT_EQ(entries[i].png, sizes[i] == 256);
+        EXPECT_EQ(entries[i].storedBitsPerPixel, sizes[i] == 256 ? -1 : 32);
     }
 }
 
-TEST(Icon, TheWindowsIconMatchesItsSources) {
+TEST(Icon, TheWindowsIconHasTheThemeIconsImages) {
     QImageReader reader(SourceDir + "/data/icons/ostavrin.ico");
-    ASSERT_EQ(reader.imageCount(), 3) << reader.errorString().toStdString();
-    const char* sources[] = {"ostavrin-32-2colour", "ostavrin-32-16colour", "ostavrin-16-16colour"};
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(sources[i]);
-        ASSERT_TRUE(reader.jumpToImage(i));
-        const QImage decoded = reader.read().convertToFormat(QImage::Format_ARGB32);
-        const QImage source = QImage(SourceDir + "/data/icons/" + sources[i] + ".xpm")
-                                  .convertToFormat(QImage::Format_ARGB32);
-        ASSERT_FALSE(source.isNull());
-        ASSERT_EQ(decoded.size(), source.size());
-        int differing = 0;
-        for (int y = 0; y < source.height(); ++y)
-            for (int x = 0; x < source.width(); ++x) {
-                const QRgb a = decoded.pixel(x, y);
-                const QRgb b = source.pixel(x, y);
-                // Transparent is transparent, whatever colour it carries.
-                if (qAlpha(a) != qAlpha(b) || (qAlpha(a) != 0 && a != b))
-                    ++differing;
-            }
-        EXPECT_EQ(differing, 0);
+    ASSERT_EQ(reader.imageCount(), 8) << reader.errorString().toStdString();
+    for (const auto& [index, size] : {std::pair{0, 16}, std::pair{3, 32}}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(reader.jumpToImage(index));
+        EXPECT_EQ(reader.read().convertToFormat(QImage::Format_ARGB32),
+                  QImage(SourceDir + QStringLiteral("/data/icons/%1x%1.png").arg(size))
+                      .convertToFormat(QImage::Format_ARGB32));
     }
 }
 
-// The small images draw the scalable icon's design: round lamps on a
-// housing with rounded corners.
-TEST(Icon, TheSmallImagesHaveRoundLampsOnARoundedHousing) {
+// The small images draw the scalable icon: three lamps, red at the top, on a
+// black housing, with nothing in the corners.
+TEST(Icon, TheSmallImagesDrawTheLampsOnTheHousing) {
     const struct {
         int size;
-        QPoint housingCorner, lampBoxCorner, lampCentre;
-    } images[] = {{16, {5, 0}, {6, 1}, {7, 2}}, {32, {10, 1}, {12, 2}, {15, 5}}};
+        QPoint red, yellow, green, betweenLamps, besideLamp;
+    } images[] = {{16, {8, 3}, {8, 8}, {8, 12}, {8, 5}, {5, 8}},
+                  {32, {16, 7}, {16, 16}, {16, 25}, {16, 11}, {11, 16}}};
     for (const auto& image : images) {
         SCOPED_TRACE(image.size);
         const QImage icon =
             QImage(SourceDir + QStringLiteral("/data/icons/%1x%1.png").arg(image.size))
                 .convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(icon.size(), QSize(image.size, image.size));
-        EXPECT_EQ(qAlpha(icon.pixel(image.housingCorner)), 0);
-        EXPECT_EQ(icon.pixel(image.housingCorner + QPoint(1, 1)), 0xFF000000);
-        EXPECT_EQ(icon.pixel(image.lampBoxCorner), 0xFF000000);
-        EXPECT_EQ(icon.pixel(image.lampCentre), 0xFFFF0000);
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        EXPECT_EQ(icon.pixel(image.red), 0xFFFF0000);
+        EXPECT_EQ(icon.pixel(image.yellow), 0xFFFFFF00);
+        EXPECT_EQ(icon.pixel(image.green), 0xFF00FF00);
+        EXPECT_LT(qRed(icon.pixel(image.betweenLamps)), 32);
+        EXPECT_EQ(qAlpha(icon.pixel(image.betweenLamps)), 255);
+        EXPECT_EQ(icon.pixel(image.besideLamp), 0xFF000000);
     }
 }
 

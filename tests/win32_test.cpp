@@ -3,14 +3,19 @@
 
 // The parts of the Win32 front-end that need no window: the text conversion
 // between the edit controls' UTF-16 and the program's UTF-8, and the phase
-// timer's kernel timer as the message loop sees it.
+// timer's kernel timer as the message loop sees it, and what the user is
+// told when the window cannot be made.
 
+#include "win32/startup_failure.h"
 #include "win32/unicode.h"
+#include "win32/win32_api.h"
 #include "win32/win32_timer.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace ostavrin::runtime {
 
@@ -135,6 +140,38 @@ TEST(Win32TimerResolution, RaisedOnlyWhileAPeriodIsCounted) {
     EXPECT_TRUE(timer.holdsSystemResolution());
     timer.setEnabled(false);
     EXPECT_FALSE(timer.holdsSystemResolution());
+}
+
+// A system error reaches the user whole, in the user's language: in French
+// its accented letters too, which the ANSI text of std::system_error holds in
+// code page 1252. The suite runs this once as it finds the user's language
+// and once in French (win32_startup_failure_french).
+TEST(StartupFailure, SaysTheSystemsWordsWholeInTheUsersLanguage) {
+    const struct {
+        LANGID language;
+        const wchar_t* text;
+    } languages[] = {
+        {LANG_ENGLISH, L"Ostavrin cannot start: cannot create the phase timer: Access denied."},
+        {LANG_FRENCH,
+         L"Ostavrin cannot start: cannot create the phase timer: Acc\u00e8s refus\u00e9."},
+    };
+    const LANGID language = PRIMARYLANGID(GetUserDefaultUILanguage());
+    for (const auto& [expected, text] : languages)
+        if (language == expected) {
+            const std::system_error error(ERROR_ACCESS_DENIED, std::system_category(),
+                                          "cannot create the phase timer");
+            EXPECT_EQ(startupFailureText(error), text);
+            return;
+        }
+    GTEST_SKIP() << "no expected text in language " << language;
+}
+
+TEST(StartupFailure, SaysTheProgramsOwnWordsAsUtf8) {
+    EXPECT_EQ(startupFailureText(std::runtime_error("the font \xe2\x80\x9c"
+                                                    "1\xe2\x80\x9d is missing")),
+              L"Ostavrin cannot start: the font \u201c1\u201d is missing");
+    // An error the system has no words for is named by its number.
+    EXPECT_EQ(systemMessage(0xE0001234), L"error 3758101044");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "stoplight_window.h"
 #include "win32/message_loop.h"
-#include "win32/procedure.h"
+#include "win32/startup_failure.h"
 #include "win32/unicode.h"
 #include "win32/win32_api.h"
 
@@ -12,22 +12,6 @@
 #include <string>
 
 namespace {
-
-using ostavrin::runtime::optionalFunction;
-
-// Lays the window out at each screen's own density (Windows 10 1703 on),
-// else at each screen's density without scaling the frame (1607), else at
-// the system's one density. Set before the first window exists.
-void declareDpiAwareness() {
-    using SetContext = BOOL(WINAPI*)(HANDLE);
-    const HANDLE perMonitorV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
-    const HANDLE perMonitor = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-3));
-    if (const auto setContext =
-            optionalFunction<SetContext>(L"user32.dll", "SetProcessDpiAwarenessContext"))
-        if (setContext(perMonitorV2) || setContext(perMonitor))
-            return;
-    SetProcessDPIAware();
-}
 
 // COM on this thread, for the accessible names, for the program's life.
 struct ComApartment {
@@ -44,7 +28,6 @@ struct ComApartment {
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-    declareDpiAwareness();
     const ComApartment com;
     try {
         ostavrin::window::win32::StoplightWindow window(instance);
@@ -52,8 +35,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         return ostavrin::runtime::runMessageLoop(window.handle(), window.toolTips(),
                                                  window.timer1());
     } catch (const std::exception& error) {
-        const std::wstring text =
-            ostavrin::runtime::toUtf16(std::string("Ostavrin cannot start: ") + error.what());
+        const std::wstring text = ostavrin::runtime::startupFailureText(error);
         const std::wstring caption =
             ostavrin::runtime::toUtf16(ostavrin::window::Form1Window.caption);
         MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);

@@ -27,7 +27,7 @@ check() {
 
 check "--version" "Ostavrin 1.00" "$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)"
 
-x86_64-w64-mingw32-windres --preprocessor=cpp -i "$rc" -O res -o "$work/ostavrin.res"
+x86_64-w64-mingw32-windres -i "$rc" -O res -o "$work/ostavrin.res"
 x86_64-w64-mingw32-windres -i "$work/ostavrin.res" -O rc -o "$work/decompiled.rc"
 block=$(tr -s ' \t' ' ' <"$work/decompiled.rc")
 check "the version block's FILEVERSION" "FILEVERSION 1, 0, 0, 0" "$(grep FILEVERSION <<<"$block")"

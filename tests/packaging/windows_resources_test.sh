@@ -15,7 +15,7 @@ fail() {
     exit 1
 }
 
-x86_64-w64-mingw32-windres --preprocessor=cpp -i "$rc" -O res -o "$work/ostavrin.res"
+x86_64-w64-mingw32-windres -i "$rc" -O res -o "$work/ostavrin.res"
 x86_64-w64-mingw32-windres -i "$work/ostavrin.res" -O rc -o "$work/decompiled.rc"
 text=$(tr -s ' \t' ' ' <"$work/decompiled.rc")
 
@@ -24,7 +24,7 @@ expect() {
 }
 expect 'FILEVERSION 1, 0, 0, 0'
 expect 'PRODUCTVERSION 1, 0, 0, 0'
-expect 'FILEOS 0x4'  # 32-bit Windows
+expect 'FILEOS 0x40004' # Windows NT, 32-bit
 expect 'FILETYPE 0x1' # an application
 expect 'BLOCK "040904B0"' # US English, Unicode
 expect 'VALUE "FileVersion", "1.00"'
@@ -32,11 +32,15 @@ expect 'VALUE "ProductVersion", "1.00"'
 expect 'VALUE "ProductName", "Ostavrin"'
 expect 'VALUE "InternalName", "Ostavrin"'
 expect 'VALUE "OriginalFilename", "Ostavrin.exe"'
+expect 'VALUE "CompanyName", "The Ostavrin developers"'
+expect 'VALUE "LegalCopyright", L"\251 2026 The Ostavrin developers"' # (c) in UTF-16
+expect 'VALUE "FileDescription", "Ostavrin traffic-signal simulator"'
+expect 'LANGUAGE 9, 1' # US English
 expect 'VALUE "Translation", 0x409, 1200'
-# One icon group of three images: width height colours, planes, bits.
-expect 'Has 3 elements'
-expect '"\040\040\002\000", 1, 1,'
-expect '"\040\040\020\000", 1, 4,'
-expect '"\020\020\020\000", 1, 4,'
-[[ $(grep -c 'RT_ICON \*/' "$work/decompiled.rc") == 3 ]] || fail "not exactly three icon images"
+# One icon group of eight 32-bit images: width height colours, planes, bits.
+expect 'Has 8 elements'
+for size in '\020' '\024' '\030' '\040' '\050' '\060' '\100' '\000'; do # 16 to 64, and 256
+    expect "\"$size$size\\000\\000\", 1, 32,"
+done
+[[ $(grep -c 'RT_ICON \*/' "$work/decompiled.rc") == 8 ]] || fail "not exactly eight icon images"
 echo "resources: version block and icon group present"

@@ -4,7 +4,7 @@
 #
 # Ostavrin.exe's image and resources as Wine's loader reads them back: a
 # 32-bit GUI program importing only system DLLs, the version block, the
-# three-image icon and the application manifest.
+# icon in every size Windows shows and the application manifest.
 # usage: resources.sh OSTAVRIN_EXE RESOURCES_PROBE_EXE WORK_DIR
 # Exits 77 (skipped) when either was not built.
 set -euo pipefail
@@ -45,7 +45,7 @@ expect 'machine: 0x14c'  # i386
 expect 'subsystem: 2'    # a windowed program
 expect 'fixed file version: 1.0.0.0'
 expect 'fixed product version: 1.0.0.0'
-expect 'file os: 0x4'    # 32-bit Windows
+expect 'file os: 0x40004' # Windows NT, 32-bit
 expect 'file type: 0x1'  # an application
 expect 'translation: 0409 1200' # US English, Unicode
 expect 'ProductName: Ostavrin'
@@ -53,10 +53,14 @@ expect 'ProductVersion: 1.00'
 expect 'FileVersion: 1.00'
 expect 'InternalName: Ostavrin'
 expect 'OriginalFilename: Ostavrin.exe'
-expect 'icon images: 3'
-expect 'icon: 32x32, 1 bits per pixel'
-expect 'icon: 32x32, 4 bits per pixel'
-expect 'icon: 16x16, 4 bits per pixel'
+expect 'CompanyName: The Ostavrin developers'
+expect 'LegalCopyright: © 2026 The Ostavrin developers'
+expect 'FileDescription: Ostavrin traffic-signal simulator'
+expect 'icon images: 8'
+for size in 16 20 24 32 40 48 64; do
+    expect "icon: ${size}x${size}, 32 bits per pixel"
+done
+expect 'icon: 256x256, PNG'
 expect 'small icon: 16x16'
 
 # Static: no DLL of the compiler's runtime.
@@ -70,4 +74,12 @@ grep -q 'name="Ostavrin" version="1.0.0.0"' <<<"$(tr -s ' \n' ' ' <<<"$manifest"
     fail "the manifest does not name Ostavrin 1.0.0.0"
 grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' <<<"$(tr -s ' \n' ' ' <<<"$manifest")" ||
     fail "the manifest asks for no version 6 common controls"
-echo "resources: $(grep -c '^import: ' "$work/read-back.txt") system DLLs imported, version block, three icon images, manifest"
+# Each screen's density (with the older Windows versions' fallback), UTF-8
+# as the ANSI code page, and the newest Windows it was tried on.
+for setting in '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2, PerMonitor</dpiAwareness>' \
+    '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>' \
+    '<activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/WindowsSettings">UTF-8</activeCodePage>' \
+    '<maxversiontested Id="10.0.26100.0"/>'; do
+    grep -qF -- "$setting" <<<"$manifest" || fail "the manifest lacks $setting"
+done
+echo "resources: $(grep -c '^import: ' "$work/read-back.txt") system DLLs imported, version block, eight icon images, manifest"

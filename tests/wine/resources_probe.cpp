@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -99,8 +100,9 @@ bool printVersion(const wchar_t* path) {
     }
     const auto* translation = static_cast<const WORD*>(value);
     std::printf("translation: %04x %u\n", translation[0], translation[1]);
-    for (const wchar_t* name : {L"ProductName", L"ProductVersion", L"FileVersion", L"InternalName",
-                                L"OriginalFilename"}) {
+    for (const wchar_t* name :
+         {L"ProductName", L"ProductVersion", L"FileVersion", L"InternalName", L"OriginalFilename",
+          L"CompanyName", L"LegalCopyright", L"FileDescription"}) {
         wchar_t query[128];
         std::swprintf(query, 128, L"\\StringFileInfo\\%04x%04x\\%ls", translation[0],
                       translation[1], name);
@@ -170,9 +172,14 @@ void printIcons(HMODULE module) {
             width = colour.bmWidth;
             height = colour.bmHeight;
         }
-        // The depth the image is stored in, from its own header.
+        // How the image is stored: PNG-compressed, or a bitmap of the depth
+        // its own header gives.
         const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(bits);
-        std::printf("icon: %dx%d, %u bits per pixel\n", width, height, header->biBitCount);
+        if (size >= 8 && std::memcmp(bits, "\x89PNG\r\n\x1a\n", 8) == 0) {
+            std::printf("icon: %dx%d, PNG\n", width, height);
+        } else {
+            std::printf("icon: %dx%d, %u bits per pixel\n", width, height, header->biBitCount);
+        }
         if (info.hbmColor != nullptr) {
             DeleteObject(info.hbmColor);
         }
