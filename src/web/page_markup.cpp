@@ -107,12 +107,13 @@ std::string control(const ControlRow& row, Box within, std::string_view inner = 
     switch (row.kind) {
     case ControlKind::CommandButton:
         return "<button type=\"button\"" + common +
-               attribute("aria-keyshortcuts", std::string("Alt+") + window::PressKey) + ">" +
+               attribute("aria-keyshortcuts", window::accessKeyName(row)) + ">" +
                captionHtml(window::withAccessKey(row.text)) + "</button>";
     case ControlKind::TextBox:
         return "<input type=\"text\" spellcheck=\"false\" autocomplete=\"off\"" + common +
                attribute("value", row.text) + attribute("aria-label", name) +
                attribute("title", window::toolTip(row)) +
+               attribute("aria-keyshortcuts", window::accessKeyName(row)) +
                attribute("aria-controls", lampName(*row.phase)) + ">";
     case ControlKind::PictureBox: {
         const std::string colour = ";background-color:" + cssColour(row.backColor);

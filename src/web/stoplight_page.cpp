@@ -3,6 +3,7 @@
 #include "stoplight_page.h"
 
 #include "core/layout.h"
+#include "core/texts.h"
 #include "page.h"
 #include "page_fonts.h"
 
@@ -93,9 +94,17 @@ bool StoplightPage::key(int row, int key, int arrow, int modifiers, bool modifie
     showCue();
     if (session_->reportOpen())
         return false;
-    if (modifiers == AltKey && key == window::PressKey) {
-        page_focus(commandRow_);
-        session_->press();
+    // Alt and a control's access key: the button is pressed, a box gets the
+    // focus with its text selected, straight from anywhere.
+    for (std::size_t at = 0; modifiers == AltKey && at < LayoutTable.size(); ++at) {
+        if (window::accessKey(LayoutTable[at]) != key)
+            continue;
+        if (int(at) == commandRow_) {
+            page_focus(commandRow_);
+            session_->press();
+        } else if (page_enabled(int(at))) {
+            page_select(int(at));
+        }
         return true;
     }
     if (modifiers != 0 || arrow < 0 || row < 0 || !window::isLamp(std::size_t(row)))
@@ -149,7 +158,8 @@ window::Frontend::Clock::time_point StoplightPage::now() const {
 void StoplightPage::showReport(const window::ReportView& report, Task dismissed) {
     dismissed_ = std::move(dismissed);
     double size[2] = {};
-    page_open_report(report.title.c_str(), report.text.c_str(), "OK", size);
+    page_open_report(report.title.c_str(), report.text.c_str(),
+                     std::string(texts::ReportClose).c_str(), size);
     double form[6] = {};
     page_place(FormElement, form);
     const window::ScreenRect client{int(form[0]), int(form[1]), int(form[2]), int(form[3])};
@@ -173,7 +183,7 @@ void StoplightPage::announce(std::string_view text) {
     page_announce(StatusElement, std::string(text).c_str(), 4);
 }
 
-void StoplightPage::showLampState(signal::LampIndex lamp, bool lit, std::string_view) {
+void StoplightPage::showLampState(signal::LampIndex lamp, bool lit) {
     page_set_attribute(lampRows_.at(lamp), "aria-checked", lit ? "true" : "false");
 }
 

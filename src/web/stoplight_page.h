@@ -44,7 +44,9 @@ class StoplightPage final : public window::Frontend {
     void showReport(const window::ReportView& report, Task dismissed) override;
     void focusAndSelect(signal::BoxIndex box) override;
     void announce(std::string_view text) override;
-    void showLampState(signal::LampIndex lamp, bool lit, std::string_view description) override;
+    // The page shows each change at its next frame, as soon as the handler ends.
+    void paintNow() override {}
+    void showLampState(signal::LampIndex lamp, bool lit) override;
     void showStatus(std::string_view text) override;
 
     int keep(Task task);

@@ -545,12 +545,12 @@ class Page(unittest.TestCase):
             '    radio "Red lamp" checked=false',
             '    radio "Yellow lamp" checked=false',
             '    radio "Green lamp" focused=True checked=true',
-            '  textbox "Green duration (ms)" description="Green phase duration, in milliseconds"'
-            ' controls=Picture1',
-            '  textbox "Yellow duration (ms)" description="Yellow phase duration, in milliseconds"'
-            ' controls=Picture2',
-            '  textbox "Red duration (ms)" description="Red phase duration, in milliseconds"'
-            ' controls=Picture3',
+            '  textbox "Green duration (ms)" description="From 0 to 2147483647 ms; 0 holds the green '
+            'phase (Alt+G)" keyshortcuts=Alt+G controls=Picture1',
+            '  textbox "Yellow duration (ms)" description="From 0 to 2147483647 ms; 0 holds the yellow '
+            'phase (Alt+Y)" keyshortcuts=Alt+Y controls=Picture2',
+            '  textbox "Red duration (ms)" description="From 0 to 2147483647 ms; 0 holds the red '
+            'phase (Alt+R)" keyshortcuts=Alt+R controls=Picture3',
             '  button "Start Timer" keyshortcuts=Alt+S',
             '  status "Stopped on green" live=polite atomic=False',
         ])
