@@ -602,6 +602,22 @@ if [[ $mode == full ]]; then
     [[ $(coloured_in Text2 "$last_shot") == 1 ]] || fail "Alt+Y did not select the yellow box's text"
     expect_held "$stopped_on" "alt-y-passed-no-lamp"
     say "keyboard: Shift+Tab over the housing, arrows along the lamps, Enter, Space and Alt+S pressed the button; Alt+Y reached the yellow box past no lamp"
+
+    # Stop wins at 1 ms phases: started by a click and stopped by a click or
+    # Space, in turns, the lamps change no more once the X server has taken
+    # the input that stops them. A generous bound; at 1 ms phases a Stop
+    # that had to wait for the ticks would wait for a long run of them.
+    if [[ -n $screen_watch ]]; then
+        type_into Text1 1
+        type_into Text2 1
+        type_into Text3 1
+        "$screen_watch" stop "$window" "$app_pid" 10 >"$work/stops.log" 2>&1 ||
+            fail "the stops could not be watched: $(cat "$work/stops.log")"
+        late=$(awk '$1 == "stop" && ($3 == "none" || $3 > 250)' "$work/stops.log")
+        [[ $(grep -c '^stop ' "$work/stops.log") == 10 && -z $late ]] ||
+            fail "at 1 ms phases the lamps went on changing after Stop: $(grep '^stop ' "$work/stops.log" | tr '\n' ' ')"
+        say "at 1 ms phases, a click or Space on Stop stopped the lamps (ms after the input: $(awk '$1 == "stop" { printf "%s ", $3 }' "$work/stops.log"))"
+    fi
 fi
 
 # Closing the window ends the program with status 0.
