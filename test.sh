@@ -4,7 +4,8 @@
 
 # Installs what is missing, checks every file's licence and the C++ sources'
 # layout, builds with warnings as errors, and runs every test: the Windows
-# build's under Wine, then the normal build's, again built with
+# build's under Wine, the browser build's under node and in Chromium, then the
+# normal build's, again built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzer's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
@@ -29,6 +30,11 @@ tools/build.sh windows "$werror"
 ctest --preset windows --parallel "$jobs"
 tools/build.sh windows64 "$werror"
 ctest --preset windows64 --parallel "$jobs"
+
+# The browser's site, with the core's tests built for it run under node, and
+# the page in headless Chromium.
+tools/build.sh web "$werror"
+ctest --preset web --parallel "$jobs"
 
 tools/build.sh default "$werror"
 ctest --preset default --parallel "$jobs"

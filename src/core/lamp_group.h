@@ -2,49 +2,80 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/layout.h"
-#include "core/phase_table.h"
+#include "layout.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
-// The lamps as one group on their housing, as every front-end shows them:
-// their order, the arrow keys that move the focus among them, when the ring
-// around the focused lamp shows, and where it is drawn.
 namespace ostavrin::window {
 
-// The lamps from the top of the housing down: the order of the group for a
-// screen reader, and of the arrow keys.
-inline constexpr std::array<signal::LampIndex, signal::PhaseTable.size()> LampsFromTop = [] {
-    std::array<std::size_t, signal::PhaseTable.size()> rows{};
+// The three lamps as a group of radio buttons inside the housing.
+
+// The lamps' rows of the layout table from the top of the housing down: the
+// order of the group, which gives each lamp its place in it.
+inline constexpr auto LampsFromTop = [] {
+    std::array<std::size_t, signal::PhaseTable.size()> lamps{};
     std::size_t count = 0;
     for (std::size_t row = 0; row < LayoutTable.size(); ++row)
         if (LayoutTable[row].kind == ControlKind::PictureBox && LayoutTable[row].phase)
-            rows[count++] = row;
-    std::sort(rows.begin(), rows.end(),
-              [](std::size_t a, std::size_t b) { return LayoutTable[a].top < LayoutTable[b].top; });
-    std::array<signal::LampIndex, signal::PhaseTable.size()> lamps{};
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        lamps[i] = *LayoutTable[rows[i]].phase;
+            lamps[count++] = row;
+    for (std::size_t i = 1; i < count; ++i)
+        for (std::size_t j = i; j > 0 && LayoutTable[lamps[j]].top < LayoutTable[lamps[j - 1]].top;
+             --j)
+            std::swap(lamps[j], lamps[j - 1]);
     return lamps;
 }();
 
-// As in a group of radio buttons: up and left go to the lamp above, down and
-// right to the one below; at the top or the bottom nothing happens. Given
-// and answered as places in LampsFromTop.
+// The housing's row, which holds the group.
+inline constexpr std::size_t HousingRow = [] {
+    for (std::size_t row = 0; row < LayoutTable.size(); ++row)
+        if (LayoutTable[row].kind == ControlKind::PictureBox && !LayoutTable[row].phase)
+            return row;
+    return LayoutTable.size();
+}();
+
 enum class Arrow { Up, Down, Left, Right };
+
+// An arrow key pressed on the lamp of `row`, with no modifier: as in a radio
+// group, Up and Left go to the lamp above, Down and Right to the one below,
+// and past the top or the bottom nothing happens. Gives the row the focus
+// goes to, if any; `enabled` tells whether a lamp can take the focus. An
+// arrow on anything but a lamp is not the group's.
+std::optional<std::size_t> arrowTarget(std::size_t row, Arrow arrow,
+                                       const std::function<bool(std::size_t row)>& enabled);
+bool isLamp(std::size_t row);
+
+// A step of an arrow key along the group, as places in LampsFromTop (the
+// rule arrowTarget applies): Up and Left to the place above, Down and Right
+// to the one below; nothing past the top or the bottom.
 constexpr std::optional<std::size_t> placeAfter(std::size_t place, Arrow arrow) {
     if (arrow == Arrow::Up || arrow == Arrow::Left)
         return place > 0 ? std::optional<std::size_t>(place - 1) : std::nullopt;
     return place + 1 < LampsFromTop.size() ? std::optional<std::size_t>(place + 1) : std::nullopt;
 }
 
-// Whether the ring around the focused lamp shows: once the keyboard is used
-// (a key other than a modifier alone, or a focus moved by Tab or an access
-// key), until the mouse is (a press, or a focus moved by a click). Where
-// the system asks for focus cues always, they always show.
+// The focus ring the housing draws around the lamp that has the focus, in
+// pixels at 96 dpi: its width, and the gap of the housing's black between it
+// and the lamp.
+inline constexpr int FocusRingWidth = 2;
+inline constexpr int FocusRingGap = 1;
+
+// The same at `dpi`: how far its outer edge lies beyond the lamp's on every
+// side, and its width.
+struct FocusRing {
+    int outset, width;
+};
+constexpr FocusRing focusRing(int dpi) {
+    const auto scaled = [dpi](int pixels) { return std::max(1, (pixels * dpi + 48) / 96); };
+    return {scaled(FocusRingGap + FocusRingWidth), scaled(FocusRingWidth)};
+}
+
+// Whether the focus ring shows: once the keyboard is used (any key but a
+// modifier alone, or a focus moved by Tab or an access key), until the mouse
+// is (a press of a button or a touch, or a focus moved by a click).
 enum class CueInput { Key, Modifier, KeyboardFocus, MousePress, MouseFocus, Other };
 constexpr bool focusCueAfter(bool shown, CueInput input) {
     switch (input) {
@@ -61,17 +92,16 @@ constexpr bool focusCueAfter(bool shown, CueInput input) {
     return shown;
 }
 
-// The ring around the focused lamp, drawn by the housing: `width` pixels
-// wide, a pixel of the housing's black away from the lamp, so that it stands
-// apart from a lit lamp of any colour. `outset` is how far its outer edge
-// lies beyond the lamp's on every side, at `dpi`.
-struct FocusRing {
-    int outset, width;
+// The same, kept by a front-end that holds the state itself.
+class FocusCue {
+  public:
+    void take(CueInput input) { shown_ = focusCueAfter(shown_, input); }
+    void keyPressed(bool modifierOnly) { take(modifierOnly ? CueInput::Modifier : CueInput::Key); }
+    void pointerPressed() { take(CueInput::MousePress); }
+    bool shown() const { return shown_; }
+
+  private:
+    bool shown_ = false;
 };
-constexpr FocusRing focusRing(int dpi) {
-    const auto scaled = [dpi](int pixels) { return std::max(1, (pixels * dpi + 48) / 96); };
-    constexpr int Gap = 1, Width = 2; // pixels at 96 dpi
-    return {scaled(Gap + Width), scaled(Width)};
-}
 
 } // namespace ostavrin::window

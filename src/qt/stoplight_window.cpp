@@ -140,8 +140,8 @@ void StoplightWindow::buildControls() {
 
     // The housing holds the lamps, from its top down; each box controls its lamp.
     std::vector<runtime::LampWidget*> fromTop;
-    for (const signal::LampIndex lamp : LampsFromTop)
-        fromTop.push_back(lampWidgets_.at(lamp));
+    for (const std::size_t row : LampsFromTop)
+        fromTop.push_back(lampWidgets_.at(LayoutTable[row].phase.value()));
     housing->holdLamps(fromTop);
     for (std::size_t phase = 0; phase < lampWidgets_.size(); ++phase)
         lampWidgets_[phase]->setControlledBy(boxWidgets_.at(phase));

@@ -109,12 +109,12 @@ void StoplightWindow::createControls(HINSTANCE instance) {
     lastFocus_ = controls_[InitialFocus];
 
     // The housing holds the lamps, from its top down.
+    HWND housing = controls_[HousingRow];
     std::vector<HWND> fromTop;
-    for (const signal::LampIndex lamp : LampsFromTop)
-        fromTop.push_back(lampWindows_.at(lamp));
-    for (std::size_t i = 0; i < LayoutTable.size(); ++i)
-        if (LayoutTable[i].kind == ControlKind::PictureBox && !LayoutTable[i].phase)
-            runtime::holdLamps(controls_[i], fromTop);
+    for (const std::size_t i : LampsFromTop)
+        fromTop.push_back(controls_[i]);
+    accessibility_.setGroup(housing, fromTop);
+    runtime::holdLamps(housing, fromTop);
 
     // Last in the stacking order, out of the focus order.
     statusWindow_ = accessibility_.createStatus(window_);
@@ -127,7 +127,8 @@ void StoplightWindow::createControls(HINSTANCE instance) {
 
 void StoplightWindow::exposeToScreenReaders(HWND control, const ControlRow& row) {
     using runtime::AccessibleRole;
-    AccessibleRole role = AccessibleRole::Graphic;
+    // A picture box without a phase is the housing: the group of the lamps.
+    AccessibleRole role = AccessibleRole::Group;
     if (row.kind == ControlKind::TextBox)
         role = AccessibleRole::Text;
     else if (row.kind == ControlKind::CommandButton)

@@ -155,6 +155,7 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
         if (wParam == ModalLoopTimer) {
             if (timer1_)
                 timer1_->pollExpiry();
+            runtime::paintLampsNow(window_);
         } else {
             tasks_.runDelayed(wParam);
         }
@@ -198,8 +199,10 @@ void StoplightWindow::onCommand(int id, int code, HWND control) {
     case ControlKind::TextBox:
         if (code == EN_CHANGE)
             for (std::size_t box = 0; box < boxWindows_.size(); ++box)
-                if (boxWindows_[box] == control)
+                if (boxWindows_[box] == control) {
+                    boxes_[box]->textChanged();
                     fitDurationText({box});
+                }
         break;
     case ControlKind::Timer:
         break;
@@ -207,7 +210,7 @@ void StoplightWindow::onCommand(int id, int code, HWND control) {
 }
 
 void StoplightWindow::restoreFocus() {
-    HWND target = lastFocus_;
+    HWND target = focusAfterReport_ != nullptr ? focusAfterReport_ : lastFocus_;
     if (target == nullptr || !IsWindow(target) || !IsWindowEnabled(target))
         target = GetNextDlgTabItem(window_, nullptr, FALSE);
     if (target != nullptr)
@@ -225,7 +228,11 @@ void StoplightWindow::postAfter(std::chrono::milliseconds delay, Task task) {
 void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
     if (closing_)
         return;
+    // As the report closes, the window comes back with the focus straight
+    // on the box it names, not first on the control that had it.
+    focusAfterReport_ = report.box ? boxWindows_.at(report.box->value) : nullptr;
     runtime::showReportBox(window_, dpi_, report);
+    focusAfterReport_ = nullptr;
     if (closing_ || window_ == nullptr)
         return;
     dismissed();
