@@ -303,6 +303,65 @@ TEST_F(WindowTest, TheAccessKeyStartsOnTheLampChosen) {
     }
 }
 
+// Alt and a phase's initial move the focus straight to its box, from a lamp
+// or another box, passing no lamp: the lit lamp stays. Each box tells its key
+// as its focus action's binding and shows it in its tooltip, and its
+// description says what its name does not.
+TEST_F(WindowTest, EachBoxIsOneKeyAwayPastNoLamp) {
+    const struct {
+        Qt::Key key;
+        const char* box;
+        const char* tip;
+    } rows[] = {
+        {Qt::Key_Y, "Text2", "From 0 to 2147483647 ms; 0 holds the yellow phase (Alt+Y)"},
+        {Qt::Key_R, "Text3", "From 0 to 2147483647 ms; 0 holds the red phase (Alt+R)"},
+        {Qt::Key_G, "Text1", "From 0 to 2147483647 ms; 0 holds the green phase (Alt+G)"},
+    };
+    click("Picture1");
+    for (const auto& row : rows) {
+        key(row.key, Qt::AltModifier);
+        EXPECT_EQ(focusName(), row.box);
+        EXPECT_EQ(renderedLight(), Lit::Green) << row.box;
+        auto* edit = control<QLineEdit>(row.box);
+        EXPECT_EQ(edit->selectedText(), edit->text()) << row.box;
+        EXPECT_EQ(edit->toolTip(), row.tip);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(edit);
+        EXPECT_EQ(face->text(QAccessible::Description), row.tip);
+        const QString binding = QString("Alt+") + QChar(row.key);
+        EXPECT_EQ(face->text(QAccessible::Accelerator), binding);
+        QAccessibleActionInterface* actions = face->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        EXPECT_EQ(actions->keyBindingsForAction(actions->actionNames().value(0)),
+                  QStringList{binding});
+    }
+    // While the signal runs the boxes are locked: the keys do nothing.
+    click("Command1");
+    key(Qt::Key_Y, Qt::AltModifier);
+    EXPECT_EQ(focusName(), "Command1");
+}
+
+// A lamp's press action lights it while stopped, as a click does, and does
+// nothing while the signal runs.
+TEST_F(WindowTest, ALampsPressActionLightsIt) {
+    const auto press = [this](const char* lamp) {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(control(lamp))->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_EQ(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QApplication::processEvents();
+    };
+    press("Picture3");
+    EXPECT_EQ(renderedLight(), Lit::Red);
+    EXPECT_EQ(focusName(), "Picture3");
+    press("Picture2");
+    EXPECT_EQ(renderedLight(), Lit::Yellow);
+    click("Command1");
+    press("Picture1");
+    EXPECT_EQ(renderedLight(), Lit::Yellow);
+    EXPECT_EQ(focusName(), "Command1");
+}
+
 // A screen reader's press of the button leaves the focus on the lamp; the
 // start that locks the lamp must not pass the focus on to another lamp and
 // light it.

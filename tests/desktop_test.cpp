@@ -34,9 +34,9 @@ TEST_F(WindowTest, EveryControlHasANameAndEachLampSaysWhetherItIsLit) {
         EXPECT_EQ(accessible(this->control(control), QAccessible::Name), name) << control;
     for (const char* box : {"Text1", "Text2", "Text3"}) {
         const QString tip = control(box)->toolTip();
-        EXPECT_TRUE(tip.contains("milliseconds")) << box << ": " << tip.toStdString();
+        EXPECT_TRUE(tip.contains(" ms")) << box << ": " << tip.toStdString();
     }
-    EXPECT_TRUE(control("Text2")->toolTip().startsWith("Yellow"));
+    EXPECT_TRUE(control("Text2")->toolTip().contains("yellow"));
 
     // The lit lamp is the checked radio button; no description repeats it.
     const auto checked = [this](const char* lamp) {

@@ -40,11 +40,14 @@ class FakeFrontend final : public Frontend {
     void focusAndSelect(signal::BoxIndex box) override {
         told.push_back("select box " + std::to_string(box.value));
     }
+    void paintNow() override { painted = true; }
+    // What is told follows what is shown: each announcement comes after a paint.
     void announce(std::string_view text) override {
-        told.push_back("announce: " + std::string(text));
+        told.push_back((painted ? "announce: " : "announce unpainted: ") + std::string(text));
+        painted = false;
     }
-    void showLampState(signal::LampIndex lamp, bool, std::string_view description) override {
-        lamps.push_back(std::to_string(lamp) + " " + std::string(description));
+    void showLampState(signal::LampIndex lamp, bool lit) override {
+        lamps.push_back(std::to_string(lamp) + (lit ? " Lit" : " Off"));
     }
     void showStatus(std::string_view text) override { status = text; }
     bool screenReaderListening() const override { return listening; }
@@ -75,6 +78,7 @@ class FakeFrontend final : public Frontend {
     std::string status;
     std::string reportText;
     bool listening = true;
+    bool painted = false;
     Task dismiss;
 };
 
@@ -240,6 +244,9 @@ TEST_F(SessionFixture, AFailedTickIsReportedAfterItsHandlerAndSelectsTheBox) {
     frontend.runPosted();
     EXPECT_EQ(frontend.take(), Lines{"report: Brannok's Stoplight: bad duration"});
     EXPECT_TRUE(frontend.reportText.starts_with("The yellow duration box holds \u201Cfast\u201D"));
+    EXPECT_TRUE(frontend.reportText.ends_with("The signal has been stopped. Correct the yellow "
+                                              "duration and press \u201CStart\u00A0Timer\u201D "
+                                              "to go on."));
     EXPECT_TRUE(session.reportOpen());
     frontend.dismiss();
     frontend.runPosted();
@@ -257,6 +264,10 @@ TEST_F(SessionFixture, TwoFailuresInARowOpenOneReportAtATime) {
     frontend.runPosted();
     EXPECT_EQ(frontend.take(), Lines{"report: Brannok's Stoplight: bad duration"});
     EXPECT_TRUE(frontend.reportText.starts_with("The green duration box is empty;"));
+    // A failed start never ran.
+    EXPECT_TRUE(frontend.reportText.ends_with("The signal has not started. Correct the green "
+                                              "duration and press \u201CStart\u00A0Timer\u201D "
+                                              "again."));
     frontend.runPosted();
     EXPECT_EQ(frontend.take(), Lines{});
     frontend.dismiss();

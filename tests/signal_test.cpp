@@ -391,6 +391,11 @@ const std::vector<Refusal> Refusals{
          "\u2026\u201D, which is not a number of milliseconds: character 51, \u201Cx\u201D, "
          "is not a digit 0\u00A0to\u00A09." +
          AfterTick},
+    // What the box holds is quoted as it stands, never read as a placeholder.
+    {"braces", false, "{phase}",
+     "The red duration box holds \u201C{phase}\u201D, which is not a number of milliseconds: its "
+     "first character, \u201C{\u201D, is not a digit 0\u00A0to\u00A09." +
+         AfterTick},
     {"too_large", false, "3000000000",
      "The red duration box holds \u201C3000000000\u201D, which is too large: a duration can be at "
      "most 2147483647 ms." +
@@ -438,7 +443,10 @@ TEST_P(Reports, SayWhatWasRefusedWhereAndWhatBecameOfTheSignal) {
         ADD_FAILURE() << "no run-time error";
     } catch (const runtime::RuntimeError& error) {
         f.form.StopAfterError();
-        EXPECT_EQ(signal::reportOf(error).text, r.report);
+        EXPECT_EQ(signal::reportOf(error,
+                                   r.start ? signal::Outcome::NotStarted : signal::Outcome::Stopped)
+                      .text,
+                  r.report);
     }
 }
 
@@ -454,7 +462,7 @@ TEST(ErrorMessage, AFailedControlIsNamedAndAFailedStartSaysItNeverRan) {
         f.form.Command1_Click();
         ADD_FAILURE() << "no run-time error";
     } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(signal::reportOf(error).text,
+        EXPECT_EQ(signal::reportOf(error, signal::Outcome::NotStarted).text,
                   "A control did not respond: Control operation failed "
                   "(Timer1.Enabled=true).\n\nThe signal has not started.");
     }
@@ -468,8 +476,8 @@ TEST(ErrorMessage, ShowsOnlyTheBeginningOfAHugeTextAndKeepsUtf8Whole) {
         huge += "\u0967";
     const signal::HandlerFailure error(
         runtime::RuntimeError(runtime::ErrorKind::TypeMismatch, {}, {}, huge), signal::BoxIndex{0},
-        huge, false);
-    const std::string message = signal::reportOf(error).text;
+        huge);
+    const std::string message = signal::reportOf(error, signal::Outcome::Stopped).text;
     EXPECT_LT(message.size(), 400u);
     EXPECT_NE(message.find("\u201C12\u0967\u0967\u0967\u0967\u0967\u0967\u0967\u0967\u0967\u0967"
                            "\u0967\u0967\u2026\u201D"),

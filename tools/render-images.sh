@@ -5,7 +5,8 @@
 # Renders the README's images from the real window into data/:
 #   screenshot.png  the window as it opens
 #   cycle.gif       one full cycle at the default durations (3000, 500, 1500 ms)
-# Needs ImageMagick for the animation.
+# Needs ImageMagick for the animation. The readme_images test fails until
+# they are rendered again after a change to what the window shows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/build.sh" >/dev/null

@@ -16,11 +16,23 @@
 # prefix's desktop on the display it was given: set DISPLAY before it.
 # The shared prefix lives in a build folder, never in the source tree:
 # ${OSTAVRIN_WINEPREFIX:-<repository>/build-wine/prefix}.
+#
+# The prefix has a font world of its own, whatever fonts the host has: Wine
+# sees only the Noto fonts (fonts-noto-core), and the dialog and message
+# fonts are Noto Sans. Otherwise Wine takes whichever sans-serif font it
+# finds first (Liberation Sans where fonts-liberation is installed), and the
+# screen's pixels depend on the host.
 
 ostavrin_wine_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=SCRIPTDIR/xvfb.sh
 source "$ostavrin_wine_root/tools/xvfb.sh"
 export WINEPREFIX=${OSTAVRIN_WINEPREFIX:-$ostavrin_wine_root/build-wine/prefix}
+# Beside the shared prefix: the fonts' configuration that every Wine program
+# of the tests reads instead of the host's, and its cache.
+ostavrin_wine_fonts=/usr/share/fonts/truetype/noto
+export FONTCONFIG_FILE=$WINEPREFIX.fonts.conf
+# What the ready mark of a prefix says; a prefix made otherwise is made again.
+ostavrin_prefix_kind="fonts: Noto Sans from $ostavrin_wine_fonts"
 # Quiet, and never offer to download the .NET and HTML engines.
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -31,21 +43,46 @@ else
     export WINEARCH=win32
 fi
 
-# Creates the shared prefix if it is missing or was left half made. A lock
-# keeps parallel callers from creating it twice.
+# Writes the fonts' configuration (if it is not already as wanted): the Noto
+# folder alone, cached beside the prefix.
+wine_fonts_config() {
+    local shared=$1 config
+    [[ -f $ostavrin_wine_fonts/NotoSans-Regular.ttf ]] || {
+        echo "wine-env: Noto Sans is missing from $ostavrin_wine_fonts (install fonts-noto-core)" >&2
+        return 1
+    }
+    config="<?xml version=\"1.0\"?>
+<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">
+<fontconfig>
+  <dir>$ostavrin_wine_fonts</dir>
+  <cachedir>$shared.fontconfig</cachedir>
+</fontconfig>"
+    [[ $(cat "$shared.fonts.conf" 2>/dev/null) == "$config" ]] && return 0
+    echo "$config" >"$shared.fonts.conf.$$" && mv -f "$shared.fonts.conf.$$" "$shared.fonts.conf"
+}
+
+# Creates the shared prefix if it is missing, was left half made or was
+# made with other fonts. A lock keeps parallel callers from creating it twice.
 wine_prefix_ready() {
     local shared=${OSTAVRIN_WINEPREFIX:-$ostavrin_wine_root/build-wine/prefix}
-    [[ -f $shared/.ostavrin-ready ]] && return 0
     mkdir -p "$(dirname "$shared")"
+    wine_fonts_config "$shared" || return 1
+    [[ $(cat "$shared/.ostavrin-ready" 2>/dev/null) == "$ostavrin_prefix_kind" ]] && return 0
     (
         flock 9
-        [[ -f $shared/.ostavrin-ready ]] && exit 0
+        [[ $(cat "$shared/.ostavrin-ready" 2>/dev/null) == "$ostavrin_prefix_kind" ]] && exit 0
         rm -rf "$shared"
         echo "wine-env: creating the Wine prefix $shared" >&2
         # No display: the prefix's first boot needs none.
         WINEPREFIX=$shared DISPLAY='' wineboot -i >/dev/null 2>&1 || exit 1
+        # The dialog and message fonts (both "MS Shell Dlg" in Wine) are Noto
+        # Sans, even where Wine's own Tahoma is installed.
+        printf 'REGEDIT4\n\n[%s]\n"MS Shell Dlg"="Noto Sans"\n"MS Shell Dlg 2"="Noto Sans"\n' \
+            'HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+            >"$shared/drive_c/ostavrin-fonts.reg" || exit 1
+        WINEPREFIX=$shared DISPLAY='' wine reg import 'C:\ostavrin-fonts.reg' >/dev/null 2>&1 || exit 1
         WINEPREFIX=$shared wineserver -w
-        touch "$shared/.ostavrin-ready"
+        echo "$ostavrin_prefix_kind" >"$shared/.ostavrin-ready"
     ) 9>"$shared.lock" || {
         echo "wine-env: wineboot could not create $shared" >&2
         return 1

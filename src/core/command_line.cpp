@@ -4,6 +4,7 @@
 #include "command_line.h"
 
 #include "core/layout.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <array>
@@ -71,31 +72,22 @@ std::size_t toolkitOptionLength(std::string_view argument) {
     return 0;
 }
 
-CommandLine failed(std::string_view program, const std::string& why) {
-    return {CommandLine::Action::Fail, std::string(program) + ": " + why + "\nTry '" +
-                                           std::string(program) +
-                                           " --help' for more information.\n"};
+// `why` is one of the command line's refusals, with {argument} in it.
+CommandLine failed(std::string_view program, texts::Text why, std::string_view argument) {
+    return {CommandLine::Action::Fail,
+            texts::fill(why, {{"program", program}, {"argument", argument}})};
 }
 
 // An operand is an argument after "--", never an option.
 CommandLine refused(std::string_view program, std::string_view argument, bool operand = false) {
-    const std::string why = !operand && argument.starts_with('-') && argument.size() > 1
-                                ? "unknown option '" + std::string(argument) + "'"
-                                : "unexpected argument '" + std::string(argument) + "'";
-    return failed(program, why);
+    const bool option = !operand && argument.starts_with('-') && argument.size() > 1;
+    return failed(program, option ? texts::UnknownOption : texts::UnexpectedArgument, argument);
 }
 
 } // namespace
 
 std::string usage(std::string_view program) {
-    return "Usage: " + std::string(program) + " [--help] [--version]\nOpens " +
-           std::string(Form1Window.caption) +
-           ", a traffic-signal simulator.\n"
-           "\n"
-           "  -h, --help  show this help and exit\n"
-           "  --version   show the version and exit\n"
-           "\n"
-           "Qt's own options, such as -platform wayland or -platform xcb, are accepted too.\n";
+    return texts::fill(texts::Usage, {{"program", program}, {"window", Form1Window.caption}});
 }
 
 std::size_t toolkitArgumentCount(const std::vector<std::string_view>& arguments) {
@@ -127,7 +119,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments, Rea
     if (asked != end) {
         if (*asked == "--version")
             return {CommandLine::Action::ShowVersion,
-                    std::string(ApplicationName) + " " + std::string(ApplicationVersion) + "\n"};
+                    texts::fill(texts::VersionLine, {{"application", ApplicationName},
+                                                     {"version", ApplicationVersion}})};
         return {CommandLine::Action::ShowHelp, usage(program)};
     }
 
@@ -137,7 +130,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments, Rea
         if (length == 0)
             return refused(program, *argument);
         if (static_cast<std::ptrdiff_t>(length) > end - argument)
-            return failed(program, "option '" + std::string(*argument) + "' needs a value");
+            return failed(program, texts::OptionNeedsValue, *argument);
         argument += static_cast<std::ptrdiff_t>(length);
     }
     // After "--" every argument is an operand, and the program takes none.

@@ -15,21 +15,17 @@ namespace ostavrin::signal {
 class HandlerFailure : public runtime::RuntimeError {
   public:
     HandlerFailure(const runtime::RuntimeError& error, std::optional<BoxIndex> box,
-                   std::string typed, bool duringStart)
-        : runtime::RuntimeError(error), box_(box), typed_(std::move(typed)),
-          duringStart_(duringStart) {}
+                   std::string typed)
+        : runtime::RuntimeError(error), box_(box), typed_(std::move(typed)) {}
 
     // The duration box whose text the failing step was working from, and that
     // text as the user typed it (value() may be the number it gave).
     std::optional<BoxIndex> box() const noexcept { return box_; }
     const std::string& typed() const noexcept { return typed_; }
-    // Whether the error ended a start of the signal, which so never ran.
-    bool duringStart() const noexcept { return duringStart_; }
 
   private:
     std::optional<BoxIndex> box_;
     std::string typed_;
-    bool duringStart_;
 };
 
 // What is known of the handler an error ended: nothing but the error itself

@@ -16,10 +16,14 @@ Form1::Form1(const Form1Controls& controls) : controls_(controls) {}
 void Form1::show(const Phase& phase) {
     // Unlit lamps first, lowest number first; the lit lamp last; the state
     // only once every colour write has succeeded.
+    const auto paint = [this](LampIndex lamp, runtime::Colour colour) {
+        controls_.lamps[lamp]->setBackColor(colour);
+        colours_[lamp] = colour;
+    };
     for (LampIndex lamp = 0; lamp < controls_.lamps.size(); ++lamp)
         if (lamp != phase.lamp)
-            controls_.lamps[lamp]->setBackColor(LampOff);
-    controls_.lamps[phase.lamp]->setBackColor(phase.litColour);
+            paint(lamp, LampOff);
+    paint(phase.lamp, phase.litColour);
     lightState_ = phase.state;
 }
 
@@ -38,11 +42,13 @@ void Form1::enter(const Phase& phase) {
             if (revision)
                 read = ReadDuration{*revision, milliseconds};
         }
+        thisRun_[phase.durationBox.value] = milliseconds;
         controls_.timer1->setInterval(milliseconds);
+        period_ = milliseconds;
     } catch (const runtime::RuntimeError& error) {
         // Say which box the refused duration came from and what it held;
         // the error still ends the handler.
-        throw HandlerFailure(error, phase.durationBox, unchanged ? box.text() : text, false);
+        throw HandlerFailure(error, phase.durationBox, unchanged ? box.text() : text);
     }
 }
 
@@ -60,17 +66,12 @@ void Form1::Command1_Click() {
             controls_.lamps[current->lamp]->setFocus();
         return;
     }
-    try {
-        controls_.timer1->setEnabled(true);
-        if (const Phase* current = phaseOf(lightState_))
-            enter(*current);
-        setLocked(true);
-        controls_.command1->setCaption(StopCaption);
-    } catch (const runtime::RuntimeError& error) {
-        // The signal never ran: the report must not say it was stopped.
-        const HandlerFailure failure = failureOf(error);
-        throw HandlerFailure(failure, failure.box(), failure.typed(), true);
-    }
+    thisRun_ = {};
+    controls_.timer1->setEnabled(true);
+    if (const Phase* current = phaseOf(lightState_))
+        enter(*current);
+    setLocked(true);
+    controls_.command1->setCaption(StopCaption);
 }
 
 void Form1::StopAfterError() {

@@ -6,6 +6,7 @@
 #include "core/controls.h"
 #include "core/runtime_error.h"
 #include "phase_table.h"
+#include "texts.h"
 
 #include <array>
 #include <cstdint>
@@ -22,8 +23,8 @@ struct Form1Controls {
     runtime::Timer* timer1;
 };
 
-inline constexpr std::string_view StartCaption = "Start Timer";
-inline constexpr std::string_view StopCaption = "Stop Timer";
+inline constexpr std::string_view StartCaption = texts::StartCaption;
+inline constexpr std::string_view StopCaption = texts::StopCaption;
 
 // The stoplight's state and its event handlers. It holds one piece of state,
 // LightState; whether the signal runs is the timer's Enabled flag.
@@ -52,6 +53,16 @@ class Form1 {
     // stop.
     void StopAfterError();
 
+    // What the handlers have done, for the window to tell: whether the
+    // signal runs (the timer's Enabled flag), the last period the timer was
+    // given (0 before any), the colour last given each lamp (nothing before
+    // any), and the duration read from each box in this run (nothing before
+    // it is read; a start forgets the last run's).
+    bool Running() const { return controls_.timer1->enabled(); }
+    std::int32_t Period() const noexcept { return period_; }
+    std::optional<runtime::Colour> LampColour(LampIndex lamp) const { return colours_.at(lamp); }
+    std::optional<std::int32_t> Duration(BoxIndex box) const { return thisRun_.at(box.value); }
+
   private:
     void show(const Phase& phase);
     // Shows the phase, then arms the timer with the duration in its box.
@@ -68,6 +79,9 @@ class Form1 {
         std::int32_t milliseconds;
     };
     std::array<std::optional<ReadDuration>, 3> durations_;
+    std::int32_t period_ = 0;
+    std::array<std::optional<runtime::Colour>, 3> colours_;
+    std::array<std::optional<std::int32_t>, 3> thisRun_;
 };
 
 } // namespace ostavrin::signal

@@ -3,21 +3,41 @@
 #include "layout.h"
 
 #include "core/phase_table.h"
+#include "core/texts.h"
+
+#include <cstdint>
+#include <limits>
 
 namespace ostavrin::window {
 
 std::string accessibleName(const ControlRow& row) {
     if (!row.phase)
         return std::string(row.accessibleName);
-    const std::string title(signal::PhaseTable.at(*row.phase).title);
-    return row.kind == ControlKind::TextBox ? title + " duration (ms)" : title + " lamp";
+    return texts::fill(row.kind == ControlKind::TextBox ? texts::DurationBoxName : texts::LampName,
+                       {{"Phase", signal::PhaseTable.at(*row.phase).title}});
 }
 
 std::string toolTip(const ControlRow& row) {
     if (row.kind != ControlKind::TextBox || !row.phase)
         return {};
-    return std::string(signal::PhaseTable.at(*row.phase).title) +
-           " phase duration, in milliseconds";
+    return texts::fill(texts::DurationBoxTip,
+                       {{"phase", signal::PhaseTable.at(*row.phase).name},
+                        {"longest", std::to_string(std::numeric_limits<std::int32_t>::max())},
+                        {"key", accessKeyName(row)}});
+}
+
+std::optional<char> accessKey(const ControlRow& row) {
+    if (row.kind == ControlKind::CommandButton)
+        return PressKey;
+    if (row.kind != ControlKind::TextBox || !row.phase)
+        return std::nullopt;
+    return signal::PhaseTable.at(*row.phase).title.front();
+}
+
+std::string accessKeyName(const ControlRow& row) {
+    const std::optional<char> key = accessKey(row);
+    return key ? texts::fill(texts::AccessKeyBinding, {{"key", std::string(1, *key)}})
+               : std::string();
 }
 
 } // namespace ostavrin::window

@@ -5,6 +5,7 @@
 
 #include "core/controls.h"
 #include "core/form1.h"
+#include "core/texts.h"
 
 #include <array>
 #include <cstddef>
@@ -47,7 +48,7 @@ struct FormLayout {
     int clientWidth, clientHeight; // twips
 };
 
-inline constexpr FormLayout Form1Window{"Brannok's Stoplight", 6630, 5655};
+inline constexpr FormLayout Form1Window{texts::WindowCaption, 6630, 5655};
 
 using enum ControlKind;
 using signal::Form1;
@@ -64,7 +65,7 @@ inline constexpr std::array<ControlRow, 9> LayoutTable{{
     {.name = "Picture3", .kind = PictureBox,    .left = 2640, .top = 1440, .width =  855, .height =  735, .tabIndex = 2, .backColor = 0x000000, .phase = 2, .gotFocus = &Form1::Picture3_GotFocus},
     {.name = "Picture2", .kind = PictureBox,    .left = 2640, .top = 2520, .width =  855, .height =  735, .tabIndex = 1, .backColor = 0x000000, .phase = 1, .gotFocus = &Form1::Picture2_GotFocus},
     {.name = "Picture1", .kind = PictureBox,    .left = 2640, .top = 3600, .width =  855, .height =  735, .tabIndex = 0, .backColor = 0x00FF00, .phase = 0, .gotFocus = &Form1::Picture1_GotFocus},
-    {.name = "Picture4", .kind = PictureBox,    .left = 2520, .top = 1200, .width = 1095, .height = 3375, .tabIndex = 3, .backColor = 0x000000, .enabled = false, .accessibleName = "Signal housing"},
+    {.name = "Picture4", .kind = PictureBox,    .left = 2520, .top = 1200, .width = 1095, .height = 3375, .tabIndex = 3, .backColor = 0x000000, .enabled = false, .accessibleName = texts::HousingName},
 }};
 // clang-format on
 
@@ -93,5 +94,15 @@ static_assert(LayoutTable[InitialFocus].name == "Picture1");
 // anything.
 std::string accessibleName(const ControlRow& row);
 std::string toolTip(const ControlRow& row);
+
+// The key that, with Alt, presses the button from anywhere in the window.
+inline constexpr char PressKey = 'S';
+
+// The letter that, with Alt, reaches the control from anywhere in the window,
+// if it has one: the button's press key, and for each duration box its
+// phase's initial, which moves the focus straight to the box, past no lamp.
+std::optional<char> accessKey(const ControlRow& row);
+// "Alt+G", or nothing for a control without an access key.
+std::string accessKeyName(const ControlRow& row);
 
 } // namespace ostavrin::window

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/controls.h"
+#include "core/texts.h"
 
 #include <array>
 #include <cstddef>
@@ -35,9 +36,9 @@ struct Phase {
 inline constexpr runtime::Colour LampOff = 0x000000;
 
 inline constexpr std::array<Phase, 3> PhaseTable{{
-    {1, "green", "Green", 0, 0x00FF00, {0}, 2},
-    {2, "yellow", "Yellow", 1, 0x00FFFF, {1}, 3},
-    {3, "red", "Red", 2, 0x0000FF, {2}, 1},
+    {1, texts::GreenName, texts::GreenTitle, 0, 0x00FF00, {0}, 2},
+    {2, texts::YellowName, texts::YellowTitle, 1, 0x00FFFF, {1}, 3},
+    {3, texts::RedName, texts::RedTitle, 2, 0x0000FF, {2}, 1},
 }};
 
 // The row for a LightState, or nothing for a value outside 1..3.

@@ -6,6 +6,7 @@
 #include "core/convert.h"
 #include "failure.h"
 #include "form1.h"
+#include "texts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,27 +15,25 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostavrin::signal {
 
 HandlerFailure failureOf(const runtime::RuntimeError& error) {
     if (const auto* failure = dynamic_cast<const HandlerFailure*>(&error))
         return *failure;
-    return HandlerFailure(error, std::nullopt, {}, false);
+    return HandlerFailure(error, std::nullopt, {});
 }
 
 namespace {
 
-// The report's words.
+using texts::fill;
 
 // Long pastes are shown by their beginning only; the box keeps them whole.
 constexpr std::size_t kShownBytes = 40;
 
 // The longest duration a box can hold, in milliseconds.
 const std::string Longest = std::to_string(std::numeric_limits<std::int32_t>::max());
-
-// What a box takes, as the reports say it.
-const std::string Accepted = "a number of milliseconds from 0 to " + Longest;
 
 constexpr bool isContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -47,18 +46,17 @@ std::string shortened(std::string_view text) {
     std::size_t cut = kShownBytes;
     while (cut > 0 && isContinuation(text[cut]))
         --cut;
-    return std::string(text.substr(0, cut)) + "\u2026";
+    return fill(texts::Beginning, {{"text", text.substr(0, cut)}});
 }
 
 std::string quoted(std::string_view text) {
-    return "\u201C" + shortened(text) + "\u201D";
+    return fill(texts::Quoted, {{"text", shortened(text)}});
 }
 
 // The caption as the report quotes it, kept on one line.
 std::string startCaptionQuoted() {
-    std::string caption(StartCaption);
     std::string noBreak;
-    for (const char c : caption)
+    for (const char c : StartCaption)
         noBreak += c == ' ' ? std::string("\u00A0") : std::string(1, c);
     return quoted(noBreak);
 }
@@ -82,11 +80,11 @@ std::optional<char32_t> codePointAt(std::string_view text, std::size_t at) {
     const std::size_t length = characterLength(text[at]);
     if (length == 0 || at + length > text.size())
         return std::nullopt;
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    char32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
     for (std::size_t i = 1; i < length; ++i) {
         if (!isContinuation(text[at + i]))
             return std::nullopt;
-        point = point << 6 | (byte(at + i) & 0x3F);
+        point = point << 6 | (byte(at + i) & 0x3Fu);
     }
     return point;
 }
@@ -110,56 +108,45 @@ constexpr bool isVisible(char32_t point) {
     return (point & 0xFFFE) != 0xFFFE;
 }
 
+std::string hex(unsigned value, const char* format) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, format, value);
+    return digits;
+}
+
 // A refused character as the user can find it: the character itself when it
 // draws as something visible, a name for blanks that look like nothing, and
 // its code point but for ASCII's visible characters.
 std::string characterWords(std::string_view text, std::size_t at) {
     const std::optional<char32_t> point = codePointAt(text, at);
-    char code[32];
-    if (!point) {
-        std::snprintf(code, sizeof code, "the byte 0x%02X",
-                      static_cast<unsigned>(static_cast<unsigned char>(text[at])));
-        return code;
-    }
+    if (!point)
+        return fill(texts::CharacterByte,
+                    {{"hex", hex(static_cast<unsigned char>(text[at]), "%02X")}});
     // A letter, digit or punctuation mark of ASCII reads as itself.
     if (*point > 0x20 && *point < 0x7F)
         return quoted(text.substr(at, 1));
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*point));
+    const std::string code =
+        fill(texts::CodePoint, {{"hex", hex(static_cast<unsigned>(*point), "%04X")}});
     if (isVisible(*point))
-        return quoted(text.substr(at, characterLength(text[at]))) + "\u00A0(" + code + ")";
+        return fill(
+            texts::CharacterVisible,
+            {{"text", shortened(text.substr(at, characterLength(text[at])))}, {"code", code}});
     struct Named {
         char32_t point;
-        const char* name;
+        texts::Text name;
     };
-    constexpr Named names[] = {{0x09, "a tab"},
-                               {0x0A, "a line break"},
-                               {0x20, "a space"},
-                               {0xA0, "a no-break space"},
-                               {0x2007, "a figure space"},
-                               {0x200B, "a zero-width space"},
-                               {0x202F, "a narrow no-break space"},
-                               {0xFEFF, "a zero-width no-break space"}};
+    constexpr Named names[] = {{0x09, texts::TabName},
+                               {0x0A, texts::LineBreakName},
+                               {0x20, texts::SpaceName},
+                               {0xA0, texts::NoBreakSpaceName},
+                               {0x2007, texts::FigureSpaceName},
+                               {0x200B, texts::ZeroWidthSpaceName},
+                               {0x202F, texts::NarrowNoBreakSpaceName},
+                               {0xFEFF, texts::ZeroWidthNoBreakSpaceName}};
     for (const Named& named : names)
         if (named.point == *point)
-            return std::string(code) + " (" + named.name + ")";
+            return fill(texts::CharacterNamed, {{"code", code}, {"name", named.name}});
     return code;
-}
-
-// Where the conversion stopped taking the text, and what it found there.
-std::string refusalWords(std::string_view text, std::optional<std::size_t> at) {
-    if (!at || *at >= text.size())
-        return "it has no digits 0\u00A0to\u00A09";
-    const std::string what = characterWords(text, *at);
-    if (*at == 0)
-        return "its first character, " + what + ", is not a digit 0\u00A0to\u00A09";
-    if (*at <= kShownBytes)
-        return "after " + quoted(text.substr(0, *at)) + " comes " + what +
-               ", which is not a digit 0\u00A0to\u00A09";
-    std::size_t position = 1;
-    for (std::size_t i = 0; i < *at; ++i)
-        position += isContinuation(text[i]) ? 0 : 1;
-    return "character " + std::to_string(position) + ", " + what +
-           ", is not a digit 0\u00A0to\u00A09";
 }
 
 // For a number that only its fraction took out of range ("2147483647.5"):
@@ -177,69 +164,91 @@ std::optional<std::string> roundedPastTheLimit(std::string_view text) {
     }
 }
 
-std::string boxWords(std::optional<BoxIndex> box) {
+const Phase* phaseOfBox(std::optional<BoxIndex> box) {
     for (const Phase& phase : PhaseTable)
         if (phase.durationBox == box)
-            return std::string(phase.name) + " duration";
-    return {};
+            return &phase;
+    return nullptr;
 }
 
-std::string problemWords(const HandlerFailure& error, const std::string& where) {
+// Which sentence tells a refused duration, with what in its placeholders.
+std::string problemWords(const HandlerFailure& error, const Phase* phase) {
     using runtime::ErrorKind;
+    const std::string_view name = phase != nullptr ? phase->name : std::string_view();
+    const auto told = [&](const texts::BoxText& text, std::initializer_list<texts::Value> values) {
+        std::vector<texts::Value> all(values);
+        all.push_back({"phase", name});
+        return fill(phase != nullptr ? text.named : text.unnamed, all);
+    };
     const std::string& value = error.value();
     switch (error.kind()) {
-    case ErrorKind::TypeMismatch:
+    case ErrorKind::TypeMismatch: {
         if (value.empty())
-            return where + " box is empty; it needs " + Accepted + ".";
+            return told(texts::BoxEmpty, {{"longest", Longest}});
         if (runtime::withoutBlanks(value).empty())
-            return where + " box holds only blanks; it needs " + Accepted + ".";
-        return where + " box holds " + quoted(value) + ", which is not a number of milliseconds: " +
-               refusalWords(value, error.refusedAt()) + ".";
+            return told(texts::BoxBlank, {{"longest", Longest}});
+        const std::string text = quoted(value);
+        const std::optional<std::size_t> at = error.refusedAt();
+        if (!at || *at >= value.size())
+            return told(texts::BoxNoDigits, {{"text", text}});
+        const std::string character = characterWords(value, *at);
+        if (*at == 0)
+            return told(texts::BoxFirstNotDigit, {{"text", text}, {"character", character}});
+        if (*at <= kShownBytes)
+            return told(texts::BoxNotDigitAfter, {{"text", text},
+                                                  {"before", quoted(value.substr(0, *at))},
+                                                  {"character", character}});
+        std::size_t position = 1;
+        for (std::size_t i = 0; i < *at; ++i)
+            position += isContinuation(value[i]) ? 0 : 1;
+        return told(
+            texts::BoxNotDigitAt,
+            {{"text", text}, {"position", std::to_string(position)}, {"character", character}});
+    }
     case ErrorKind::Overflow: {
+        const std::string text = quoted(value);
         const auto rounded = roundedPastTheLimit(value);
-        const std::string holds =
-            where + " box holds " + quoted(value) +
-            (rounded ? ", which rounds to " + *rounded + " and is" : std::string(", which is"));
-        if (runtime::withoutBlanks(value).starts_with('-'))
-            return holds + " out of range below zero: a duration can be from 0 to " + Longest +
-                   " ms.";
-        return holds + " too large: a duration can be at most " + Longest + " ms.";
+        const bool belowZero = runtime::withoutBlanks(value).starts_with('-');
+        const texts::BoxText& sentence =
+            belowZero ? (rounded ? texts::BoxRoundsBelowZero : texts::BoxBelowZero)
+                      : (rounded ? texts::BoxRoundsTooLarge : texts::BoxTooLarge);
+        return told(sentence,
+                    {{"text", text}, {"rounded", rounded.value_or("")}, {"longest", Longest}});
     }
     case ErrorKind::InvalidPropertyValue: {
         const std::string& typed = error.typed();
         if (typed.empty())
-            return "The timer refused the period of " + value +
-                   " ms: a duration cannot be negative.";
+            return fill(texts::TimerRefusedPeriod, {{"period", value}});
         if (runtime::withoutBlanks(typed) == value)
-            return where + " box holds " + quoted(typed) + ", which is below zero; it needs " +
-                   Accepted + ".";
-        return where + " box holds " + quoted(typed) + ", which gives " + value +
-               " ms, below zero; it needs " + Accepted + ".";
+            return told(texts::BoxNegative, {{"text", quoted(typed)}, {"longest", Longest}});
+        return told(texts::BoxGivesNegative,
+                    {{"text", quoted(typed)}, {"period", value}, {"longest", Longest}});
     }
     case ErrorKind::ControlFailed:
-        return std::string("A control did not respond: ") + error.what() + ".";
+        return fill(texts::ControlFailed, {{"error", error.what()}});
     }
     return error.what();
 }
 
-std::string reportText(const HandlerFailure& error) {
-    const std::string box = boxWords(error.box());
-    const std::string where = box.empty() ? std::string("A duration") : "The " + box;
-    std::string report = problemWords(error, where);
-    report += error.duringStart() ? "\n\nThe signal has not started."
-                                  : "\n\nThe signal has been stopped.";
-    if (!box.empty())
-        report += " Correct the " + box + " and press " + startCaptionQuoted() +
-                  (error.duringStart() ? " again." : " to go on.");
-    return report;
+std::string outcomeWords(const Phase* phase, Outcome outcome) {
+    const bool started = outcome == Outcome::Stopped;
+    if (phase == nullptr)
+        return std::string(started ? texts::OutcomeStopped : texts::OutcomeNotStarted);
+    return fill(started ? texts::OutcomeStoppedCorrect : texts::OutcomeNotStartedCorrect,
+                {{"phase", phase->name}, {"start", startCaptionQuoted()}});
 }
 
 } // namespace
 
-Report reportOf(const runtime::RuntimeError& error) {
+Report reportOf(const runtime::RuntimeError& error, Outcome outcome) {
     const HandlerFailure failure = failureOf(error);
     const bool duration = failure.kind() != runtime::ErrorKind::ControlFailed;
-    return {duration ? "bad duration" : "error", reportText(failure), failure.box()};
+    const Phase* phase = phaseOfBox(failure.box());
+    return {fill(duration ? texts::ReportTitleBadDuration : texts::ReportTitleError,
+                 {{"window", texts::WindowCaption}}),
+            fill(texts::ReportBody, {{"problem", problemWords(failure, phase)},
+                                     {"outcome", outcomeWords(phase, outcome)}}),
+            failure.box()};
 }
 
 } // namespace ostavrin::signal

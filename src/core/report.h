@@ -11,11 +11,15 @@
 
 namespace ostavrin::signal {
 
+// What became of the signal when an error ended a handler: a failed start
+// never ran; any other failure stopped it.
+enum class Outcome { NotStarted, Stopped };
+
 // What the user is told of a run-time error that ended a handler.
 struct Report {
-    // What went wrong, in a word or two, for the report's title: "bad
-    // duration".
-    std::string_view subject;
+    // The report's title: the window's caption and what went wrong, in a
+    // word or two ("Brannok's Stoplight: bad duration").
+    std::string title;
     // What failed, in which duration box, the text or period refused, and
     // what became of the signal.
     std::string text;
@@ -23,6 +27,6 @@ struct Report {
     std::optional<BoxIndex> box;
 };
 
-Report reportOf(const runtime::RuntimeError& error);
+Report reportOf(const runtime::RuntimeError& error, Outcome outcome);
 
 } // namespace ostavrin::signal

@@ -3,32 +3,31 @@
 
 #include "runtime_error.h"
 
+#include "texts.h"
+
 namespace ostavrin::runtime {
 
 std::string_view errorKindText(ErrorKind kind) {
     switch (kind) {
     case ErrorKind::Overflow:
-        return "Overflow";
+        return texts::ErrorOverflow;
     case ErrorKind::TypeMismatch:
-        return "Type mismatch";
+        return texts::ErrorTypeMismatch;
     case ErrorKind::InvalidPropertyValue:
-        return "Invalid property value";
+        return texts::ErrorInvalidPropertyValue;
     case ErrorKind::ControlFailed:
-        return "Control operation failed";
+        return texts::ErrorControlFailed;
     }
-    return "Unknown error";
+    return texts::ErrorUnknown;
 }
 
 namespace {
 std::string describe(ErrorKind kind, const std::string& control, const std::string& member) {
-    std::string text(errorKindText(kind));
-    if (!control.empty()) {
-        text += " (" + control;
-        if (!member.empty())
-            text += "." + member;
-        text += ")";
-    }
-    return text;
+    const std::string_view kindText = errorKindText(kind);
+    if (control.empty())
+        return std::string(kindText);
+    return texts::fill(member.empty() ? texts::ErrorAtControl : texts::ErrorAtMember,
+                       {{"kind", kindText}, {"control", control}, {"member", member}});
 }
 } // namespace
 

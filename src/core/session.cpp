@@ -4,6 +4,7 @@
 
 #include "core/convert.h"
 #include "core/report.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,85 +14,34 @@ namespace ostavrin::window {
 
 namespace {
 
-constexpr std::string_view StartedAnnouncement = "Signal started";
-constexpr std::string_view StoppedAnnouncement = "Signal stopped";
+using texts::fill;
+
+// The colour each lamp shows as the window opens.
+runtime::Colour openingColour(signal::LampIndex lamp) {
+    for (const ControlRow& row : LayoutTable)
+        if (row.kind == ControlKind::PictureBox && row.phase == lamp)
+            return row.backColor;
+    return signal::LampOff;
+}
 
 } // namespace
 
-// The lamps and the timer as the signal logic writes them, seen on the way:
-// what a screen reader is told follows from the colours and the period
-// actually written, whichever handler wrote them.
-struct Session::Observed {
-    class Lamp final : public runtime::PictureBox {
-      public:
-        Lamp(runtime::PictureBox* lamp, runtime::Colour colour) : lamp_(lamp), colour_(colour) {}
-        void setBackColor(runtime::Colour colour) override {
-            lamp_->setBackColor(colour);
-            colour_ = colour;
-        }
-        void setEnabled(bool enabled) override { lamp_->setEnabled(enabled); }
-        void setFocus() override { lamp_->setFocus(); }
-        runtime::Colour colour() const { return colour_; }
-
-      private:
-        runtime::PictureBox* lamp_;
-        runtime::Colour colour_;
-    };
-
-    class Timer final : public runtime::Timer {
-      public:
-        explicit Timer(runtime::Timer* timer) : timer_(timer) {}
-        bool enabled() const override { return timer_->enabled(); }
-        void setEnabled(bool enabled) override { timer_->setEnabled(enabled); }
-        void setInterval(std::int32_t milliseconds) override {
-            timer_->setInterval(milliseconds);
-            interval_ = milliseconds;
-        }
-        std::int32_t interval() const { return interval_; }
-
-      private:
-        runtime::Timer* timer_;
-        std::int32_t interval_ = 0;
-    };
-
-    static runtime::Colour initialColour(signal::LampIndex lamp) {
-        for (const ControlRow& row : LayoutTable)
-            if (row.kind == ControlKind::PictureBox && row.phase == lamp)
-                return row.backColor;
-        return signal::LampOff;
+// The button as the logic sees it: every caption it is given marks the key
+// that presses it.
+class Session::MarkedButton final : public runtime::CommandButton {
+  public:
+    explicit MarkedButton(runtime::CommandButton* button) : button_(button) {}
+    void setCaption(std::string_view caption) override {
+        button_->setCaption(withAccessKey(caption));
     }
 
-    // Every caption the button shows marks its access key.
-    class Button final : public runtime::CommandButton {
-      public:
-        explicit Button(runtime::CommandButton* button) : button_(button) {}
-        void setCaption(std::string_view caption) override {
-            button_->setCaption(withAccessKey(caption));
-        }
-
-      private:
-        runtime::CommandButton* button_;
-    };
-
-    explicit Observed(const signal::Form1Controls& controls)
-        : lamps{Lamp(controls.lamps[0], initialColour(0)),
-                Lamp(controls.lamps[1], initialColour(1)),
-                Lamp(controls.lamps[2], initialColour(2))},
-          timer(controls.timer1), boxes(controls.boxes), command1(controls.command1) {}
-
-    signal::Form1Controls forForm() {
-        return {{&lamps[0], &lamps[1], &lamps[2]}, boxes, &command1, &timer};
-    }
-
-    std::array<Lamp, 3> lamps;
-    Timer timer;
-    std::array<runtime::TextBox*, 3> boxes;
-    Button command1;
+  private:
+    runtime::CommandButton* button_;
 };
 
 Session::Session(Frontend& frontend, const signal::Form1Controls& controls)
-    : frontend_(frontend), observed_(std::make_unique<Observed>(controls)),
-      form_(observed_->forForm()) {
+    : frontend_(frontend), button_(std::make_unique<MarkedButton>(controls.command1)),
+      form_({controls.lamps, controls.boxes, button_.get(), controls.timer1}) {
     delivery_.setErrorSink([this](const runtime::RuntimeError& error) { reportError(error); });
     flushState();
 }
@@ -121,54 +71,55 @@ void Session::deliver(Cause cause, runtime::EventDelivery::Handler handler) {
         delivery_.deliver(std::move(handler));
         return;
     }
-    const bool wasRunning = observed_->timer.enabled();
+    const bool wasRunning = form_.Running();
     const std::int16_t wasLit = form_.LightState();
+    // An error that ends a press of a stopped signal ends its start.
+    outcome_ = cause == Cause::Press && !wasRunning ? signal::Outcome::NotStarted
+                                                    : signal::Outcome::Stopped;
     delivery_.deliver(std::move(handler));
-    announceAfter(cause, wasRunning, wasLit);
+    // What is told follows what is shown.
+    frontend_.paintNow();
+    const bool running = form_.Running();
+    announceAfter(cause, wasRunning, running, wasLit);
     // What the user did, and a stop, are told as they are at once; the
     // ticks of a running signal at a rate a screen reader can follow.
-    if (cause == Cause::Tick && observed_->timer.enabled())
+    if (cause == Cause::Tick && running)
         stateChanged();
     else
         flushState();
 }
 
-void Session::announceAfter(Cause cause, bool wasRunning, std::int16_t wasLit) {
-    const bool running = observed_->timer.enabled();
+void Session::announceAfter(Cause cause, bool wasRunning, bool running, std::int16_t wasLit) {
     switch (cause) {
     case Cause::Press:
         if (running == wasRunning)
             return;
         toldCycling_ = false;
-        frontend_.announce(running ? StartedAnnouncement : StoppedAnnouncement);
+        frontend_.announce(running ? texts::SignalStarted : texts::SignalStopped);
         return;
     case Cause::Tick: {
         const signal::Phase* lit = signal::phaseOf(form_.LightState());
         if (!running || lit == nullptr || form_.LightState() == wasLit)
             return;
-        const std::int32_t period = observed_->timer.interval();
+        const std::int32_t period = form_.Period();
         if (period == 0 || period >= FastPhase.count()) {
-            frontend_.announce(lit->title);
+            frontend_.announce(fill(texts::PhaseBegun, {{"Phase", lit->title}}));
             return;
         }
         // Short phases are told of once, as the cycle they make, when all
         // three are short; where only some are, the long ones are named.
+        // The cycle is known once each phase has been read in this run.
         if (toldCycling_)
             return;
         std::int64_t cycle = 0;
         for (const signal::Phase& phase : signal::PhaseTable) {
-            try {
-                const std::int32_t ms =
-                    runtime::textToInt32(observed_->boxes[phase.durationBox.value]->text());
-                if (ms <= 0 || ms >= FastPhase.count())
-                    return;
-                cycle += ms;
-            } catch (const runtime::RuntimeError&) {
-                return; // its tick will report it
-            }
+            const std::optional<std::int32_t> ms = form_.Duration(phase.durationBox);
+            if (!ms || *ms <= 0 || *ms >= FastPhase.count())
+                return;
+            cycle += *ms;
         }
         toldCycling_ = true;
-        frontend_.announce("Signal cycling every " + std::to_string(cycle) + " ms");
+        frontend_.announce(fill(texts::SignalCycling, {{"cycle", std::to_string(cycle)}}));
         return;
     }
     case Cause::Focus:
@@ -176,29 +127,31 @@ void Session::announceAfter(Cause cause, bool wasRunning, std::int16_t wasLit) {
     }
 }
 
+bool Session::lampLit(signal::LampIndex lamp) const {
+    return form_.LampColour(lamp).value_or(openingColour(lamp)) != signal::LampOff;
+}
+
 std::string Session::statusText() const {
     const signal::Phase* lit = signal::phaseOf(form_.LightState());
     // Before the first phase is shown, the lamp the window opened with.
     for (const signal::Phase& phase : signal::PhaseTable)
-        if (lit == nullptr && observed_->lamps[phase.lamp].colour() != signal::LampOff)
+        if (lit == nullptr && lampLit(phase.lamp))
             lit = &phase;
     if (lit == nullptr)
-        return "Stopped";
-    const std::string name(lit->name);
-    if (!observed_->timer.enabled())
-        return "Stopped on " + name;
-    if (observed_->timer.interval() == 0)
-        return "Holding " + name + " (0 ms)";
-    return "Running: " + name;
+        return std::string(texts::StatusStopped);
+    if (!form_.Running())
+        return fill(texts::StatusStoppedOn, {{"phase", lit->name}});
+    if (form_.Period() == 0)
+        return fill(texts::StatusHolding, {{"phase", lit->name}});
+    return fill(texts::StatusRunning, {{"phase", lit->name}});
 }
 
 void Session::reportError(const runtime::RuntimeError& error) {
     // Stop at once, so no tick comes while the user reads the report; the
     // report itself waits until the failing handler has ended.
     form_.StopAfterError();
-    signal::Report report = signal::reportOf(error);
-    reports_.push_back({std::string(Form1Window.caption) + ": " + std::string(report.subject),
-                        std::move(report.text), report.box});
+    signal::Report report = signal::reportOf(error, outcome_);
+    reports_.push_back({std::move(report.title), std::move(report.text), report.box});
     frontend_.post([this, alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired())
             showNextReport();
@@ -260,12 +213,11 @@ void Session::screenReaderStarted() {
 
 void Session::flushState() {
     lastStateUpdate_ = frontend_.now();
-    for (signal::LampIndex lamp = 0; lamp < observed_->lamps.size(); ++lamp) {
-        const bool lit = observed_->lamps[lamp].colour() != signal::LampOff;
-        const std::string_view description = lit ? "Lit" : "Off";
-        if (shownLamps_[lamp] != description) {
-            shownLamps_[lamp] = description;
-            frontend_.showLampState(lamp, lit, description);
+    for (const signal::Phase& phase : signal::PhaseTable) {
+        const bool lit = lampLit(phase.lamp);
+        if (shownLamps_[phase.lamp] != lit) {
+            shownLamps_[phase.lamp] = lit;
+            frontend_.showLampState(phase.lamp, lit);
         }
     }
     if (std::string status = statusText(); status != shownStatus_) {

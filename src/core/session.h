@@ -5,6 +5,7 @@
 #include "core/event_delivery.h"
 #include "core/form1.h"
 #include "core/phase_table.h"
+#include "core/report.h"
 #include "layout.h"
 
 #include <array>
@@ -25,8 +26,12 @@ struct ReportView {
     std::optional<signal::BoxIndex> box; // the duration box it names
 };
 
-// What the window session asks of a toolkit: the little that each front-end
-// does its own way.
+// What the window session asks of a front-end: the little that each toolkit
+// does its own way. A front-end makes the controls of the layout table (see
+// layout.h) with the interfaces of controls.h, hands them to a Session,
+// passes it the window's events (press, tick, gotFocus, screenReaderStarted,
+// close) and implements this; every rule of the window's behaviour, and
+// every text it shows or speaks (texts.h), comes from the core.
 class Frontend {
   public:
     using Task = std::function<void()>;
@@ -42,11 +47,15 @@ class Frontend {
     virtual void showReport(const ReportView& report, Task dismissed) = 0;
     // Gives the box the focus with its whole text selected, if it is enabled.
     virtual void focusAndSelect(signal::BoxIndex box) = 0;
+    // Puts what the last handler changed on the screen now, in one frame.
+    // The session calls it after every event it delivers, before it tells a
+    // screen reader anything of it.
+    virtual void paintNow() = 0;
     // Tells a screen reader user what just happened.
     virtual void announce(std::string_view text) = 0;
     // What a screen reader reads of a lamp (lit: the checked one of the
-    // three; its description "Lit" or "Off") and of the window's status area.
-    virtual void showLampState(signal::LampIndex lamp, bool lit, std::string_view description) = 0;
+    // three; the state is told by that alone) and of the window's status area.
+    virtual void showLampState(signal::LampIndex lamp, bool lit) = 0;
     virtual void showStatus(std::string_view text) = 0;
     // Whether a screen reader is listening now; where the toolkit cannot
     // say, one is.
@@ -93,10 +102,11 @@ class Session {
 
   private:
     enum class Cause { Press, Tick, Focus };
-    struct Observed;
+    class MarkedButton;
 
     void deliver(Cause cause, runtime::EventDelivery::Handler handler);
-    void announceAfter(Cause cause, bool wasRunning, std::int16_t wasLit);
+    void announceAfter(Cause cause, bool wasRunning, bool running, std::int16_t wasLit);
+    bool lampLit(signal::LampIndex lamp) const;
     void reportError(const runtime::RuntimeError& error);
     void showNextReport();
     // Brings what a screen reader reads up to date, now or when the last
@@ -105,15 +115,17 @@ class Session {
     void flushState();
 
     Frontend& frontend_;
-    std::unique_ptr<Observed> observed_;
+    std::unique_ptr<MarkedButton> button_;
     signal::Form1 form_;
     runtime::EventDelivery delivery_;
+    // What an error ends in the event being delivered.
+    signal::Outcome outcome_ = signal::Outcome::Stopped;
     std::deque<ReportView> reports_;
     bool reportOpen_ = false;
     bool closed_ = false;
     // This run's short phases have been told of once.
     bool toldCycling_ = false;
-    std::array<std::string_view, signal::PhaseTable.size()> shownLamps_{};
+    std::array<std::optional<bool>, signal::PhaseTable.size()> shownLamps_{};
     std::string shownStatus_;
     std::optional<Frontend::Clock::time_point> lastStateUpdate_;
     bool stateUpdatePending_ = false;
@@ -156,9 +168,8 @@ double captionPoints(double base, TextExtent available, const Measure& measure);
 double durationPoints(double base, TextExtent available, std::string_view text,
                       const Measure& measure);
 
-// The button's caption with its access key marked for the toolkit ('&'):
-// the key that presses it from anywhere in the window.
-inline constexpr char PressKey = 'S';
+// The button's caption with its access key (PressKey) marked for the
+// toolkit ('&').
 std::string withAccessKey(std::string_view caption);
 
 } // namespace ostavrin::window

@@ -110,6 +110,21 @@ class PictureBoxAccessible : public QAccessibleWidget {
                 return static_cast<int>(i);
         return -1;
     }
+    // A lamp is pressed as a click presses it: it takes the focus, which
+    // lights it while the signal is stopped.
+    QStringList actionNames() const override {
+        if (isHousing() || lamp().housing() == nullptr)
+            return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && lamp().housing() != nullptr) {
+            if (lamp().isEnabled())
+                lamp().setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
     Relations relations(QAccessible::Relation match) const override {
         Relations found = QAccessibleWidget::relations(match);
         if (QWidget* control = lamp().controlledBy();

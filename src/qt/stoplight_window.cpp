@@ -7,12 +7,14 @@
 #include "core/layout.h"
 #include "qt/button_widget.h"
 #include "qt/lamp_widget.h"
+#include "qt/text_box_accessible.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -71,19 +73,14 @@ void StoplightWindow::buildControls() {
         QWidget* widget = nullptr;
         switch (row.kind) {
         case ControlKind::Timer:
-            timer1_ = new runtime::QtTimer(this, std::string(row.name), [this] {
-                session_->tick();
-                showNow();
-            });
+            timer1_ =
+                new runtime::QtTimer(this, std::string(row.name), [this] { session_->tick(); });
             continue;
         case ControlKind::CommandButton: {
             auto* button = new runtime::ButtonWidget(qs(withAccessKey(row.text)), this);
             fitCaptions(*button, pixelRect(row).size());
             command1_ = std::make_unique<runtime::QtCommandButton>(button);
-            connect(button, &QPushButton::clicked, &wiring_, [this] {
-                session_->press();
-                showNow();
-            });
+            connect(button, &QPushButton::clicked, &wiring_, [this] { session_->press(); });
             widget = button;
             break;
         }
@@ -95,6 +92,16 @@ void StoplightWindow::buildControls() {
             boxes_.at(row.phase.value()) = std::make_unique<runtime::QtTextBox>(edit);
             boxWidgets_.at(row.phase.value()) = edit;
             connect(edit, &QLineEdit::textChanged, &wiring_, [edit] { fitDurationText(*edit); });
+            // Alt and its phase's initial reach the box straight from
+            // anywhere, passing no lamp; the focus so given selects its text.
+            const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(*accessKey(row))));
+            edit->setProperty(runtime::AccessKeyProperty, key);
+            auto* shortcut = new QShortcut(key, this);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, edit, [edit] {
+                if (edit->isEnabled())
+                    edit->setFocus(Qt::ShortcutFocusReason);
+            });
             widget = edit;
             break;
         }
@@ -107,10 +114,8 @@ void StoplightWindow::buildControls() {
             } else {
                 housing = lamp;
             }
-            connect(lamp, &runtime::LampWidget::focusGained, &wiring_, [this, i] {
-                session_->gotFocus(i);
-                showNow();
-            });
+            connect(lamp, &runtime::LampWidget::focusGained, &wiring_,
+                    [this, i] { session_->gotFocus(i); });
             widget = lamp;
             break;
         }
@@ -176,7 +181,7 @@ void StoplightWindow::focusAndSelect(signal::BoxIndex box) {
     edit->selectAll();
 }
 
-void StoplightWindow::showNow() {
+void StoplightWindow::paintNow() {
     // The lamps' new colours go to the screen as soon as a handler has set
     // them, in one frame, rather than when the event loop next gets to them.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
@@ -184,14 +189,10 @@ void StoplightWindow::showNow() {
 }
 
 void StoplightWindow::announce(std::string_view text) {
-    // What is told follows what is shown.
-    showNow();
     announcer_->announce(qs(text));
 }
 
-void StoplightWindow::showLampState(signal::LampIndex lamp, bool lit, std::string_view) {
-    // A screen reader hears a lit lamp as the checked one of its group; a
-    // description saying so as well would be spoken twice.
+void StoplightWindow::showLampState(signal::LampIndex lamp, bool lit) {
     lampWidgets_.at(lamp)->setChecked(lit);
 }
 

@@ -36,8 +36,6 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
 
   private:
     void buildControls();
-    // Paints what the last handler changed now.
-    void showNow();
 
     // Frontend
     void post(Task task) override;
@@ -45,8 +43,9 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
     Clock::time_point now() const override { return Clock::now(); }
     void showReport(const ReportView& report, Task dismissed) override;
     void focusAndSelect(signal::BoxIndex box) override;
+    void paintNow() override;
     void announce(std::string_view text) override;
-    void showLampState(signal::LampIndex lamp, bool lit, std::string_view description) override;
+    void showLampState(signal::LampIndex lamp, bool lit) override;
     void showStatus(std::string_view text) override;
     bool screenReaderListening() const override;
 

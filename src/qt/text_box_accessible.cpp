@@ -5,6 +5,7 @@
 #include "accessibility.h"
 
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 
@@ -94,7 +95,16 @@ QAccessible::State TextBoxAccessible::state() const {
 QString TextBoxAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Value)
         return edit().displayText();
+    if (kind == QAccessible::Accelerator)
+        return edit().property(AccessKeyProperty).value<QKeySequence>().toString();
     return QAccessibleWidget::text(kind);
+}
+
+QStringList TextBoxAccessible::keyBindingsForAction(const QString& action) const {
+    const QString key = text(QAccessible::Accelerator);
+    if (action != setFocusAction() || key.isEmpty())
+        return QAccessibleWidget::keyBindingsForAction(action);
+    return {key};
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>

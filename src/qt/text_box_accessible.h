@@ -30,6 +30,10 @@ std::vector<std::pair<int, int>> textPieces(const QString& text,
 // offset (at the length: the last piece, or nothing for characters), the one
 // before it and the one after it. The text's attributes are one run over
 // the whole text.
+// The dynamic property of a box that holds the key (a QKeySequence) that
+// moves the focus to it from anywhere in the window.
+inline constexpr char AccessKeyProperty[] = "accessKey";
+
 class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
@@ -39,6 +43,9 @@ class TextBoxAccessible : public QAccessibleWidget,
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text kind) const override;
+    // The key that moves the focus to the box (its AccessKeyProperty), as
+    // the binding of its focus action.
+    QStringList keyBindingsForAction(const QString& action) const override;
     // Also the box's lamp, whose duration it holds: the box controls it.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override;

@@ -8,6 +8,8 @@
 
 #include "accessibility_libraries.h"
 #include "com_ptr.h"
+#include "core/texts.h"
+#include "win32/unicode.h"
 
 namespace ostavrin::runtime {
 
@@ -182,7 +184,11 @@ class AccessibleObject final : public IAccessible {
             wchar_t key = 0;
             if (!control_->name)
                 withoutAccessKey(windowText(control_->window), key);
-            return giveText(key != 0 ? L"Alt+" + std::wstring(1, key) : std::wstring(), keys);
+            if (key == 0)
+                return giveText({}, keys);
+            return giveText(toUtf16(texts::fill(texts::AccessKeyBinding,
+                                                {{"key", toUtf8(std::wstring(1, key))}})),
+                            keys);
         });
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
@@ -303,9 +309,9 @@ class AccessibleObject final : public IAccessible {
     std::wstring actionName() const {
         switch (control_->role) {
         case AccessibleRole::Lamp:
-            return L"Check";
+            return toUtf16(texts::CheckAction);
         case AccessibleRole::PushButton:
-            return L"Press";
+            return toUtf16(texts::PressAction);
         default:
             return {};
         }

@@ -15,10 +15,6 @@ void markIdle() noexcept {
         PeekMessageW(&none, nullptr, neverSent, neverSent, PM_NOREMOVE);
 }
 
-namespace {
-// Paints at once whatever the last step invalidated, the lamps first, in one
-// burst, so that the lamps a phase change turns off and on reach the screen
-// together.
 void paintNow(HWND window) noexcept {
     if (!IsWindow(window))
         return;
@@ -26,6 +22,8 @@ void paintNow(HWND window) noexcept {
     paintLampsNow(window);
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
+
+namespace {
 
 // As the system's dialogs do: focus cues show from the first key pressed
 // in the window on. A modifier alone does not count.
@@ -45,8 +43,7 @@ int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
         const DWORD woken = MsgWaitForMultipleObjectsEx(1, &timerHandle, INFINITE, QS_ALLINPUT,
                                                         MWMO_INPUTAVAILABLE);
         if (woken == WAIT_OBJECT_0) {
-            timer.expired();
-            paintNow(window);
+            timer.expired(); // the window session paints what a tick changed
             continue;
         }
         if (woken == WAIT_FAILED)
@@ -61,7 +58,12 @@ int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
             // The dialog manager dispatches what it takes (Tab, the arrows,
             // and the mouse on the controls) itself; what that changed is
             // painted here all the same, in one burst.
-            if (!IsWindow(window) || !IsDialogMessageW(window, &message)) {
+            const bool inWindow =
+                IsWindow(window) && (message.hwnd == window || IsChild(window, message.hwnd));
+            if (message.message == WM_SYSCHAR && inWindow &&
+                SendMessageW(window, AccessKeyMessage, message.wParam, 0) != 0) {
+                // Taken by the window.
+            } else if (!IsWindow(window) || !IsDialogMessageW(window, &message)) {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }

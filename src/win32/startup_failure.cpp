@@ -5,6 +5,8 @@
 #include "unicode.h"
 #include "win32_api.h"
 
+#include "core/texts.h"
+
 #include <memory>
 #include <string_view>
 #include <system_error>
@@ -24,18 +26,17 @@ std::wstring systemMessage(unsigned long code) {
         nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     const std::unique_ptr<wchar_t, LocalFreer> owned(buffer);
     if (length == 0 || buffer == nullptr)
-        return L"error " + std::to_wstring(code);
+        return toUtf16(texts::fill(texts::SystemErrorNumber, {{"code", std::to_string(code)}}));
     std::wstring text(buffer, length);
     text.erase(text.find_last_not_of(L" \t\r\n") + 1);
     return text;
 }
 
 std::wstring startupFailureText(const std::exception& error) {
-    std::wstring text = L"Ostavrin cannot start: ";
     const std::string_view what = error.what();
     const auto* systemError = dynamic_cast<const std::system_error*>(&error);
     if (systemError == nullptr || systemError->code().category() != std::system_category())
-        return text + toUtf16(what);
+        return toUtf16(texts::fill(texts::CannotStart, {{"reason", what}}));
     // The program's own words come first, then ": " and the system's.
     const std::string ansi = systemError->code().message();
     std::string_view own = what;
@@ -43,9 +44,11 @@ std::wstring startupFailureText(const std::exception& error) {
         own.remove_suffix(ansi.size());
     if (own.ends_with(": "))
         own.remove_suffix(2);
-    if (!own.empty())
-        text += toUtf16(own) + L": ";
-    return text + systemMessage(static_cast<unsigned long>(systemError->code().value()));
+    const std::string system =
+        toUtf8(systemMessage(static_cast<unsigned long>(systemError->code().value())));
+    if (own.empty())
+        return toUtf16(texts::fill(texts::CannotStart, {{"reason", system}}));
+    return toUtf16(texts::fill(texts::CannotStartStep, {{"step", own}, {"reason", system}}));
 }
 
 } // namespace ostavrin::runtime

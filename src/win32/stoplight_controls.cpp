@@ -3,6 +3,7 @@
 #include "stoplight_layout.h"
 #include "stoplight_window.h"
 
+#include "core/texts.h"
 #include "win32/common_controls.h"
 #include "win32/lamp_window.h"
 #include "win32/tool_tips.h"
@@ -67,7 +68,7 @@ void StoplightWindow::createControls(HINSTANCE instance) {
             pixels(row.top, dpi_), pixels(row.width, dpi_), pixels(row.height, dpi_), window_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(i))), instance, nullptr);
         if (control == nullptr)
-            runtime::throwLastError("cannot create a control");
+            runtime::throwLastError(texts::ControlNotMade);
         SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         controls_[i] = control;
         exposeToScreenReaders(control, row);
@@ -124,8 +125,10 @@ void StoplightWindow::exposeToScreenReaders(HWND control, const ControlRow& row)
     accessibility_.expose(control, role);
     if (const std::string name = accessibleName(row); !name.empty())
         accessibility_.setName(control, toUtf16(name));
-    if (row.kind == ControlKind::TextBox)
+    if (row.kind == ControlKind::TextBox) {
         accessibility_.setDescription(control, toUtf16(toolTip(row)));
+        accessibility_.setKeyBinding(control, toUtf16(accessKeyName(row)));
+    }
 }
 
 void StoplightWindow::addToolTips() {

@@ -4,6 +4,7 @@
 
 #include "stoplight_layout.h"
 
+#include "core/texts.h"
 #include "win32/density.h"
 #include "win32/lamp_window.h"
 #include "win32/message_font.h"
@@ -33,7 +34,7 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
     if (!GetClassInfoExW(instance, WindowClassName, &existing) && !RegisterClassExW(&windowClass))
-        runtime::throwLastError("cannot register the window class");
+        runtime::throwLastError(texts::WindowClassFailed);
     runtime::registerLampClass(instance);
 }
 
@@ -52,7 +53,7 @@ StoplightWindow::StoplightWindow(HINSTANCE instance) {
                     CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance,
                     this);
     if (window_ == nullptr)
-        runtime::throwLastError("cannot create the window");
+        runtime::throwLastError(texts::WindowNotMade);
     createControls(instance);
     session_ =
         std::make_unique<Session>(*this, signal::Form1Controls{
@@ -127,6 +128,20 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_SETFOCUS:
         restoreFocus();
         return 0;
+    case runtime::AccessKeyMessage: {
+        // Alt and a phase's initial: straight to its box, passing no lamp.
+        const WPARAM typed = wParam >= L'a' && wParam <= L'z' ? wParam - L'a' + L'A' : wParam;
+        for (const ControlRow& row : LayoutTable) {
+            const auto key = accessKey(row);
+            if (row.kind != ControlKind::TextBox || !key || static_cast<WPARAM>(*key) != typed)
+                continue;
+            if (!IsWindowEnabled(boxWindows_.at(*row.phase)))
+                return 0;
+            focusAndSelect({*row.phase});
+            return 1;
+        }
+        return 0;
+    }
     case RunPostedMessage:
         if (!closing_)
             tasks_.runPosted();
@@ -229,20 +244,20 @@ void StoplightWindow::focusAndSelect(signal::BoxIndex box) {
     SendMessageW(edit, EM_SETSEL, 0, -1);
 }
 
+void StoplightWindow::paintNow() {
+    runtime::paintNow(window_);
+}
+
 void StoplightWindow::announce(std::string_view text) {
     accessibility_.announce(toUtf16(text));
 }
 
-void StoplightWindow::showLampState(signal::LampIndex lamp, bool lit,
-                                    std::string_view description) {
-    HWND window = lampWindows_.at(lamp);
-    accessibility_.setDescription(window, toUtf16(description));
-    accessibility_.setChecked(window, lit);
+void StoplightWindow::showLampState(signal::LampIndex lamp, bool lit) {
+    accessibility_.setChecked(lampWindows_.at(lamp), lit);
 }
 
 void StoplightWindow::showStatus(std::string_view text) {
-    status_ = toUtf16(text);
-    accessibility_.setName(statusWindow_, status_);
+    accessibility_.setName(statusWindow_, toUtf16(text));
 }
 
 } // namespace ostavrin::window::win32

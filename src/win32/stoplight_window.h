@@ -60,8 +60,9 @@ class StoplightWindow final : public Frontend {
     Clock::time_point now() const override { return Clock::now(); }
     void showReport(const ReportView& report, Task dismissed) override;
     void focusAndSelect(signal::BoxIndex box) override;
+    void paintNow() override;
     void announce(std::string_view text) override;
-    void showLampState(signal::LampIndex lamp, bool lit, std::string_view description) override;
+    void showLampState(signal::LampIndex lamp, bool lit) override;
     void showStatus(std::string_view text) override;
 
     runtime::Accessibility accessibility_;
@@ -85,7 +86,6 @@ class StoplightWindow final : public Frontend {
     std::unique_ptr<Session> session_;
     HWND lastFocus_ = nullptr; // the control to give the focus back to
     runtime::WindowTasks tasks_{RunPostedMessage};
-    std::wstring status_;
     HWND statusWindow_ = nullptr; // where screen readers read it and hear announcements
     bool closing_ = false;
 };

@@ -4,6 +4,8 @@
 
 #include "win32_api.h"
 
+#include "core/texts.h"
+
 #include <climits>
 #include <stdexcept>
 
@@ -12,7 +14,7 @@ namespace ostavrin::runtime {
 namespace {
 int checkedLength(std::size_t size) {
     if (size > static_cast<std::size_t>(INT_MAX))
-        throw std::length_error("text too long to convert");
+        throw std::length_error(std::string(texts::TextTooLong));
     return static_cast<int>(size);
 }
 } // namespace

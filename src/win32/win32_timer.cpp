@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "win32_timer.h"
 
+#include "core/texts.h"
+
 #include <mmsystem.h>
 
 #include <algorithm>
@@ -26,7 +28,7 @@ HANDLE createTimer(Win32Timer::Precision precision, bool& highResolution) {
     if (timer == nullptr)
         timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
     if (timer == nullptr)
-        throwLastError("cannot create the phase timer");
+        throwLastError(texts::PhaseTimerFailed);
     return timer;
 }
 

@@ -18,28 +18,34 @@ from gi.repository import GLib
 
 CAPTION = "Brannok's Stoplight"
 
+# A lamp's actions: a press lights it, as a click does.
+LAMP_ACTIONS = [("Press", ""), ("SetFocus", "")]
+
 # Every object of the window, depth first: depth, role, name, description,
-# focusable, enabled, checked, and its relations as (type, target names).
+# focusable, enabled, checked, its relations as (type, target names), and its
+# actions as (name, key binding).
 # The lamps are a group of radio buttons in their housing, from its top down,
 # the lit one checked; each box is the controller of its lamp.
 TREE = [
-    (0, "frame", CAPTION, "", False, True, False, []),
-    (1, "panel", "Signal housing", "", False, True, False, []),
+    (0, "frame", CAPTION, "", False, True, False, [], []),
+    (1, "panel", "Signal housing", "", False, True, False, [], []),
     (2, "radio button", "Red lamp", "", True, True, False,
-     [("controlled by", ["Red duration (ms)"])]),
+     [("controlled by", ["Red duration (ms)"])], LAMP_ACTIONS),
     (2, "radio button", "Yellow lamp", "", True, True, False,
-     [("controlled by", ["Yellow duration (ms)"])]),
+     [("controlled by", ["Yellow duration (ms)"])], LAMP_ACTIONS),
     (2, "radio button", "Green lamp", "", True, True, True,
-     [("controlled by", ["Green duration (ms)"])]),
-    (1, "text", "Green duration (ms)", "Green phase duration, in milliseconds", True, True, False,
-     [("controller for", ["Green lamp"])]),
-    (1, "text", "Yellow duration (ms)", "Yellow phase duration, in milliseconds", True, True,
-     False, [("controller for", ["Yellow lamp"])]),
-    (1, "text", "Red duration (ms)", "Red phase duration, in milliseconds", True, True, False,
-     [("controller for", ["Red lamp"])]),
-    (1, "push button", "Start Timer", "", True, True, False, []),
+     [("controlled by", ["Green duration (ms)"])], LAMP_ACTIONS),
+    (1, "text", "Green duration (ms)", "From 0 to 2147483647 ms; 0 holds the green phase (Alt+G)",
+     True, True, False, [("controller for", ["Green lamp"])], [("SetFocus", "Alt+G")]),
+    (1, "text", "Yellow duration (ms)",
+     "From 0 to 2147483647 ms; 0 holds the yellow phase (Alt+Y)", True, True, False,
+     [("controller for", ["Yellow lamp"])], [("SetFocus", "Alt+Y")]),
+    (1, "text", "Red duration (ms)", "From 0 to 2147483647 ms; 0 holds the red phase (Alt+R)",
+     True, True, False, [("controller for", ["Red lamp"])], [("SetFocus", "Alt+R")]),
+    (1, "push button", "Start Timer", "", True, True, False, [],
+     [("Press", "Alt+S;;"), ("SetFocus", "")]),
     # Where the announcements will appear, named by the signal's state.
-    (1, "status bar", "Stopped on green", "", False, True, False, []),
+    (1, "status bar", "Stopped on green", "", False, True, False, [], []),
 ]
 
 RELATION_NAMES = {
@@ -126,11 +132,19 @@ def relations(acc):
             for r in acc.getRelationSet()]
 
 
+def actions(acc):
+    try:
+        action = acc.queryAction()
+    except NotImplementedError:
+        return []
+    return [(action.getName(i), action.getKeyBinding(i)) for i in range(action.nActions)]
+
+
 def tree_rows(acc, depth=0):
     states = acc.getState()
     rows = [(depth, acc.getRoleName(), acc.name, acc.description,
              states.contains(pyatspi.STATE_FOCUSABLE), states.contains(pyatspi.STATE_ENABLED),
-             states.contains(pyatspi.STATE_CHECKED), relations(acc))]
+             states.contains(pyatspi.STATE_CHECKED), relations(acc), actions(acc))]
     for child in acc:
         rows.extend(tree_rows(child, depth + 1))
     return rows

@@ -63,4 +63,9 @@ done
 warnings=$(MANWIDTH=80 man --warnings -l "$root/share/man/man1/ostavrin.1" 2>&1 >/dev/null) ||
     fail "man page: man failed: $warnings"
 [[ -z $warnings ]] || fail "man page: $warnings"
+# The keys, the report and where to look further each have a section.
+sections=$(MANWIDTH=80 man -l "$root/share/man/man1/ostavrin.1" 2>/dev/null | grep -E '^[A-Z][A-Z ]+$')
+for section in KEYBOARD REPORTS "SEE ALSO"; do
+    grep -qx "$section" <<<"$sections" || fail "man page: no $section section"
+done
 echo "install: staged install validates"

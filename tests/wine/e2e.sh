@@ -555,7 +555,13 @@ if [[ $mode == full ]]; then
     key alt+s
     sleep 0.5
     expect_held Picture3 "alt-s-stopped"
-    say "keyboard: Shift+Tab over the housing, arrows along the lamps, Enter, Space and Alt+S pressed the button"
+    # Alt+Y goes from the red lamp straight to the yellow box, its text
+    # selected, passing no lamp: red stays lit.
+    key alt+y
+    sleep 0.3
+    expect_held Picture3 "alt-y-to-the-yellow-box"
+    [[ $(coloured_in Text2 "$last_shot") == 1 ]] || fail "Alt+Y did not select the yellow box's text"
+    say "keyboard: Shift+Tab over the housing, arrows along the lamps, Enter, Space and Alt+S pressed the button; Alt+Y reached the yellow box past no lamp"
 fi
 
 # Closing the window ends the program with status 0.
