@@ -4,9 +4,10 @@
 
 # Installs what is missing, checks every file's licence and the C++ sources'
 # layout, builds with warnings as errors, and runs every test: the Windows
-# build's under Wine, then the normal build's, again built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzer's; then the
-# Debian package in a new Debian root, and the release made twice.
+# build's under Wine, the browser build's under node and in Chromium, then the
+# normal build's, again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzzer's; then the Debian package in a
+# new Debian root, and the release made twice.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
@@ -30,6 +31,11 @@ tools/build.sh windows "$werror"
 ctest --preset windows --parallel "$jobs"
 tools/build.sh windows64 "$werror"
 ctest --preset windows64 --parallel "$jobs"
+
+# The browser's site, with the core's tests built for it run under node, and
+# the page in headless Chromium.
+tools/build.sh web "$werror"
+ctest --preset web --parallel "$jobs"
 
 tools/build.sh default "$werror"
 ctest --preset default --parallel "$jobs"

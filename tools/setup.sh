@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: MIT
 
 # Installs the Debian packages a task needs, only those that are missing.
-# usage: tools/setup.sh build|windows|test|orca|bench|release
-#   build    the Linux program; windows: Ostavrin.exe; test: both, and what the tests run;
+# usage: tools/setup.sh build|windows|web|test|orca|bench|release
+#   build    the Linux program; windows: Ostavrin.exe; web: the browser's site;
+#   test     all three, and what the tests run;
 #   orca     the Linux program and what tools/orca-transcript.sh runs it with;
 #   bench    the Linux program and what bench/run watches its window with
-#   release  both programs and what tools/release.sh packs them with
+#   release  the three and what tools/release.sh packs them with
 set -euo pipefail
 
 # qt6-wayland: the program runs on Wayland as well as on X11. fonts-noto-core:
@@ -24,6 +25,10 @@ test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev libx
     devscripts wixl msitools faketime zip unzip python3)
 # Ostavrin.exe: the MinGW-w64 compilers (GoogleTest is built from libgtest-dev's sources).
 windows_packages=(cmake ninja-build libgtest-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64)
+# The site: the WebAssembly compiler, node for the core's tests, and the
+# browser its page is tested in, driven over WebDriver from Python, and
+# ImageMagick to read its screenshots.
+web_packages=(cmake ninja-build libgtest-dev emscripten nodejs chromium chromium-driver python3-selenium imagemagick)
 # Running it: Wine (its 32-bit half needs the i386 architecture) and a window manager.
 wine_packages=(wine wine32:i386 wine64 openbox)
 # The on-screen benchmark: a private X server, its damage reports and test
@@ -38,12 +43,14 @@ orca_packages=(orca xvfb xdotool at-spi2-core dbus-daemon)
 case "${1:-}" in
 build) wanted=("${build_packages[@]}") ;;
 windows) wanted=("${windows_packages[@]}") ;;
-test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${wine_packages[@]}") ;;
+web) wanted=("${web_packages[@]}") ;;
+test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${wine_packages[@]}"
+    "${web_packages[@]}") ;;
 orca) wanted=("${build_packages[@]}" "${orca_packages[@]}") ;;
 bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
-release) wanted=("${build_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}") ;;
+release) wanted=("${build_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}" "${release_packages[@]}") ;;
 *)
-    echo "usage: $0 build|windows|test|orca|bench|release" >&2
+    echo "usage: $0 build|windows|web|test|orca|bench|release" >&2
     exit 2
     ;;
 esac

@@ -155,6 +155,48 @@ void Accessibility::setKeyBinding(HWND window, std::wstring_view keys) noexcept 
     }
 }
 
+void Accessibility::setGroup(HWND group, const std::vector<HWND>& members) noexcept {
+    Control* holder = find(group);
+    if (holder == nullptr)
+        return;
+    try {
+        holder->members = members;
+        for (HWND member : members)
+            if (Control* control = find(member))
+                control->group = group;
+    } catch (...) {
+        holder->members.clear();
+    }
+}
+
+namespace {
+
+// UI Automation's LiveSetting property, and its value for a region whose
+// changes are spoken once the reader is idle.
+constexpr GUID LiveSettingProperty = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG Polite = 1;
+
+} // namespace
+
+void Accessibility::markPolite(LONG child) noexcept {
+    // Annotated as UI Automation reads a Win32 control's LiveSetting: through
+    // the accessibility runtime's property services, on the status's client
+    // object or one of its children.
+    if (!liveRegions_) {
+        const auto create = libraries().coCreateInstance;
+        if (create == nullptr || FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                               IID_IAccPropServices, liveRegions_.out())))
+            return;
+    }
+    VARIANT polite;
+    VariantInit(&polite);
+    polite.vt = VT_I4;
+    polite.lVal = Polite;
+    liveRegions_->SetHwndProp(status_, static_cast<DWORD>(OBJID_CLIENT), static_cast<DWORD>(child),
+                              LiveSettingProperty, polite);
+}
+
 void Accessibility::announce(std::wstring_view text) noexcept {
     Control* status = find(status_);
     if (status == nullptr)
@@ -164,6 +206,9 @@ void Accessibility::announce(std::wstring_view text) noexcept {
         status->announcements.emplace_back(id, std::wstring(text));
         if (status->announcements.size() > KeptAnnouncements)
             status->announcements.pop_front();
+        if (id == 1)
+            markPolite(CHILDID_SELF);
+        markPolite(id);
         notify(EVENT_OBJECT_LIVEREGIONCHANGED, status_, id);
     } catch (...) {
         // Out of memory: this announcement is not made.

@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "com_ptr.h"
 #include "win32_api.h"
+
+#include <oleacc.h>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostavrin::runtime {
 
@@ -18,6 +22,7 @@ enum class AccessibleRole {
     Text,       // editable text; its value is the window's text
     PushButton, // named by its caption
     Status,     // the window's status: its name is the state, its events the announcements
+    Group,      // holds other controls as its children: the housing, its lamps
 };
 
 // The window's controls as screen readers see them. Each exposed control
@@ -47,6 +52,9 @@ class Accessibility {
     void setDescription(HWND control, std::wstring_view description) noexcept;
     void setChecked(HWND control, bool checked) noexcept;
     void setKeyBinding(HWND control, std::wstring_view keys) noexcept;
+    // Makes the exposed `members` the children of the exposed `group`, in
+    // order, and `group` their parent.
+    void setGroup(HWND group, const std::vector<HWND>& members) noexcept;
 
     // Says `text` once, as a live region of the status: the status object
     // gets a child named `text`, and EVENT_OBJECT_LIVEREGIONCHANGED is
@@ -59,9 +67,13 @@ class Accessibility {
 
   private:
     Control* find(HWND control) noexcept;
+    // Marks the status's client object (CHILDID_SELF) or one of its
+    // announcements a polite live region.
+    void markPolite(LONG child) noexcept;
 
     std::map<HWND, std::shared_ptr<Control>> controls_;
     HWND status_ = nullptr;
+    ComPtr<IAccPropServices> liveRegions_;
 };
 
 } // namespace ostavrin::runtime

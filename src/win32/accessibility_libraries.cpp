@@ -12,15 +12,19 @@ const AccessibilityLibraries& AccessibilityLibraries::get() {
 }
 
 AccessibilityLibraries::AccessibilityLibraries()
-    : oleacc_(LoadLibraryW(L"oleacc.dll")), oleaut32_(LoadLibraryW(L"oleaut32.dll")) {
+    : oleacc_(LoadLibraryW(L"oleacc.dll")), oleaut32_(LoadLibraryW(L"oleaut32.dll")),
+      ole32_(LoadLibraryW(L"ole32.dll")) {
     lresultFromObject = procedure<decltype(lresultFromObject)>(oleacc_, "LresultFromObject");
     createStdAccessibleObject =
         procedure<decltype(createStdAccessibleObject)>(oleacc_, "CreateStdAccessibleObject");
+    accessibleObjectFromWindow =
+        procedure<decltype(accessibleObjectFromWindow)>(oleacc_, "AccessibleObjectFromWindow");
     sysAllocStringLen = procedure<decltype(sysAllocStringLen)>(oleaut32_, "SysAllocStringLen");
+    coCreateInstance = procedure<decltype(coCreateInstance)>(ole32_, "CoCreateInstance");
 }
 
 AccessibilityLibraries::~AccessibilityLibraries() {
-    for (HMODULE module : {oleacc_, oleaut32_})
+    for (HMODULE module : {oleacc_, oleaut32_, ole32_})
         if (module != nullptr)
             FreeLibrary(module);
 }

@@ -24,13 +24,16 @@ class AccessibilityLibraries {
 
     decltype(&LresultFromObject) lresultFromObject = nullptr;
     decltype(&CreateStdAccessibleObject) createStdAccessibleObject = nullptr;
+    decltype(&AccessibleObjectFromWindow) accessibleObjectFromWindow = nullptr;
     decltype(&SysAllocStringLen) sysAllocStringLen = nullptr;
+    decltype(&CoCreateInstance) coCreateInstance = nullptr;
 
   private:
     AccessibilityLibraries();
 
     HMODULE oleacc_;
     HMODULE oleaut32_;
+    HMODULE ole32_;
 };
 
 // The libraries, loaded on the first call.

@@ -72,6 +72,8 @@ LONG roleOf(AccessibleRole role) {
         return ROLE_SYSTEM_PUSHBUTTON;
     case AccessibleRole::Status:
         return ROLE_SYSTEM_STATUSBAR;
+    case AccessibleRole::Group:
+        return ROLE_SYSTEM_GROUPING;
     case AccessibleRole::Graphic:
         break;
     }
@@ -213,13 +215,28 @@ class AccessibleObject final : public IAccessible {
 
     // What the system's proxy answers: where the control is and what is
     // around it.
+    // A group's members are its children, and it is their parent.
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+        if (control_->group != nullptr && parent != nullptr && connected())
+            return clientObject(control_->group, parent);
         return forward([&] { return standard_->get_accParent(parent); });
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
+        if (control_->role == AccessibleRole::Group && count != nullptr && connected()) {
+            *count = static_cast<LONG>(control_->members.size());
+            return S_OK;
+        }
         return forward([&] { return standard_->get_accChildCount(count); });
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+        if (control_->role == AccessibleRole::Group && object != nullptr && connected()) {
+            *object = nullptr;
+            const auto& members = control_->members;
+            if (child.vt != VT_I4 || child.lVal < 1 ||
+                child.lVal > static_cast<LONG>(members.size()))
+                return E_INVALIDARG;
+            return clientObject(members[static_cast<std::size_t>(child.lVal - 1)], object);
+        }
         return forward([&] { return standard_->get_accChild(child, object); });
     }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override {
@@ -286,8 +303,21 @@ class AccessibleObject final : public IAccessible {
         return call();
     }
 
+    static HRESULT clientObject(HWND window, IDispatch** object) {
+        *object = nullptr;
+        const auto fromWindow = libraries().accessibleObjectFromWindow;
+        if (fromWindow == nullptr)
+            return E_NOTIMPL;
+        return fromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
+                          reinterpret_cast<void**>(object));
+    }
+
     LONG stateOf(HWND window) const {
         LONG state = 0;
+        // A group is no control of its own: it takes no focus, nor is it
+        // shown as disabled or read-only.
+        if (control_->role == AccessibleRole::Group)
+            return IsWindowVisible(window) ? 0 : STATE_SYSTEM_INVISIBLE;
         const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
         if (style & WS_TABSTOP)
             state |= STATE_SYSTEM_FOCUSABLE;

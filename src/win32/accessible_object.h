@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace ostavrin::runtime {
 
@@ -17,6 +18,8 @@ struct Accessibility::Control : std::enable_shared_from_this<Accessibility::Cont
     std::wstring description;
     std::wstring keyBinding;
     bool checked = false;
+    HWND group = nullptr;      // the group that holds it, if any
+    std::vector<HWND> members; // a group's children, in order
     // The status's latest announcements, as children: their ids, from 1 up.
     std::deque<std::pair<LONG, std::wstring>> announcements;
     LONG lastAnnouncement = 0;

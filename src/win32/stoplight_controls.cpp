@@ -11,6 +11,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace ostavrin::window::win32 {
 
 namespace {
@@ -104,6 +107,23 @@ void StoplightWindow::createControls(HINSTANCE instance) {
     // It gets the focus when the window first becomes active.
     lastFocus_ = controls_[InitialFocus];
 
+    // The housing holds the lamps, from its top down.
+    std::vector<std::size_t> lampRows;
+    HWND housing = nullptr;
+    for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
+        if (LayoutTable[i].kind != ControlKind::PictureBox)
+            continue;
+        if (LayoutTable[i].phase)
+            lampRows.push_back(i);
+        else
+            housing = controls_[i];
+    }
+    std::ranges::sort(lampRows, {}, [](std::size_t i) { return LayoutTable[i].top; });
+    std::vector<HWND> fromTop;
+    for (const std::size_t i : lampRows)
+        fromTop.push_back(controls_[i]);
+    accessibility_.setGroup(housing, fromTop);
+
     // Last in the stacking order, out of the focus order.
     statusWindow_ = accessibility_.createStatus(window_);
 
@@ -115,7 +135,8 @@ void StoplightWindow::createControls(HINSTANCE instance) {
 
 void StoplightWindow::exposeToScreenReaders(HWND control, const ControlRow& row) {
     using runtime::AccessibleRole;
-    AccessibleRole role = AccessibleRole::Graphic;
+    // A picture box without a phase is the housing: the group of the lamps.
+    AccessibleRole role = AccessibleRole::Group;
     if (row.kind == ControlKind::TextBox)
         role = AccessibleRole::Text;
     else if (row.kind == ControlKind::CommandButton)

@@ -212,7 +212,7 @@ void StoplightWindow::onCommand(int id, int code, HWND control) {
 }
 
 void StoplightWindow::restoreFocus() {
-    HWND target = lastFocus_;
+    HWND target = focusAfterReport_ != nullptr ? focusAfterReport_ : lastFocus_;
     if (target == nullptr || !IsWindow(target) || !IsWindowEnabled(target))
         target = GetNextDlgTabItem(window_, nullptr, FALSE);
     if (target != nullptr)
@@ -230,7 +230,11 @@ void StoplightWindow::postAfter(std::chrono::milliseconds delay, Task task) {
 void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
     if (closing_)
         return;
+    // As the report closes, the window comes back with the focus straight
+    // on the box it names, not first on the control that had it.
+    focusAfterReport_ = report.box ? boxWindows_.at(report.box->value) : nullptr;
     runtime::showReportBox(window_, dpi_, report);
+    focusAfterReport_ = nullptr;
     if (closing_ || window_ == nullptr)
         return;
     dismissed();

@@ -84,7 +84,8 @@ class StoplightWindow final : public Frontend {
     HWND command1Window_ = nullptr;
     std::unique_ptr<runtime::Win32Timer> timer1_;
     std::unique_ptr<Session> session_;
-    HWND lastFocus_ = nullptr; // the control to give the focus back to
+    HWND lastFocus_ = nullptr;        // the control to give the focus back to
+    HWND focusAfterReport_ = nullptr; // while a report is open, the box it names
     runtime::WindowTasks tasks_{RunPostedMessage};
     HWND statusWindow_ = nullptr; // where screen readers read it and hear announcements
     bool closing_ = false;

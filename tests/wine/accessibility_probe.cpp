@@ -43,7 +43,7 @@ const ObjectRow Tree[] = {
     {L"radio button", L"Green lamp", L"focused, checked, focusable", L"", L"", L""},
     {L"radio button", L"Yellow lamp", L"focusable", L"", L"", L""},
     {L"radio button", L"Red lamp", L"focusable", L"", L"", L""},
-    {L"graphic", L"Signal housing", L"unavailable, read only, focusable", L"", L"", L""},
+    {L"grouping", L"Signal housing", L"", L"", L"", L""},
     {L"text", L"Green duration (ms)", L"focusable",
      L"From 0 to 2147483647 ms; 0 holds the green phase (Alt+G)", L"3000", L"Alt+G"},
     {L"text", L"Yellow duration (ms)", L"focusable",
@@ -200,6 +200,7 @@ struct RawEvent {
     LONG object, child;
 };
 std::deque<RawEvent> pending;
+HWND programWindow = nullptr; // the program's main window
 
 void CALLBACK onEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
                       DWORD) {
@@ -229,6 +230,10 @@ std::wstring describe(const RawEvent& raw) {
     default:
         return {};
     }
+    // Another window's, such as the report's as it closes (gone by the
+    // time the event is read).
+    if (raw.window != programWindow && !IsChild(programWindow, raw.window))
+        return std::wstring(kind) + L" elsewhere";
     ComPtr<IAccessible> object;
     Variant child;
     if (FAILED(AccessibleObjectFromEvent(raw.window, static_cast<DWORD>(raw.object),
@@ -303,6 +308,7 @@ int wmain() {
         std::fprintf(stderr, "accessibility_probe: no window\n");
         return 1;
     }
+    programWindow = window;
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
     HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_LIVEREGIONCHANGED,
@@ -341,6 +347,41 @@ int wmain() {
         fail(L"the window has " + std::to_wstring(row) + L" children, expected " +
              std::to_wstring(std::size(Tree)));
 
+    // The housing holds the lamps, from its top down, and is their parent.
+    for (auto& [name, object] : objects) {
+        if (name != L"Signal housing")
+            continue;
+        LONG count = 0;
+        object->get_accChildCount(&count);
+        std::wstring members;
+        for (LONG i = 1; i <= count; ++i) {
+            VARIANT child = self();
+            child.lVal = i;
+            ComPtr<IDispatch> dispatch;
+            ComPtr<IAccessible> member;
+            if (FAILED(object->get_accChild(child, dispatch.out())) || !dispatch ||
+                FAILED(dispatch->QueryInterface(IID_IAccessible,
+                                                reinterpret_cast<void**>(member.out())))) {
+                members += L"(unreadable) ";
+                continue;
+            }
+            ComPtr<IDispatch> parent;
+            ComPtr<IAccessible> parentObject;
+            std::wstring parentName;
+            if (SUCCEEDED(member->get_accParent(parent.out())) && parent &&
+                SUCCEEDED(parent->QueryInterface(IID_IAccessible,
+                                                 reinterpret_cast<void**>(parentObject.out()))))
+                parentName =
+                    text([&](BSTR* out) { return parentObject->get_accName(self(), out); });
+            members += text([&](BSTR* out) { return member->get_accName(self(), out); }) +
+                       L" (in " + parentName + L") ";
+        }
+        print(L"group Signal housing: " + members);
+        expectEqual(L"members", name, members,
+                    L"Red lamp (in Signal housing) Yellow lamp (in Signal housing) Green lamp (in "
+                    L"Signal housing) ");
+    }
+
     for (const Step& step : Steps) {
         // The button is found by the caption it has now.
         IAccessible* target = nullptr;
@@ -375,6 +416,42 @@ int wmain() {
                 print(std::wstring(L"not yet required, not seen: ") + event.line);
         }
     }
+    // A bad green duration: the start is reported, and dismissing the report
+    // gives the focus straight to the green box, with one focus event in the
+    // window.
+    HWND green = nullptr;
+    for (auto& [name, object] : objects)
+        if (name == L"Green duration (ms)")
+            WindowFromAccessibleObject(object.operator->(), &green);
+    for (auto& [name, object] : objects)
+        if (name == L"Start Timer" && green != nullptr) {
+            SendMessageW(green, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"x"));
+            print(L"action Start Timer, the green box holding x");
+            object->accDoDefaultAction(self());
+        }
+    HWND report = nullptr;
+    std::vector<std::wstring> seen;
+    pump(StepTimeoutMs, seen, [&] {
+        report = FindWindowW(nullptr, L"Brannok's Stoplight: bad duration");
+        return report != nullptr;
+    });
+    if (report == nullptr) {
+        fail(L"no report of the bad green duration");
+    } else {
+        pump(500, seen, [] { return false; }); // the report settles
+        seen.clear();
+        print(L"action OK");
+        PostMessageW(report, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        pump(StepTimeoutMs, seen, [&] { return contains(seen, L"focus: Green duration (ms)"); });
+        pump(500, seen, [] { return false; });
+        std::wstring focus;
+        for (const std::wstring& line : seen)
+            if (line.starts_with(L"focus: "))
+                focus += line + L"; ";
+        expectEqual(L"focus events after the report", L"the report", focus,
+                    L"focus: Green duration (ms); ");
+    }
+
     if (hook != nullptr)
         UnhookWinEvent(hook);
     objects.clear();
