@@ -89,6 +89,16 @@ void StoplightWindow::applyLayout(UINT dpi) {
         const SIZE size = frameSize(dpi);
         SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // The frame the system drew may differ from the one reckoned for
+        // this density (a system that keeps the old frame): the client area
+        // is what must be right.
+        RECT client{};
+        GetClientRect(window_, &client);
+        const int wider = pixels(Form1Window.clientWidth, dpi) - client.right;
+        const int taller = pixels(Form1Window.clientHeight, dpi) - client.bottom;
+        if (wider != 0 || taller != 0)
+            SetWindowPos(window_, nullptr, 0, 0, size.cx + wider, size.cy + taller,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
