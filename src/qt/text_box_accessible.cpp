@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "text_box_accessible.h"
 
-#include "accessibility.h"
+#include "picture_box_accessible.h"
 
 #include <QFontMetrics>
 #include <QKeySequence>
