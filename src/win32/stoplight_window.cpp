@@ -203,8 +203,11 @@ void StoplightWindow::onCommand(int id, int code, HWND control) {
     case ControlKind::TextBox:
         if (code == EN_CHANGE)
             for (std::size_t box = 0; box < boxWindows_.size(); ++box)
-                if (boxWindows_[box] == control)
+                if (boxWindows_[box] == control) {
                     fitDurationText({box});
+                    if (session_)
+                        session_->boxEdited({box});
+                }
         break;
     case ControlKind::Timer:
         break;
