@@ -93,6 +93,8 @@ inline constexpr Text ReportTitleError = "{window}: error";
 
 // The report: what went wrong, then what became of the signal.
 inline constexpr Text ReportBody = "{problem}\n\n{outcome}";
+// The button that closes the report, where the toolkit gives it no text.
+inline constexpr Text ReportClose = "OK";
 
 // What went wrong in a duration box: as it reads when the box is known, and
 // when it is not.

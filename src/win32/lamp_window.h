@@ -21,7 +21,9 @@ inline constexpr WORD LampGotFocus = 0x8F01;
 // Registers the class for this module; safe to call more than once.
 void registerLampClass(HINSTANCE instance);
 
-// Sets the colour the lamp shows (0x00BBGGRR, as a COLORREF) and repaints it.
+// Sets the colour the lamp shows (0x00BBGGRR, as a COLORREF). It is drawn
+// by paintLampsNow, which the message loop calls after each step; what the
+// system asks to be painted again is painted as it asks.
 void setLampColour(HWND lamp, Colour colour);
 Colour lampColour(HWND lamp);
 
@@ -33,9 +35,10 @@ void showFocusCues(HWND window);
 // Removes what showFocusCues left on the window; before it is destroyed.
 void forgetFocusCues(HWND window);
 
-// Fills every lamp of `window` that waits for a paint with its colour, all
-// in one burst: the lamps a phase change turns off and on reach the screen
-// together, where their own paints, one by one, may reach it apart.
+// Draws the lamps of `window` if one of them changed since they were last
+// drawn: the lamps' column off the screen, then copied to the window in one
+// piece, so that the lamps a phase change turns off and on reach the screen
+// together. Asks nothing of the window system when nothing changed.
 void paintLampsNow(HWND window) noexcept;
 
 } // namespace ostavrin::runtime

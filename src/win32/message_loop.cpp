@@ -8,6 +8,11 @@
 
 namespace ostavrin::runtime {
 
+namespace {
+// Set while the loop delivers a tick.
+thread_local bool ticking = false;
+} // namespace
+
 void markIdle() noexcept {
     static const UINT neverSent = RegisterWindowMessageW(L"OstavrinNeverSent");
     MSG none;
@@ -18,6 +23,13 @@ void markIdle() noexcept {
 void paintNow(HWND window) noexcept {
     if (!IsWindow(window))
         return;
+    // A tick changes the lamps alone, and the wait that woke for it has just
+    // told the system the thread was idle; anything else it made to be
+    // painted again is painted as the system asks, right after.
+    if (ticking) {
+        paintLampsNow(window);
+        return;
+    }
     markIdle();
     paintLampsNow(window);
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -35,19 +47,35 @@ void showFocusCuesOnKeys(HWND window, const MSG& message) noexcept {
         return;
     showFocusCues(window);
 }
+
 } // namespace
 
 int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
+    // Whether messages may wait in the queue: the wait gives the timer first
+    // when both are ready, so after a tick that ran late, when the next is
+    // already due, the queue is looked at before the next wait. Otherwise
+    // short phases on a busy machine would find the timer due at every wait,
+    // and hold back the input that would stop them.
+    bool look = true;
     for (;;) {
         HANDLE timerHandle = timer.handle();
-        const DWORD woken = MsgWaitForMultipleObjectsEx(1, &timerHandle, INFINITE, QS_ALLINPUT,
-                                                        MWMO_INPUTAVAILABLE);
+        DWORD woken = WAIT_TIMEOUT;
+        if (!look) {
+            woken = MsgWaitForMultipleObjectsEx(1, &timerHandle, INFINITE, QS_ALLINPUT,
+                                                MWMO_INPUTAVAILABLE);
+            if (woken == WAIT_FAILED)
+                WaitMessage(); // cannot watch the timer: at least do not spin
+        }
+        look = false;
         if (woken == WAIT_OBJECT_0) {
-            timer.expired(); // the window session paints what a tick changed
+            // The window session paints what a tick changed.
+            ticking = true;
+            timer.expired();
+            ticking = false;
+            if (const auto due = timer.due(); due && *due <= PhaseClock::now())
+                look = true;
             continue;
         }
-        if (woken == WAIT_FAILED)
-            WaitMessage(); // cannot watch the timer: at least do not spin
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT)
@@ -67,11 +95,9 @@ int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }
-            // A tick that fell due meanwhile goes first.
-            if (WaitForSingleObject(timerHandle, 0) == WAIT_OBJECT_0)
-                timer.expired();
             paintNow(window);
         }
+        // A tick that fell due meanwhile comes with the next wait.
     }
 }
 

@@ -160,6 +160,7 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
         if (wParam == ModalLoopTimer) {
             if (timer1_)
                 timer1_->pollExpiry();
+            runtime::paintLampsNow(window_);
         } else {
             tasks_.runDelayed(wParam);
         }
@@ -204,6 +205,7 @@ void StoplightWindow::onCommand(int id, int code, HWND control) {
         if (code == EN_CHANGE)
             for (std::size_t box = 0; box < boxWindows_.size(); ++box)
                 if (boxWindows_[box] == control) {
+                    boxes_[box]->textChanged();
                     fitDurationText({box});
                     if (session_)
                         session_->boxEdited({box});

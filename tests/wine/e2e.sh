@@ -522,14 +522,29 @@ if [[ $mode == full ]]; then
     # Started by a click, which leaves the focus on the button; red again
     # for its 500 ms, then green: the signal runs. Enter stops it.
     declare -A next_lamp=([Picture1]=Picture2 [Picture2]=Picture3 [Picture3]=Picture1)
+    # After a key that stops the signal: the lamp that stays lit for 1 s,
+    # longer than any phase now (500, 300 and 300 ms), is the one it stopped
+    # on. Waits up to 20 s for that.
+    wait_stopped() {
+        local seen last='' since=0 _
+        for _ in $(seq 200); do
+            shot "$1"
+            seen=$(lit_lamp)
+            if [[ $seen != "$last" ]]; then
+                last=$seen
+                since=$EPOCHREALTIME
+            elif [[ $seen == Picture? ]] &&
+                awk -v from="$since" -v now="$EPOCHREALTIME" 'BEGIN { exit !(now - from >= 1) }'; then
+                stopped_on=$seen
+                return 0
+            fi
+            sleep 0.05
+        done
+        fail "$1: the signal did not stop (last $last)"
+    }
     stop_by_key() {
         key "$1"
-        sleep 0.2
-        shot "$1-stopped"
-        stopped_on=$(lit_lamp)
-        [[ $stopped_on == Picture? ]] || fail "after $1: $stopped_on"
-        sleep 1
-        expect_held "$stopped_on" "$1-stopped-held"
+        wait_stopped "$1-stopped"
     }
     click_on Command1
     expect_lit Picture1 "click-started"
@@ -544,24 +559,65 @@ if [[ $mode == full ]]; then
     expect_lit "${next_lamp[$lamp]}" "click-started-again"
     stop_by_key space
     # Alt+S presses the button from the lamp that has the focus: the signal
-    # starts on that lamp, which keeps its light for its phase (yellow,
-    # 300 ms) before red follows; Alt+S again stops it.
+    # starts on that lamp, which keeps its light for its phase (yellow, made
+    # 2 s here so that a loaded machine cannot pass it unseen) before red
+    # follows; Alt+S again stops it. Each step waits for the button's face
+    # to say so: "Stop Timer" once started, "Start Timer" again once stopped.
+    type_into Text2 2000
     click_on Picture2
     expect_lit Picture2 "click-yellow-for-alt-s"
+    read -r l t w h <<<"${place[Command1]}"
+    convert "$last_shot" -crop "${w}x${h}+${l}+${t}" +repage "$work/button-stopped.png"
+    # Waits up to 20 s until the button's face is (same) or is not (differs)
+    # as it was before the start.
+    wait_button() {
+        local how=$1 why=$2 differing _
+        for _ in $(seq 200); do
+            shot "$why"
+            differing=$(compare -metric AE \( "$last_shot" -crop "${w}x${h}+${l}+${t}" +repage \) \
+                "$work/button-stopped.png" null: 2>&1 || true)
+            [[ ($how == same && $differing == 0) || ($how == differs && $differing != 0) ]] && return 0
+            sleep 0.05
+        done
+        fail "$why: the button's face is not $how as before the start ($differing pixels differ)"
+    }
     key alt+s
-    sleep 0.1
-    expect_held Picture2 "alt-s-started-on-yellow"
+    wait_button differs "alt-s-started"
+    [[ $(lit_lamp) == Picture2 ]] || fail "alt-s-started: expected Picture2 still lit, saw $(lit_lamp)"
     expect_lit Picture3 "alt-s-running"
     key alt+s
-    sleep 0.5
-    expect_held Picture3 "alt-s-stopped"
-    # Alt+Y goes from the red lamp straight to the yellow box, its text
-    # selected, passing no lamp: red stays lit.
+    wait_button same "alt-s-stopped"
+    stopped_on=$(lit_lamp)
+    [[ $stopped_on == Picture? ]] || fail "after the second Alt+S: $stopped_on"
+    sleep 1
+    expect_held "$stopped_on" "alt-s-stopped-held"
+    # Alt+Y goes from the lit lamp straight to the yellow box, its text
+    # selected, passing no lamp: the light stays.
     key alt+y
-    sleep 0.3
-    expect_held Picture3 "alt-y-to-the-yellow-box"
+    for _ in $(seq 200); do
+        shot "alt-y-to-the-yellow-box"
+        [[ $(coloured_in Text2 "$last_shot") == 1 ]] && break
+        sleep 0.05
+    done
     [[ $(coloured_in Text2 "$last_shot") == 1 ]] || fail "Alt+Y did not select the yellow box's text"
+    expect_held "$stopped_on" "alt-y-passed-no-lamp"
     say "keyboard: Shift+Tab over the housing, arrows along the lamps, Enter, Space and Alt+S pressed the button; Alt+Y reached the yellow box past no lamp"
+
+    # Stop wins at 1 ms phases: started by a click and stopped by a click or
+    # Space, in turns, the lamps change no more once the X server has taken
+    # the input that stops them. A generous bound; at 1 ms phases a Stop
+    # that had to wait for the ticks would wait for a long run of them.
+    if [[ -n $screen_watch ]]; then
+        type_into Text1 1
+        type_into Text2 1
+        type_into Text3 1
+        "$screen_watch" stop "$window" "$app_pid" 10 >"$work/stops.log" 2>&1 ||
+            fail "the stops could not be watched: $(cat "$work/stops.log")"
+        late=$(awk '$1 == "stop" && ($3 == "none" || $3 > 250)' "$work/stops.log")
+        [[ $(grep -c '^stop ' "$work/stops.log") == 10 && -z $late ]] ||
+            fail "at 1 ms phases the lamps went on changing after Stop: $(grep '^stop ' "$work/stops.log" | tr '\n' ' ')"
+        say "at 1 ms phases, a click or Space on Stop stopped the lamps (ms after the input: $(awk '$1 == "stop" { printf "%s ", $3 }' "$work/stops.log"))"
+    fi
 fi
 
 # Closing the window ends the program with status 0.

@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#include "page_markup.h"
+
+#include "core/lamp_group.h"
+#include "core/layout.h"
+#include "core/session.h"
+
+#include <cstdio>
+
+namespace ostavrin::web {
+
+using window::ControlKind;
+using window::ControlRow;
+using window::LayoutTable;
+
+std::string escaped(std::string_view text) {
+    std::string html;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '"':
+            html += "&quot;";
+            break;
+        case '\'':
+            html += "&#39;";
+            break;
+        default:
+            html += c;
+        }
+    }
+    return html;
+}
+
+std::string cssColour(unsigned colour) {
+    char css[8];
+    std::snprintf(css, sizeof css, "#%02x%02x%02x", colour & 0xFF, (colour >> 8) & 0xFF,
+                  (colour >> 16) & 0xFF);
+    return css;
+}
+
+std::string captionHtml(std::string_view marked) {
+    std::string html;
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        if (marked[i] != '&' || i + 1 == marked.size()) {
+            html += escaped(marked.substr(i, 1));
+            continue;
+        }
+        ++i;
+        if (marked[i] == '&')
+            html += "&amp;";
+        else
+            html += "<u>" + escaped(marked.substr(i, 1)) + "</u>";
+    }
+    return html;
+}
+
+namespace {
+
+struct Box {
+    int left, top, width, height;
+};
+
+Box pixels(const ControlRow& row) {
+    return {window::toPixels(row.left), window::toPixels(row.top), window::toPixels(row.width),
+            window::toPixels(row.height)};
+}
+
+std::string place(Box box, Box within) {
+    return "left:" + std::to_string(box.left - within.left) +
+           "px;top:" + std::to_string(box.top - within.top) +
+           "px;width:" + std::to_string(box.width) + "px;height:" + std::to_string(box.height) +
+           "px";
+}
+
+std::string attribute(std::string_view name, std::string_view value) {
+    return " " + std::string(name) + "=\"" + escaped(value) + "\"";
+}
+
+// The layout's TabIndex as the page's: positive, in the same order.
+std::string tabIndex(const ControlRow& row) {
+    return row.tabIndex < 0 || !row.enabled
+               ? std::string()
+               : attribute("tabindex", std::to_string(row.tabIndex + 1));
+}
+
+std::string lampName(std::size_t phase) {
+    for (const ControlRow& row : LayoutTable)
+        if (row.kind == ControlKind::PictureBox && row.phase == phase)
+            return std::string(row.name);
+    return {};
+}
+
+// `inner`: the housing's lamps.
+std::string control(const ControlRow& row, Box within, std::string_view inner = {}) {
+    const std::string common =
+        attribute("id", row.name) + tabIndex(row) + attribute("style", place(pixels(row), within));
+    const std::string name = window::accessibleName(row);
+    switch (row.kind) {
+    case ControlKind::CommandButton:
+        return "<button type=\"button\"" + common +
+               attribute("aria-keyshortcuts", window::accessKeyName(row)) + ">" +
+               captionHtml(window::withAccessKey(row.text)) + "</button>";
+    case ControlKind::TextBox:
+        return "<input type=\"text\" spellcheck=\"false\" autocomplete=\"off\"" + common +
+               attribute("value", row.text) + attribute("aria-label", name) +
+               attribute("title", window::toolTip(row)) +
+               attribute("aria-keyshortcuts", window::accessKeyName(row)) +
+               attribute("aria-controls", lampName(*row.phase)) + ">";
+    case ControlKind::PictureBox: {
+        const std::string colour = ";background-color:" + cssColour(row.backColor);
+        const std::string style = attribute("style", place(pixels(row), within) + colour);
+        const std::string head = attribute("id", row.name) + tabIndex(row) + style;
+        if (!row.phase)
+            return "<div role=\"radiogroup\"" + head + attribute("aria-label", name) + ">" +
+                   std::string(inner) + "</div>";
+        const bool lit = row.backColor != signal::LampOff;
+        return "<div role=\"radio\"" + head + attribute("aria-checked", lit ? "true" : "false") +
+               attribute("aria-label", name) + "></div>";
+    }
+    case ControlKind::Timer:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string formMarkup() {
+    const Box form{0, 0, window::toPixels(window::Form1Window.clientWidth),
+                   window::toPixels(window::Form1Window.clientHeight)};
+    const ControlRow* housing = &LayoutTable[window::HousingRow];
+    // A screen reader gets each lamp's place in the group from this order.
+    std::string inLamps;
+    for (const std::size_t lamp : window::LampsFromTop)
+        inLamps += control(LayoutTable[lamp], pixels(*housing));
+
+    std::string html = "<div id=\"Form1\"" + attribute("style", place(form, {0, 0, 0, 0})) + ">";
+    // Bottom of the stacking order first: later elements lie on top.
+    for (std::size_t i = LayoutTable.size(); i-- > 0;) {
+        const ControlRow& row = LayoutTable[i];
+        if (row.kind == ControlKind::Timer || (row.kind == ControlKind::PictureBox && row.phase))
+            continue;
+        html += control(row, form, &row == housing ? inLamps : std::string());
+    }
+    // Each announcement is read as it is added, on its own.
+    html += "<div id=\"Status\" role=\"status\" aria-live=\"polite\" "
+            "aria-atomic=\"false\"></div></div>";
+    return html;
+}
+
+} // namespace ostavrin::web

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ostavrin::web {
+
+// Text as HTML shows it, in an element or an attribute's value.
+std::string escaped(std::string_view text);
+
+// The colour 0x00BBGGRR as CSS writes it: "#rrggbb".
+std::string cssColour(unsigned colour);
+
+// The button's caption as HTML: the access key marked in the caption ('&')
+// underlined, the mark itself not shown.
+std::string captionHtml(std::string_view marked);
+
+// The window's client area as the page's markup: Form1 and its controls
+// from the layout table, each at its place in CSS pixels, with the names,
+// descriptions and states a screen reader reads, and the status area.
+std::string formMarkup();
+
+} // namespace ostavrin::web

@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#include "stoplight_page.h"
+
+#include "core/layout.h"
+#include "core/texts.h"
+#include "page.h"
+#include "page_fonts.h"
+
+#include <string>
+
+namespace ostavrin::web {
+
+using window::ControlKind;
+using window::ControlRow;
+using window::LayoutTable;
+
+namespace {
+
+// The page's elements that are no control of the layout table.
+constexpr int StatusElement = int(LayoutTable.size());
+constexpr int FormElement = StatusElement + 1;
+
+constexpr int AltKey = 1;
+
+} // namespace
+
+StoplightPage::StoplightPage()
+    : timer1_(std::string(LayoutTable[0].name), [this] { session_->tick(); }) {
+    for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
+        const ControlRow& row = LayoutTable[i];
+        const int at = int(i);
+        if (row.kind == ControlKind::Timer)
+            continue;
+        page_bind(at, std::string(row.name).c_str());
+        switch (row.kind) {
+        case ControlKind::PictureBox:
+            if (row.phase) {
+                lamps_.at(*row.phase) = std::make_unique<PagePictureBox>(at, row.backColor);
+                lampRows_.at(*row.phase) = at;
+            }
+            break;
+        case ControlKind::TextBox:
+            boxes_.at(*row.phase) = std::make_unique<PageTextBox>(at);
+            boxRows_.at(*row.phase) = at;
+            break;
+        case ControlKind::CommandButton:
+            command1_ = std::make_unique<PageCommandButton>(at);
+            commandRow_ = at;
+            page_set_button(at);
+            break;
+        case ControlKind::Timer:
+            break;
+        }
+    }
+    page_bind(StatusElement, "Status");
+    page_bind(FormElement, "Form1");
+    session_ = std::make_unique<window::Session>(
+        *this, signal::Form1Controls{{lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
+                                     {boxes_[0].get(), boxes_[1].get(), boxes_[2].get()},
+                                     command1_.get(),
+                                     &timer1_});
+}
+
+void StoplightPage::open() {
+    fitCaptions(commandRow_);
+    for (std::size_t box = 0; box < boxes_.size(); ++box)
+        fitDurationText(boxRows_[box], boxes_[box]->text());
+    page_listen("Form1");
+    page_focus(int(window::InitialFocus));
+}
+
+StoplightPage::~StoplightPage() = default;
+
+void StoplightPage::focused(int row) {
+    if (row >= 0)
+        session_->gotFocus(std::size_t(row));
+}
+
+void StoplightPage::input(int row) {
+    for (std::size_t box = 0; box < boxRows_.size(); ++box)
+        if (boxRows_[box] == row) {
+            boxes_[box]->changed();
+            fitDurationText(row, boxes_[box]->text());
+        }
+}
+
+void StoplightPage::pressed() {
+    session_->press();
+}
+
+bool StoplightPage::key(int row, int key, int arrow, int modifiers, bool modifierOnly) {
+    cue_.keyPressed(modifierOnly);
+    showCue();
+    if (session_->reportOpen())
+        return false;
+    // Alt and a control's access key: the button is pressed, a box gets the
+    // focus with its text selected, straight from anywhere.
+    for (std::size_t at = 0; modifiers == AltKey && at < LayoutTable.size(); ++at) {
+        if (window::accessKey(LayoutTable[at]) != key)
+            continue;
+        if (int(at) == commandRow_) {
+            page_focus(commandRow_);
+            session_->press();
+        } else if (page_enabled(int(at))) {
+            page_select(int(at));
+        }
+        return true;
+    }
+    if (modifiers != 0 || arrow < 0 || row < 0 || !window::isLamp(std::size_t(row)))
+        return false;
+    constexpr window::Arrow arrows[] = {window::Arrow::Up, window::Arrow::Down, window::Arrow::Left,
+                                        window::Arrow::Right};
+    const auto next =
+        window::arrowTarget(std::size_t(row), arrows[arrow % 4],
+                            [](std::size_t lamp) { return page_enabled(int(lamp)) != 0; });
+    if (next)
+        page_focus(int(*next));
+    return true;
+}
+
+void StoplightPage::pointerPressed() {
+    cue_.pointerPressed();
+    showCue();
+}
+
+void StoplightPage::showCue() {
+    page_set_class(FormElement, "cue", cue_.shown());
+}
+
+int StoplightPage::keep(Task task) {
+    const int id = nextTask_++;
+    tasks_.emplace(id, std::move(task));
+    return id;
+}
+
+void StoplightPage::run(int task) {
+    const auto found = tasks_.find(task);
+    if (found == tasks_.end())
+        return;
+    const Task work = std::move(found->second);
+    tasks_.erase(found);
+    work();
+}
+
+void StoplightPage::post(Task task) {
+    page_post(keep(std::move(task)));
+}
+
+void StoplightPage::postAfter(std::chrono::milliseconds delay, Task task) {
+    page_post_after(keep(std::move(task)), double(delay.count()));
+}
+
+window::Frontend::Clock::time_point StoplightPage::now() const {
+    return pageNow();
+}
+
+void StoplightPage::showReport(const window::ReportView& report, Task dismissed) {
+    dismissed_ = std::move(dismissed);
+    double size[2] = {};
+    page_open_report(report.title.c_str(), report.text.c_str(),
+                     std::string(texts::ReportClose).c_str(), size);
+    double form[6] = {};
+    page_place(FormElement, form);
+    const window::ScreenRect client{int(form[0]), int(form[1]), int(form[2]), int(form[3])};
+    const window::ScreenPoint place =
+        window::reportPlace(client, 96, client, int(size[0] + 0.5), int(size[1] + 0.5),
+                            {0, 0, int(form[4]), int(form[5])}, report.box);
+    page_place_report(place.x, place.y);
+}
+
+void StoplightPage::dismissed() {
+    if (Task done = std::exchange(dismissed_, nullptr))
+        done();
+}
+
+void StoplightPage::focusAndSelect(signal::BoxIndex box) {
+    if (boxes_.at(box.value)->enabled())
+        page_select(boxRows_.at(box.value));
+}
+
+void StoplightPage::announce(std::string_view text) {
+    page_announce(StatusElement, std::string(text).c_str(), 4);
+}
+
+void StoplightPage::showLampState(signal::LampIndex lamp, bool lit) {
+    page_set_attribute(lampRows_.at(lamp), "aria-checked", lit ? "true" : "false");
+}
+
+void StoplightPage::showStatus(std::string_view text) {
+    page_set_attribute(StatusElement, "aria-label", std::string(text).c_str());
+}
+
+} // namespace ostavrin::web

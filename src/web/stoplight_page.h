@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/lamp_group.h"
+#include "core/session.h"
+#include "page_controls.h"
+#include "page_timer.h"
+
+#include <array>
+#include <map>
+#include <memory>
+
+namespace ostavrin::web {
+
+// The program's one window as the page's elements: the controls of the
+// layout table, with the window session above them.
+class StoplightPage final : public window::Frontend {
+  public:
+    StoplightPage();
+    ~StoplightPage() override;
+    // Takes the page's events from now on, and gives the first control the
+    // focus, as the window opens.
+    void open();
+
+    // The page's events.
+    void focused(int row);
+    void input(int row);
+    void pressed();
+    // A key went down: `key` a letter or digit ('A', '1'), or `arrow` the
+    // arrow Up, Down, Left or Right (0 to 3), with the modifiers held (1 Alt,
+    // 2 Control, 4 Shift, 8 Meta). Whether the key was the window's.
+    bool key(int row, int key, int arrow, int modifiers, bool modifierOnly);
+    void pointerPressed();
+    void run(int task);
+    void ring() { timer1_.ring(); }
+    void dismissed();
+
+  private:
+    // Frontend
+    void post(Task task) override;
+    void postAfter(std::chrono::milliseconds delay, Task task) override;
+    Clock::time_point now() const override;
+    void showReport(const window::ReportView& report, Task dismissed) override;
+    void focusAndSelect(signal::BoxIndex box) override;
+    void announce(std::string_view text) override;
+    // The page shows each change at its next frame, as soon as the handler ends.
+    void paintNow() override {}
+    void showLampState(signal::LampIndex lamp, bool lit) override;
+    void showStatus(std::string_view text) override;
+
+    int keep(Task task);
+    void showCue();
+
+    std::array<std::unique_ptr<PagePictureBox>, 3> lamps_;
+    std::array<std::unique_ptr<PageTextBox>, 3> boxes_;
+    std::array<int, 3> lampRows_{}, boxRows_{};
+    std::unique_ptr<PageCommandButton> command1_;
+    int commandRow_ = -1;
+    PageTimer timer1_;
+    std::unique_ptr<window::Session> session_;
+    std::map<int, Task> tasks_;
+    int nextTask_ = 0;
+    Task dismissed_;
+    window::FocusCue cue_;
+};
+
+} // namespace ostavrin::web

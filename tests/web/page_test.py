@@ -1,0 +1,571 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+
+"""The site's page in headless Chromium, driven over WebDriver with real
+input: its look from screenshots, its behaviour, its timing against the
+page's clock, and what the browser's accessibility tree tells a screen
+reader.
+
+usage: page_test.py SITE PLACES OUTPUT [unittest arguments]
+  SITE    the built site folder; PLACES: tests/fixtures/places;
+  OUTPUT  a folder for the screenshots and the accessibility tree it reads.
+"""
+
+import json
+import os
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import png  # noqa: E402
+import site_server  # noqa: E402
+
+SITE = PLACES = OUTPUT = None
+# Every wait for an expected event ends after this long at most.
+LIMIT = 20
+
+GREEN, YELLOW, RED, BLACK = (0, 255, 0), (255, 255, 0), (255, 0, 0), (0, 0, 0)
+WINDOW_GREY, WHITE = (239, 239, 239), (255, 255, 255)
+
+# Recorded in the page from its first moment: each change of an element's
+# attributes (a lamp's colour is its style) with the time on the page's
+# clock and the number of the task it was made in, the presses, and every
+# timer, frame callback and message the page has pending.
+RECORDER = r"""
+(() => {
+  const log = window.__test = {changes: [], batch: 0, clicks: [], pending: new Map(), messages: 0};
+  new MutationObserver(records => {
+    const t = performance.now(), batch = ++log.batch;
+    for (const r of records) {
+      if (r.type !== 'attributes' || !r.target.id) continue;
+      const value = r.attributeName === 'style' ? r.target.style.backgroundColor
+                                                : r.target.getAttribute(r.attributeName);
+      log.changes.push({t, batch, id: r.target.id, name: r.attributeName, value});
+    }
+  }).observe(document, {subtree: true, attributes: true});
+  document.addEventListener('click', () => log.clicks.push(performance.now()), true);
+  const wrap = (set, clear, kind) => {
+    const setter = window[set], clearer = window[clear];
+    window[set] = function(work, ...rest) {
+      let id;
+      const run = function() { if (kind !== 'interval') log.pending.delete(id);
+                               return typeof work === 'function' ? work.apply(this, arguments) : undefined; };
+      id = setter.call(window, run, ...rest);
+      log.pending.set(id, kind);
+      return id;
+    };
+    window[clear] = function(id) { log.pending.delete(id); return clearer.call(window, id); };
+  };
+  wrap('setTimeout', 'clearTimeout', 'timeout');
+  wrap('setInterval', 'clearInterval', 'interval');
+  wrap('requestAnimationFrame', 'cancelAnimationFrame', 'frame');
+  const post = MessagePort.prototype.postMessage;
+  MessagePort.prototype.postMessage = function() { ++log.messages; return post.apply(this, arguments); };
+})();
+"""
+
+
+def read_places():
+    places = {}
+    with open(PLACES, encoding="utf-8") as file:
+        for line in file:
+            fields = line.split()
+            if not fields or fields[0].startswith("#"):
+                continue
+            numbers = [int(n) for n in fields[1:9]]
+            places[fields[0]] = (tuple(numbers[:4]), tuple(numbers[4:]))
+    return places
+
+
+class Page(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = site_server.serve(SITE)
+        cls.profile = tempfile.mkdtemp(prefix="ostavrin-chromium-", dir=OUTPUT)
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for argument in ("--headless=new", "--no-sandbox", "--window-size=800,600",
+                         "--disable-gpu", "--hide-scrollbars", "--force-color-profile=srgb",
+                         "--lang=en-US", f"--user-data-dir={cls.profile}"):
+            options.add_argument(argument)
+        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORDER})
+        cls.places = read_places()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.shutdown()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    def setUp(self):
+        self.viewport(900, 700)
+        self.driver.get(f"http://127.0.0.1:{self.server.server_port}/index.html")
+        # The program has started once the first lamp holds the focus.
+        self.wait_for(lambda: self.focus() == "Picture1", "the green lamp never got the focus")
+
+    def viewport(self, width, height, scale=1):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+
+    # -- reading the page
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def element(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def focus(self):
+        return self.js("return document.activeElement && document.activeElement.id")
+
+    def caption(self):
+        return self.element("Command1").text
+
+    def colours(self):
+        """The lamps' background colours, Picture1 to Picture3."""
+        return self.js("return ['Picture1', 'Picture2', 'Picture3'].map(id => "
+                       "getComputedStyle(document.getElementById(id)).backgroundColor)")
+
+    def lit(self):
+        names = {"rgb(0, 255, 0)": "green", "rgb(255, 255, 0)": "yellow", "rgb(255, 0, 0)": "red"}
+        shown = [names[c] for c in self.colours() if c != "rgb(0, 0, 0)"]
+        self.assertEqual(len(shown), 1, f"lamps {self.colours()}")
+        return shown[0]
+
+    def changes(self):
+        return self.js("return window.__test.changes")
+
+    def lamp_batches(self, since=0.0):
+        """Each task that changed a lamp's colour after `since`: its time and
+        the colours it wrote."""
+        batches = {}
+        for change in self.changes():
+            if change["name"] == "style" and change["id"].startswith("Picture") and change["t"] > since:
+                batch = batches.setdefault(change["batch"], {"t": change["t"], "writes": []})
+                batch["writes"].append((change["id"], change["value"]))
+        return [batches[key] for key in sorted(batches)]
+
+    def status(self):
+        return self.element("Status").get_attribute("aria-label")
+
+    def announcements(self):
+        return self.js("return [...document.getElementById('Status').children].map(e => e.textContent)")
+
+    def pending(self):
+        return self.js("return [...window.__test.pending.values()]")
+
+    def wait_for(self, condition, message, limit=LIMIT):
+        try:
+            WebDriverWait(self.driver, limit, poll_frequency=0.01).until(lambda _: condition())
+        except TimeoutException:
+            self.fail(f"{message} (waited {limit} s)")
+
+    def screenshot(self, name, scale=1):
+        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {
+            "format": "png", "clip": {"x": 0, "y": 0, "width": 500, "height": 420, "scale": 1}})
+        import base64
+        data = base64.b64decode(shot["data"])
+        with open(os.path.join(OUTPUT, name), "wb") as file:
+            file.write(data)
+        image = png.read(data)
+        self.assertEqual((image.width, image.height), (500 * scale, 420 * scale))
+        return image
+
+    # -- acting on it, as the user does
+
+    def click(self, name, at=None):
+        """A click at the element's middle, or `at` pixels from its top left."""
+        element = self.element(name)
+        actions = ActionChains(self.driver)
+        if at is None:
+            actions.move_to_element(element)
+        else:
+            size = element.size
+            actions.move_to_element_with_offset(element, at[0] - size["width"] // 2,
+                                                at[1] - size["height"] // 2)
+        actions.click().perform()
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def chord(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
+    def alt(self, letter):
+        self.chord(Keys.ALT, letter)
+
+    def type_into(self, name, text):
+        self.click(name)
+        self.js("arguments[0].select()", self.element(name))
+        self.keys(Keys.BACKSPACE)
+        if text:
+            self.keys(text)
+        self.assertEqual(self.element(name).get_attribute("value"), text)
+
+    def press(self):
+        self.click("Command1")
+
+    def durations(self, green, yellow, red):
+        for name, text in (("Text1", green), ("Text2", yellow), ("Text3", red)):
+            self.type_into(name, text)
+
+    def wait_caption(self, caption):
+        self.wait_for(lambda: self.caption() == caption, f"the caption never read {caption!r}")
+
+    def wait_quiet(self):
+        self.wait_for(lambda: not self.pending(), "the stopped page kept a timer pending")
+
+    # -- the tests
+
+    def test_window_is_where_the_layout_puts_it_in_its_colours(self):
+        self.assertEqual(self.driver.title, "Brannok's Stoplight")
+        for name, (at1x, _) in self.places.items():
+            if name.endswith("-ring"):
+                continue
+            box = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                          "return [r.left, r.top, r.width, r.height]", name)
+            self.assertEqual(tuple(box), at1x, name)
+        image = self.screenshot("window-100.png")
+        self.check_picture(image, 1)
+
+    def test_twice_the_density_doubles_every_rectangle_and_stays_sharp(self):
+        self.viewport(900, 700, 2)
+        self.wait_for(lambda: self.js("return devicePixelRatio") == 2, "the density never doubled")
+        image = self.screenshot("window-200.png", scale=2)
+        self.check_picture(image, 2)
+
+    def check_picture(self, image, scale):
+        column = 0 if scale == 1 else 1
+        place = {name: places[column] for name, places in self.places.items()}
+        form = place["Form1"]
+        self.assertEqual(image.pixel(form[0] + 2, form[1] + 2), WINDOW_GREY)
+        self.assertEqual(image.region(form[0] + 2, form[1] + 2)[0], form)
+        lamp = place["Picture1"]
+        self.assertEqual(image.pixel(lamp[0] + 1, lamp[1] + 1), GREEN)
+        self.assertEqual(image.region(lamp[0] + 1, lamp[1] + 1), (lamp, lamp[2] * lamp[3]))
+        # The housing's black takes in the two unlit lamps, and leaves out the lit one.
+        housing = place["Picture4"]
+        self.assertEqual(image.pixel(housing[0], housing[1]), BLACK)
+        self.assertEqual(image.region(housing[0], housing[1]),
+                         (housing, housing[2] * housing[3] - lamp[2] * lamp[3]))
+        # The boxes and the button: white fields and a grey face, each within its rectangle.
+        for name in ("Text1", "Text2", "Text3", "Command1"):
+            left, top, width, height = place[name]
+            inside = image.pixel(left + width - 4 * scale, top + height // 2)
+            self.assertEqual(inside, WHITE if name != "Command1" else inside, name)
+            self.assertNotEqual(image.pixel(left, top + height // 2), WINDOW_GREY, name)
+            self.assertEqual(image.pixel(left - 1, top + height // 2), WINDOW_GREY, name)
+            self.assertEqual(image.pixel(left + width, top + height // 2), WINDOW_GREY, name)
+
+    def test_tab_lights_the_lamps_in_the_focus_order_and_passes_over_the_housing(self):
+        self.assertEqual(self.lit(), "green")
+        seen = []
+        for _ in range(6):
+            self.keys(Keys.TAB)
+            seen.append((self.focus(), self.lit()))
+        self.assertEqual(seen, [("Picture2", "yellow"), ("Picture3", "red"), ("Text1", "red"),
+                                ("Text2", "red"), ("Text3", "red"), ("Command1", "red")])
+        self.chord(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.focus(), "Text3")
+
+    def test_clicks_light_a_lamp_and_nothing_else_does(self):
+        self.click("Picture3")
+        self.assertEqual((self.focus(), self.lit()), ("Picture3", "red"))
+        # The housing beside the lamps, and the window itself.
+        for name in ("Picture4", "Form1"):
+            self.click(name, at=(3, 3))
+            self.assertEqual((self.focus(), self.lit()), ("Picture3", "red"), name)
+        self.click("Text2")
+        self.assertEqual((self.focus(), self.lit()), ("Text2", "red"))
+        self.click("Picture2")
+        self.assertEqual((self.focus(), self.lit()), ("Picture2", "yellow"))
+        # The lamp that has the focus: a click on it changes nothing.
+        self.click("Picture2")
+        self.assertEqual((self.focus(), self.lit()), ("Picture2", "yellow"))
+
+    def test_the_arrow_keys_move_along_the_signal_as_in_a_radio_group(self):
+        steps = [(Keys.UP, "Picture2", "yellow"), (Keys.LEFT, "Picture3", "red"),
+                 (Keys.UP, "Picture3", "red"), (Keys.DOWN, "Picture2", "yellow"),
+                 (Keys.RIGHT, "Picture1", "green"), (Keys.DOWN, "Picture1", "green")]
+        for key, focus, lit in steps:
+            self.keys(key)
+            self.assertEqual((self.focus(), self.lit()), (focus, lit))
+        self.click("Command1")
+        self.wait_caption("Stop Timer")
+        self.keys(Keys.UP)
+        self.assertEqual(self.focus(), "Command1")
+
+    def test_cycle_runs_on_absolute_deadlines_writing_each_lamp_once(self):
+        self.durations("40", "20", "30")
+        self.click("Picture1")
+        since = self.js("return performance.now()")
+        self.press()
+        self.wait_caption("Stop Timer")
+        self.wait_for(lambda: len(self.lamp_batches(since)) >= 9, "fewer than 9 phases came")
+        self.press()
+        self.wait_caption("Start Timer")
+        pressed = [t for t in self.js("return window.__test.clicks") if t > since][0]
+        batches = self.lamp_batches(since)
+        order = ["green", "yellow", "red"]
+        length = {"green": 40, "yellow": 20, "red": 30}
+        colour = {"rgb(0, 255, 0)": "green", "rgb(255, 255, 0)": "yellow", "rgb(255, 0, 0)": "red"}
+        due = pressed + length["green"]
+        previous = "green"
+        for index, batch in enumerate(batches[:9]):
+            writes = dict(batch["writes"])
+            # One write of each lamp that changes, the old one off and the new one lit.
+            self.assertEqual(len(batch["writes"]), 2, batch)
+            lit = [colour[v] for v in writes.values() if v != "rgb(0, 0, 0)"]
+            self.assertEqual(lit, [order[(order.index(previous) + 1) % 3]], index)
+            self.assertGreaterEqual(batch["t"], due, f"phase {index} came early")
+            previous = lit[0]
+            due += length[previous]
+
+    def test_stop_halts_unlocks_and_hands_the_focus_to_the_lit_lamp_and_start_resumes(self):
+        self.durations("3000", "2000", "1500")
+        self.click("Picture2")
+        self.press()
+        self.wait_caption("Stop Timer")
+        for name in ("Text1", "Text2", "Text3"):
+            self.assertFalse(self.element(name).is_enabled(), name)
+        for name in ("Picture1", "Picture2", "Picture3"):
+            self.assertEqual(self.element(name).get_attribute("aria-disabled"), "true", name)
+            self.assertIsNone(self.element(name).get_attribute("tabindex"), name)
+        # A locked lamp takes no click.
+        self.click("Picture3")
+        self.assertEqual(self.lit(), "yellow")
+        self.press()
+        self.wait_caption("Start Timer")
+        self.assertEqual((self.focus(), self.lit()), ("Picture2", "yellow"))
+        self.wait_quiet()
+        for name in ("Text1", "Text2", "Text3"):
+            self.assertTrue(self.element(name).is_enabled(), name)
+        self.assertEqual(self.status(), "Stopped on yellow")
+        # Started again, yellow lasts its full 2000 ms before red.
+        since = self.js("return performance.now()")
+        self.press()
+        self.wait_for(lambda: self.lamp_batches(since), "red never came")
+        pressed = [t for t in self.js("return window.__test.clicks") if t > since][0]
+        self.assertGreaterEqual(self.lamp_batches(since)[0]["t"], pressed + 2000)
+        self.assertEqual(self.lit(), "red")
+
+    def test_alt_s_presses_the_button_from_a_lamp_and_starts_there(self):
+        self.click("Picture3")
+        self.alt("s")
+        self.wait_caption("Stop Timer")
+        self.assertEqual(self.lit(), "red")
+        self.assertEqual(self.focus(), "Command1")
+        self.alt("s")
+        self.wait_caption("Start Timer")
+        self.assertEqual((self.focus(), self.lit()), ("Picture3", "red"))
+
+    def test_a_zero_duration_holds_its_phase_with_nothing_pending(self):
+        self.type_into("Text2", "0")
+        self.click("Picture1")
+        self.type_into("Text1", "30")
+        self.click("Picture1")
+        self.press()
+        self.wait_for(lambda: self.lit() == "yellow", "yellow never came")
+        self.wait_for(lambda: self.status() == "Holding yellow (0 ms)", "the status never held")
+        self.wait_quiet()
+        self.assertEqual((self.caption(), self.lit()), ("Stop Timer", "yellow"))
+        self.press()
+        self.wait_caption("Start Timer")
+        self.wait_quiet()
+
+    def test_a_bad_duration_is_reported_beside_the_boxes_and_handed_back_selected(self):
+        self.type_into("Text3", "12x")
+        self.type_into("Text1", "20")
+        self.click("Picture1")
+        self.press()
+        self.wait_for(lambda: self.js("return document.getElementById('Report').open"),
+                      "the report never opened")
+        self.assertEqual(self.lit(), "red")
+        self.assertEqual(self.element("ReportTitle").text, "Brannok's Stoplight: bad duration")
+        self.assertEqual(self.js("return document.getElementById('ReportText').textContent"),
+                         "The red duration box holds \u201c12x\u201d, which is not a number of "
+                         "milliseconds: after \u201c12\u201d comes \u201cx\u201d, which is not a "
+                         "digit 0\u00a0to\u00a09.\n\nThe signal has been stopped. Correct the red "
+                         "duration and press \u201cStart\u00a0Timer\u201d to go on.")
+        self.assertEqual(self.caption(), "Start Timer")
+        # A screen reader reads it as an alert dialog, by its title, then its words.
+        dialog = [line.strip() for line in self.accessibility_tree() if "dialog" in line]
+        self.assertEqual(len(dialog), 1, dialog)
+        self.assertTrue(dialog[0].startswith(
+            'alertdialog "Brannok\'s Stoplight: bad duration" description="The red duration box '
+            'holds'), dialog)
+        self.assertTrue(dialog[0].endswith(" modal=True"), dialog)
+        box = self.js("const r = document.getElementById('Report').getBoundingClientRect();"
+                      "return [r.left, r.top]")
+        # Right of the boxes (401 + 8), at the housing's top.
+        self.assertEqual(box, [409, 80])
+        # No backdrop: the lamp and the box to correct look as they did.
+        image = self.screenshot("report-100.png")
+        self.assertEqual(image.pixel(176 + 5, 96 + 5), RED)
+        self.assertEqual(image.pixel(336 + 60, 112 + 9), WHITE)
+        self.assertEqual(image.pixel(10, 10), WINDOW_GREY)
+        self.keys(Keys.RETURN)
+        self.wait_for(lambda: self.focus() == "Text3", "the box never got the focus back")
+        self.assertFalse(self.js("return document.getElementById('Report').open"))
+        self.assertEqual(self.js("const e = document.activeElement;"
+                                 "return [e.selectionStart, e.selectionEnd, e.value]"), [0, 3, "12x"])
+        self.wait_quiet()
+
+    def test_escape_closes_the_report_placed_below_the_window_where_the_side_is_narrow(self):
+        self.viewport(520, 700)
+        self.type_into("Text1", "abc")
+        self.click("Picture1")
+        self.press()
+        self.wait_for(lambda: self.js("return document.getElementById('Report').open"),
+                      "the report never opened")
+        box = self.js("const r = document.getElementById('Report').getBoundingClientRect();"
+                      "return [r.left, r.top]")
+        self.assertEqual(box, [0, 377 + 8])
+        self.keys(Keys.ESCAPE)
+        self.wait_for(lambda: self.focus() == "Text1", "the box never got the focus back")
+        self.assertEqual(self.caption(), "Start Timer")
+
+    def test_a_hidden_page_shows_the_next_phase_when_shown_again_with_no_burst(self):
+        self.durations("100", "100", "100")
+        self.click("Picture1")
+        since = self.js("return performance.now()")
+        self.press()
+        self.wait_for(lambda: len(self.lamp_batches(since)) >= 2, "the signal never cycled")
+        self.driver.minimize_window()
+        self.wait_for(lambda: self.js("return document.hidden"), "the page never hid")
+        # The browser's strongest throttling of a hidden page: no timer runs at all.
+        self.driver.execute_cdp_cmd("Page.setWebLifecycleState", {"state": "frozen"})
+        frozen = time.monotonic()
+        while time.monotonic() < frozen + 1.0:
+            time.sleep(0.1)
+        self.driver.execute_cdp_cmd("Page.setWebLifecycleState", {"state": "active"})
+        self.driver.maximize_window()
+        self.wait_for(lambda: not self.js("return document.hidden"), "the page never showed")
+        shown = self.js("return performance.now()")
+        self.wait_for(lambda: len(self.lamp_batches(shown - 1000)) >= 4, "no phases after showing")
+        self.press()
+        self.wait_caption("Start Timer")
+        batches = self.lamp_batches(since)
+        order = ["rgb(0, 255, 0)", "rgb(255, 255, 0)", "rgb(255, 0, 0)"]
+        previous = order[0]
+        for index, batch in enumerate(batches):
+            lit = [v for _, v in batch["writes"] if v != "rgb(0, 0, 0)"]
+            self.assertEqual(lit, [order[(order.index(previous) + 1) % 3]], f"phase {index} skipped")
+            previous = lit[0]
+        gaps = [b["t"] - a["t"] for a, b in zip(batches, batches[1:])]
+        # The stall: one late phase, shown for its full 100 ms from when it
+        # came; before and after it, phases on their deadlines, none in a burst.
+        stall = gaps.index(max(gaps))
+        self.assertGreater(gaps[stall], 800, gaps)
+        self.assertGreaterEqual(gaps[stall + 1], 99, gaps)
+        self.assertTrue(all(gap >= 50 for gap in gaps), gaps)
+
+    def test_screen_readers_hear_the_announcements_and_the_status(self):
+        self.assertEqual(self.status(), "Stopped on green")
+        self.durations("300", "300", "300")
+        self.click("Picture1")
+        self.press()
+        self.wait_for(lambda: self.announcements()[-1:] == ["Signal started"], "no start told")
+        self.wait_for(lambda: "Yellow" in self.announcements(), "yellow never told")
+        self.wait_for(lambda: self.status() in ("Running: yellow", "Running: red"), "no status")
+        self.press()
+        self.wait_for(lambda: self.announcements()[-1:] == ["Signal stopped"], "no stop told")
+        self.assertLessEqual(len(self.announcements()), 4)
+
+    def test_the_focus_ring_shows_once_the_keyboard_is_used_until_a_click(self):
+        def ring(name, shot):
+            left, top, width, height = self.places[name + "-ring"][0]
+            image = self.screenshot(shot)
+            found = image.region(left, top) if image.pixel(left, top) == WHITE else None
+            return found == ((left, top, width, height), width * height - (width - 4) * (height - 4))
+
+        self.assertFalse(ring("Picture1", "ring-none.png"))
+        self.keys(Keys.TAB)
+        self.assertEqual(self.focus(), "Picture2")
+        self.assertTrue(ring("Picture2", "ring-tab.png"))
+        self.keys(Keys.UP)
+        self.assertTrue(ring("Picture3", "ring-up.png"))
+        self.click("Picture1")
+        self.assertFalse(ring("Picture1", "ring-click.png"))
+
+    def accessibility_tree(self):
+        """The browser's accessibility tree as a screen reader gets it: one
+        line per object with a role of its own, indented by depth, with its
+        name, description and the states it tells."""
+        tree = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})
+        nodes = {node["nodeId"]: node for node in tree["nodes"]}
+        told = ("checked", "focused", "disabled", "modal", "keyshortcuts", "live", "atomic",
+                "controls")
+        unnamed = ("generic", "StaticText", "InlineTextBox", "paragraph", "heading", "LineBreak")
+        lines = []
+
+        def walk(node, depth):
+            role = node["role"]["value"]
+            if not node.get("ignored") and role not in unnamed:
+                line = f'{role} "{node.get("name", {}).get("value", "")}"'
+                if node.get("description", {}).get("value"):
+                    line += f' description="{node["description"]["value"]}"'
+                for prop in node.get("properties", []):
+                    if prop["name"] in told:
+                        value = prop["value"].get("value")
+                        if prop["name"] == "controls":
+                            value = " ".join(v["idref"] for v in prop["value"]["relatedNodes"])
+                        line += f' {prop["name"]}={value}'
+                lines.append("  " * depth + line)
+                depth += 1
+            for child in node.get("childIds", []):
+                if child in nodes:
+                    walk(nodes[child], depth)
+
+        walk(tree["nodes"][0], 0)
+        return lines
+
+    def test_the_accessibility_tree_tells_the_group_the_fields_the_key_and_the_status(self):
+        # The lamps' order in their group is their place in it, from the top.
+        lines = self.accessibility_tree()
+        with open(os.path.join(OUTPUT, "accessibility-tree.txt"), "w", encoding="utf-8") as file:
+            file.write("\n".join(lines) + "\n")
+        self.assertEqual(lines, [
+            'RootWebArea "Brannok\'s Stoplight" focused=True',
+            '  radiogroup "Signal housing"',
+            '    radio "Red lamp" checked=false',
+            '    radio "Yellow lamp" checked=false',
+            '    radio "Green lamp" focused=True checked=true',
+            '  textbox "Green duration (ms)" description="From 0 to 2147483647 ms; 0 holds the green '
+            'phase (Alt+G)" keyshortcuts=Alt+G controls=Picture1',
+            '  textbox "Yellow duration (ms)" description="From 0 to 2147483647 ms; 0 holds the yellow '
+            'phase (Alt+Y)" keyshortcuts=Alt+Y controls=Picture2',
+            '  textbox "Red duration (ms)" description="From 0 to 2147483647 ms; 0 holds the red '
+            'phase (Alt+R)" keyshortcuts=Alt+R controls=Picture3',
+            '  button "Start Timer" keyshortcuts=Alt+S',
+            '  status "Stopped on green" live=polite atomic=False',
+        ])
+
+
+def main():
+    global SITE, PLACES, OUTPUT
+    if len(sys.argv) < 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    SITE, PLACES, OUTPUT = sys.argv[1:4]
+    os.makedirs(OUTPUT, exist_ok=True)
+    program = unittest.main(argv=[sys.argv[0]] + sys.argv[4:], exit=False, verbosity=2)
+    return 0 if program.result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,56 @@
+# SPDX-FileCopyrightText: 2026 The Ostavrin developers
+# SPDX-License-Identifier: MIT
+
+"""Serves a folder of static files on 127.0.0.1 (the site of the web preset).
+
+As a program: tools/site_server.py FOLDER [PORT] serves until stopped and
+prints the address to open. As a module: serve(folder) starts it in a thread
+and returns the server, whose server_port is the port it was given.
+"""
+
+import functools
+import http.server
+import sys
+import threading
+
+
+class _Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".webmanifest": "application/manifest+json",
+        ".wasm": "application/wasm",
+        ".js": "text/javascript",
+    }
+
+    def log_message(self, format, *args):
+        pass
+
+
+def serve(folder, port=0):
+    handler = functools.partial(_Handler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    server.daemon_threads = True
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        print("usage: site_server.py FOLDER [PORT]", file=sys.stderr)
+        return 2
+    try:
+        server = serve(sys.argv[1], int(sys.argv[2]) if len(sys.argv) == 3 else 0)
+    except OSError as error:
+        print(f"site_server.py: cannot serve on 127.0.0.1: {error.strerror}", file=sys.stderr)
+        return 1
+    print(f"Ostavrin is at http://127.0.0.1:{server.server_port}/ (Ctrl+C stops it)", flush=True)
+    try:
+        threading.Event().wait()
+    except KeyboardInterrupt:
+        pass
+    server.shutdown()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
