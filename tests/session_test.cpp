@@ -133,9 +133,8 @@ TEST_F(SessionFixture, AnnouncesStartEachPhaseThatCanBeHeardAndStop) {
     frontend.advance(1500ms);
     session.tick(); // green
     session.press();
-    EXPECT_EQ(frontend.take(),
-              (Lines{"announce: Signal started on green", "announce: Red", "announce: Green",
-                     "announce: Signal stopped on green"}));
+    EXPECT_EQ(frontend.take(), (Lines{"announce: Signal started on green", "announce: Red",
+                                      "announce: Green", "announce: Signal stopped on green"}));
     EXPECT_EQ(controls.command1.caption, "&Start Timer");
 }
 
@@ -158,10 +157,9 @@ TEST_P(ShortPhases, AreToldAsOneCycle) {
     const Cycle& c = GetParam();
     durations(c.green, c.yellow, c.red);
     session.press();
-    const std::chrono::milliseconds phases[] = {
-        std::chrono::milliseconds(std::stoi(c.green)),
-        std::chrono::milliseconds(std::stoi(c.yellow)),
-        std::chrono::milliseconds(std::stoi(c.red))};
+    const std::chrono::milliseconds phases[] = {std::chrono::milliseconds(std::stoi(c.green)),
+                                                std::chrono::milliseconds(std::stoi(c.yellow)),
+                                                std::chrono::milliseconds(std::stoi(c.red))};
     std::chrono::milliseconds elapsed{};
     for (std::size_t phase = 0; elapsed < 4000ms && phases[phase % 3] > 0ms; ++phase) {
         frontend.advance(phases[phase % 3]);
@@ -197,11 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
               "1500",
               {"announce: Signal started on green", "announce: Red"}},
         // A phase of 0 ms holds until stopped: it is always named.
-        Cycle{"held",
-              "1500",
-              "0",
-              "10",
-              {"announce: Signal started on green", "announce: Yellow"}}),
+        Cycle{
+            "held", "1500", "0", "10", {"announce: Signal started on green", "announce: Yellow"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionFixture, StatusTellsTheStateAndAHeldPhase) {
