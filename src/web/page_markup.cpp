@@ -4,7 +4,7 @@
 
 #include "core/lamp_group.h"
 #include "core/layout.h"
-#include "core/session.h"
+#include "core/access_key.h"
 
 #include <cstdio>
 

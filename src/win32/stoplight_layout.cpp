@@ -115,9 +115,10 @@ void StoplightWindow::fitDurationText(signal::BoxIndex box, const Measure& measu
         reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)) == font_.get();
     if (!hadMessageFont)
         SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    // A text longer than any duration is shown at the smallest size, unmeasured.
-    std::wstring text(64, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), 65)));
+    // Only as much of the text as fitting it needs.
+    std::wstring text(LongestMeasured + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(edit, text.data(), static_cast<int>(text.size() + 1))));
     const double points =
         durationPoints(pointsOf(message, dpi_), textArea(edit), runtime::toUtf8(text), measure);
     if (heightAt(points, dpi_) == message.lfHeight) {

@@ -330,7 +330,16 @@ done
 key Tab
 expect_lit Picture3 "tab-red"
 expect_lamp_rect Picture3
-say "Tab lit yellow, then red, each lamp in its place"
+# A click hides the ring again, until the next key.
+click_on Picture3
+for _ in $(seq 40); do
+    shot "click-red"
+    [[ $(ring_colours) == "$(ring_on none)" ]] && break
+    sleep 0.05
+done
+[[ $(ring_colours) == "$(ring_on none)" ]] ||
+    fail "a focus ring after a click on the red lamp: $(ring_colours)"
+say "Tab lit yellow, then red, each lamp in its place; a click hid the ring"
 
 if [[ $mode == full ]]; then
     # The pointer resting. On the green box its tooltip shows, below the
