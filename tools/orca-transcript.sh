@@ -47,13 +47,15 @@ SETTINGS
 # Orca refuses to start while another Orca of this user runs (the user's own
 # screen reader, say, or another copy of this test), and --replace would end
 # that one. This Orca runs beside it, untouched: Orca's own launcher, told
-# that no other Orca runs. Its process is named python3, not orca, so no
-# other Orca's look for Orcas finds it either. Its log is written line by
-# line, so that each step can wait for what Orca says.
+# that no other Orca runs, and keeping its process's name python3 rather
+# than renaming it orca, so that no other Orca's look for Orcas finds it
+# either. Its log is written line by line, so that each step can wait for
+# what Orca says.
 orca_launcher='import builtins, runpy, sys
 launcher = runpy.run_path(sys.argv[1], run_name="orca_launcher")
 names = launcher["main"].__globals__
 names["otherOrcas"] = lambda: []
+names["setProcessName"] = lambda name: None
 names["open"] = lambda name, mode="r": builtins.open(name, mode, buffering=1)
 sys.argv = ["orca"] + sys.argv[2:]
 sys.exit(launcher["main"]())'
