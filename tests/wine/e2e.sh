@@ -487,15 +487,21 @@ if [[ $mode == full ]]; then
     expect_held Picture2 "clicked-locked-lamps"
     say "running: boxes greyed, a click on a locked lamp changes nothing"
 
-    # Stop: yellow stays lit and holds the focus, so Tab lights red.
+    # Stop: yellow stays lit and holds the focus, so Tab lights red. The
+    # boxes turn editable again once the stop is taken (20 s at most).
     click_on Command1
-    sleep 0.3
-    expect_held Picture2 "stopped-yellow"
-    for box in Text1 Text2 Text3; do
-        read -r l t w h <<<"${place[$box]}"
-        [[ $(pixel "$((l + w - $(px 4)))" "$((t + h / 2))") == "255,255,255" ]] ||
-            fail "$box is not editable again after the stop"
+    for _ in $(seq 200); do
+        shot "stopped"
+        locked=
+        for box in Text1 Text2 Text3; do
+            read -r l t w h <<<"${place[$box]}"
+            [[ $(pixel "$((l + w - $(px 4)))" "$((t + h / 2))") == "255,255,255" ]] || locked+=" $box"
+        done
+        [[ -z $locked ]] && break
+        sleep 0.05
     done
+    [[ -z $locked ]] || fail "not editable again after the stop:$locked"
+    expect_held Picture2 "stopped-yellow"
     key Tab
     expect_lit Picture3 "tab-after-stop"
     say "stop: the lit lamp keeps the light and takes the focus"
@@ -558,12 +564,16 @@ if [[ $mode == full ]]; then
     shot "box-selected"
     [[ $(coloured_in Text1 "$last_shot") == 1 ]] || fail "the green box shows no selection after the report"
     key 5 0 0 Tab
-    sleep 0.3
-    shot "box-replaced"
     read -r l t w h <<<"${place[Text1]}"
     read -r l2 t2 _ _ <<<"${place[Text2]}"
-    difference=$(compare -metric AE \( "$last_shot" -crop "${w}x${h}+${l}+${t}" +repage \) \
-        \( "$start_shot" -crop "${w}x${h}+${l2}+${t2}" +repage \) null: 2>&1 || true)
+    # Once the keys are taken (20 s at most).
+    for _ in $(seq 200); do
+        shot "box-replaced"
+        difference=$(compare -metric AE \( "$last_shot" -crop "${w}x${h}+${l}+${t}" +repage \) \
+            \( "$start_shot" -crop "${w}x${h}+${l2}+${t2}" +repage \) null: 2>&1 || true)
+        [[ $difference == 0 ]] && break
+        sleep 0.05
+    done
     [[ $difference == 0 ]] || fail "typing after the report did not replace the box's whole text ($difference pixels differ)"
     for box in Text2 Text3; do
         read -r l t w h <<<"${place[$box]}"
