@@ -372,6 +372,11 @@ class Page(unittest.TestCase):
         self.alt("s")
         self.wait_caption("Start Timer")
         self.assertEqual((self.focus(), self.lit()), ("Picture3", "red"))
+        # Alt and a phase's initial: its box, the text selected, passing no lamp.
+        self.alt("y")
+        self.assertEqual(self.js("const e = document.activeElement;"
+                                 "return [e.id, e.selectionStart, e.selectionEnd]"), ["Text2", 0, 3])
+        self.assertEqual(self.lit(), "red")
 
     def test_a_zero_duration_holds_its_phase_with_nothing_pending(self):
         self.type_into("Text2", "0")
@@ -485,6 +490,26 @@ class Page(unittest.TestCase):
         self.press()
         self.wait_for(lambda: self.announcements()[-1:] == ["Signal stopped"], "no stop told")
         self.assertLessEqual(len(self.announcements()), 4)
+
+    def test_the_site_opens_from_its_file_and_without_a_network_once_opened(self):
+        self.driver.get("file://" + os.path.abspath(os.path.join(SITE, "index.html")))
+        self.wait_for(lambda: self.focus() == "Picture1", "the page from its file never started")
+        self.click("Picture3")
+        self.assertEqual(self.lit(), "red")
+        # Served once, it is kept by its service worker and opens again with
+        # the server gone.
+        server = site_server.serve(SITE)
+        try:
+            self.driver.get(f"http://127.0.0.1:{server.server_port}/index.html")
+            self.wait_for(lambda: self.js("return !!navigator.serviceWorker.controller"),
+                          "the service worker never took the page")
+        finally:
+            server.shutdown()
+            server.server_close()
+        self.driver.refresh()
+        self.wait_for(lambda: self.focus() == "Picture1", "the page never opened offline")
+        self.click("Picture2")
+        self.assertEqual(self.lit(), "yellow")
 
     def test_the_focus_ring_shows_once_the_keyboard_is_used_until_a_click(self):
         def ring(name, shot):
