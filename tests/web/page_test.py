@@ -43,10 +43,14 @@ WINDOW_GREY, WHITE = (239, 239, 239), (255, 255, 255)
 # Recorded in the page from its first moment: each change of an element's
 # attributes (a lamp's colour is its style) with the time on the page's
 # clock and the number of the task it was made in, the presses, and every
-# timer, frame callback and message the page has pending.
+# timer, frame callback and message the page has pending. Timeouts can be
+# made to come `early` milliseconds before their time, as a browser's may;
+# those set while the page is hidden come a minute late, as a browser that
+# throttles a hidden page hard makes them.
 RECORDER = r"""
 (() => {
-  const log = window.__test = {changes: [], batch: 0, clicks: [], pending: new Map(), messages: 0};
+  const log = window.__test = {changes: [], batch: 0, clicks: [], pending: new Map(), messages: 0,
+                               early: 0};
   new MutationObserver(records => {
     const t = performance.now(), batch = ++log.batch;
     for (const r of records) {
@@ -63,6 +67,8 @@ RECORDER = r"""
       let id;
       const run = function() { if (kind !== 'interval') log.pending.delete(id);
                                return typeof work === 'function' ? work.apply(this, arguments) : undefined; };
+      if (kind === 'timeout' && rest.length)
+        rest[0] = document.hidden ? rest[0] + 60000 : Math.max(0, rest[0] - log.early);
       id = setter.call(window, run, ...rest);
       log.pending.set(id, kind);
       return id;
@@ -312,6 +318,8 @@ class Page(unittest.TestCase):
     def test_cycle_runs_on_absolute_deadlines_writing_each_lamp_once(self):
         self.durations("40", "20", "30")
         self.click("Picture1")
+        # Even with every timeout coming 3 ms early, no phase comes before its time.
+        self.js("window.__test.early = 3")
         since = self.js("return performance.now()")
         self.press()
         self.wait_caption("Stop Timer")
@@ -452,12 +460,10 @@ class Page(unittest.TestCase):
         self.wait_for(lambda: len(self.lamp_batches(since)) >= 2, "the signal never cycled")
         self.driver.minimize_window()
         self.wait_for(lambda: self.js("return document.hidden"), "the page never hid")
-        # The browser's strongest throttling of a hidden page: no timer runs at all.
-        self.driver.execute_cdp_cmd("Page.setWebLifecycleState", {"state": "frozen"})
-        frozen = time.monotonic()
-        while time.monotonic() < frozen + 1.0:
+        # Hidden for a second: the page's timers come a minute late (see RECORDER).
+        hidden = time.monotonic()
+        while time.monotonic() < hidden + 1.0:
             time.sleep(0.1)
-        self.driver.execute_cdp_cmd("Page.setWebLifecycleState", {"state": "active"})
         self.driver.maximize_window()
         self.wait_for(lambda: not self.js("return document.hidden"), "the page never showed")
         shown = self.js("return performance.now()")
