@@ -180,7 +180,8 @@ void StoplightPage::focusAndSelect(signal::BoxIndex box) {
 }
 
 void StoplightPage::announce(std::string_view text) {
-    page_announce(StatusElement, std::string(text).c_str(), 4);
+    page_announce(StatusElement, std::string(text).c_str(),
+                  int(window::Session::AnnouncementsKept));
 }
 
 void StoplightPage::showLampState(signal::LampIndex lamp, bool lit) {

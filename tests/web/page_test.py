@@ -372,9 +372,12 @@ class Page(unittest.TestCase):
         self.assertEqual(self.lit(), "red")
 
     def test_alt_s_presses_the_button_from_a_lamp_and_starts_there(self):
+        # The caption's S is underlined, as the key that presses it.
+        self.assertEqual(self.element("Command1").get_attribute("innerHTML"), "<u>S</u>tart Timer")
         self.click("Picture3")
         self.alt("s")
         self.wait_caption("Stop Timer")
+        self.assertEqual(self.element("Command1").get_attribute("innerHTML"), "<u>S</u>top Timer")
         self.assertEqual(self.lit(), "red")
         self.assertEqual(self.focus(), "Command1")
         self.alt("s")
