@@ -16,7 +16,14 @@
 //       With the signal stopped, presses the red and the green lamp in turns,
 //       COUNT times, and prints "press MS" from each press to the frame that
 //       shows that lamp lit.
-// Both end with "frames SEEN ODD": the frames read back, and those that
+//   screen_watch stop WINDOW PID[,PID...] COUNT
+//       COUNT times: presses the button to start the signal, lets it run
+//       for 50 to 250 ms, and stops it, by a click on the button and by Space
+//       in turns; prints "stop click MS" or "stop key MS" from that input's
+//       release, as the X server has it, to the last change of the lamps
+//       seen before they rest for 500 ms ("stop click none" if they never
+//       do within 5 s).
+// All end with "frames SEEN ODD": the frames read back, and those that
 // showed no lamp or more than one lit. WINDOW may be "ID+LEFT+TOP" for a
 // window that shows the client area at that place in it (a compositor's
 // output window).
@@ -27,7 +34,9 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -162,6 +171,16 @@ class Watcher {
         XFlush(display_);
     }
 
+    // Presses and releases a key on the focused window.
+    void type(KeySym key) {
+        const KeyCode code = XKeysymToKeycode(display_, key);
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
+        XFlush(display_);
+    }
+    // Waits until the server has taken every request sent so far.
+    void sync() { XSync(display_, False); }
+
   private:
     int read() {
         const int x = left_ + LampRects[0].centreX();
@@ -256,13 +275,59 @@ void press(Watcher& watcher, int count) {
     }
 }
 
+// The last change of the lamps before they rest for `quiet`, from now (now
+// itself if they do not change); none if they go on changing for `limit`.
+std::optional<Clock::time_point> lastChange(Watcher& watcher, std::chrono::milliseconds quiet,
+                                            std::chrono::seconds limit) {
+    const auto start = Clock::now();
+    const auto end = start + limit;
+    auto last = start;
+    int lit = watcher.lit();
+    while (const auto at = watcher.waitForFrame(std::min(end, last + quiet)))
+        if (watcher.lit() != lit) {
+            lit = watcher.lit();
+            last = *at;
+        }
+    if (Clock::now() >= end)
+        return std::nullopt;
+    return last;
+}
+
+void stop(Watcher& watcher, int count) {
+    settle(watcher, std::chrono::milliseconds(300));
+    unsigned seed = 1;
+    for (int trial = 0; trial < count; ++trial) {
+        const bool byKey = trial % 2 == 1;
+        watcher.click(ButtonRect.centreX(), ButtonRect.centreY());
+        seed = seed * 1103515245u + 12345u;
+        const auto run = std::chrono::milliseconds(50 + (seed >> 16) % 201);
+        const auto until = Clock::now() + run;
+        while (watcher.waitForFrame(until)) {
+        }
+        if (byKey)
+            watcher.type(XK_space); // the button has the focus since its click
+        else
+            watcher.click(ButtonRect.centreX(), ButtonRect.centreY());
+        watcher.sync();
+        const auto released = Clock::now();
+        const auto last =
+            lastChange(watcher, std::chrono::milliseconds(500), std::chrono::seconds(5));
+        const char* how = byKey ? "key" : "click";
+        if (last)
+            std::printf("stop %s %.4f\n", how, std::max(0.0, milliseconds(*last - released)));
+        else
+            std::printf("stop %s none\n", how);
+        std::fflush(stdout);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (!((mode == "cycle" && argc == 8) || (mode == "press" && argc == 5))) {
+    if (!((mode == "cycle" && argc == 8) || ((mode == "press" || mode == "stop") && argc == 5))) {
         std::fprintf(stderr, "usage: screen_watch cycle WINDOW PID SECONDS GREEN YELLOW RED\n"
-                             "       screen_watch press WINDOW PID COUNT\n");
+                             "       screen_watch press|stop WINDOW PID COUNT\n");
         return 2;
     }
     const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
@@ -281,8 +346,10 @@ int main(int argc, char* argv[]) {
         if (mode == "cycle")
             cycle(watcher, pid, std::atof(argv[4]),
                   {std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7])});
-        else
+        else if (mode == "press")
             press(watcher, std::atoi(argv[4]));
+        else
+            stop(watcher, std::atoi(argv[4]));
         std::printf("frames %ld %ld\n", watcher.frames(), watcher.odd());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "screen_watch: %s\n", e.what());

@@ -13,9 +13,9 @@
 //       the lamps take turns lit for G, Y, R ms on a bare high-resolution
 //       waitable timer, each turn due its duration after the last was due
 
+#include "core/access_key.h"
 #include "core/layout.h"
 #include "core/phase_table.h"
-#include "core/session.h"
 #include "win32/centred_edit.h"
 #include "win32/density.h"
 

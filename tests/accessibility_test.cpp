@@ -377,42 +377,26 @@ TEST_F(WindowTest, APressThatLeavesTheFocusOnALampStartsOnThatLamp) {
     }
 }
 
-// The button's key binding is told to screen readers as its accelerator,
-// after its caption's access key, and the key presses the button from a
-// lamp without moving the focus through another: the signal starts on the
-// lamp chosen.
-TEST_F(WindowTest, TheButtonTellsItsKeyBindingAndTheKeyPressesIt) {
+// The button's access key is told to screen readers as its key binding
+// (Alt+S starting the signal is TheAccessKeyStartsOnTheLampChosen), and its
+// press action presses it; its name is its caption as it reads.
+TEST_F(WindowTest, TheButtonTellsItsAccessKeyAndIsPressedByItsAction) {
     auto* button = control<runtime::ButtonWidget>("Command1");
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
     QAccessibleActionInterface* actions = face->actionInterface();
     ASSERT_NE(actions, nullptr);
     ASSERT_EQ(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
-    const auto bindings = [actions] {
-        return actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
-    };
-    EXPECT_EQ(bindings(), (QStringList{"Alt+S", "", ""}));
-
-    button->setKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_T));
-    EXPECT_EQ(bindings(), (QStringList{"Alt+S", "", "Ctrl+T"}));
-    EXPECT_EQ(face->text(QAccessible::Accelerator), "Ctrl+T");
+    EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              (QStringList{"Alt+S", "", ""}));
+    EXPECT_EQ(face->text(QAccessible::Accelerator), "");
     click("Picture2");
-    key(Qt::Key_T, Qt::ControlModifier);
+    actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(caption(), "Stop Timer");
     EXPECT_EQ(window->form().LightState(), 2);
-    EXPECT_EQ(focusName(), "Command1");
     // The name is the caption as it reads, without its access key's mark.
     EXPECT_EQ(face->text(QAccessible::Name), "Stop Timer");
-    key(Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(caption(), "Start Timer");
-    EXPECT_EQ(focusName(), "Picture2");
-
-    button->setKeyBinding({});
-    EXPECT_EQ(bindings(), (QStringList{"Alt+S", "", ""}));
-    key(Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(caption(), "Start Timer");
     actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(caption(), "Stop Timer");
-    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(caption(), "Start Timer");
 }
 
 // What a screen reader hears of the signal: each message as its

@@ -4,7 +4,10 @@
 // The window session through a recording front-end: what the user is told,
 // when the report opens and where the focus goes after it.
 
+#include "core/access_key.h"
+#include "core/report_place.h"
 #include "core/session.h"
+#include "core/text_fitting.h"
 #include "fake_controls.h"
 
 #include <gtest/gtest.h>
@@ -446,6 +449,15 @@ TEST(Session, TheCaptionMarksItsAccessKey) {
     EXPECT_EQ(window::withAccessKey("Start Timer"), "&Start Timer");
     EXPECT_EQ(window::withAccessKey("Stop Timer"), "&Stop Timer");
     EXPECT_EQ(window::withAccessKey("R&D Stop"), "R&&D &Stop");
+    // Read back as a screen reader reads it: without the mark, the key apart.
+    const auto read = [](std::string_view marked) {
+        const window::ReadCaption caption = window::readCaption(marked);
+        return caption.text + "|" + caption.key;
+    };
+    EXPECT_EQ(read("R&&D &Stop"), "R&D Stop|S");
+    EXPECT_EQ(read("&stop"), "stop|S");
+    EXPECT_EQ(read("&\u00C9t&e"), "\u00C9te|\u00C9");
+    EXPECT_EQ(read("no key&"), "no key&|");
 }
 
 } // namespace

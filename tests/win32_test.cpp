@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 
-// The parts of the Win32 front-end that need no window: the text conversion
-// between the edit controls' UTF-16 and the program's UTF-8, and the phase
-// timer's kernel timer as the message loop sees it, and what the user is
-// told when the window cannot be made.
+// The parts of the Win32 front-end below the window: the text conversion
+// between the edit controls' UTF-16 and the program's UTF-8, the phase
+// timer's kernel timer as the message loop sees it, the message loop with a
+// timer that is always due, and what the user is told when the window cannot
+// be made.
 
+#include "win32/message_loop.h"
 #include "win32/startup_failure.h"
 #include "win32/unicode.h"
 #include "win32/win32_api.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -140,6 +143,64 @@ TEST(Win32TimerResolution, RaisedOnlyWhileAPeriodIsCounted) {
     EXPECT_TRUE(timer.holdsSystemResolution());
     timer.setEnabled(false);
     EXPECT_FALSE(timer.holdsSystemResolution());
+}
+
+struct LoopRun {
+    Win32Timer* timer = nullptr;
+    int ticks = 0;
+    int ticksBeforeMessage = -1;
+};
+
+// WM_APP, with its LoopRun: stops the timer and ends the loop.
+LRESULT CALLBACK stopsOnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_APP)
+        return DefWindowProcW(window, message, wParam, lParam);
+    auto* run = reinterpret_cast<LoopRun*>(lParam);
+    run->ticksBeforeMessage = run->ticks;
+    run->timer->setEnabled(false);
+    PostQuitMessage(0);
+    return 0;
+}
+
+// 1 ms phases whose every tick takes 3 ms, as on a busy machine: the timer
+// is due at every wait. A message that waits in the queue (as a click on
+// Stop does) is still taken before the next tick; here it stops the timer
+// and closes the loop. Should it starve, the 200th tick stops the timer, and
+// the message comes then.
+TEST(MessageLoop, TakesWaitingInputBeforeATimerAlwaysDue) {
+    LoopRun run;
+    Win32Timer timer{"Timer1", [&] {
+                         ++run.ticks;
+                         // As the signal's tick does: the next phase's period
+                         // is written first, then the tick's work is done.
+                         run.timer->setInterval(1);
+                         const auto until = PhaseClock::now() + std::chrono::milliseconds(3);
+                         while (PhaseClock::now() < until) {
+                         }
+                         if (run.ticks == 200)
+                             run.timer->setEnabled(false);
+                     }};
+    run.timer = &timer;
+    WNDCLASSW windowClass{};
+    windowClass.lpszClassName = L"OstavrinLoopTest";
+    windowClass.lpfnWndProc = stopsOnMessage;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    RegisterClassW(&windowClass);
+    // A window for messages only: the test needs no screen.
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                  nullptr, windowClass.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    timer.setInterval(1);
+    timer.setEnabled(true);
+    // The timer falls due (unseen: a wait would take its signal), then the
+    // message is queued behind it.
+    Sleep(20);
+    PostMessageW(window, WM_APP, 0, reinterpret_cast<LPARAM>(&run));
+    EXPECT_EQ(runMessageLoop(window, nullptr, timer), 0);
+    EXPECT_GE(run.ticksBeforeMessage, 0);
+    EXPECT_LE(run.ticksBeforeMessage, 2)
+        << "the message waited for " << run.ticksBeforeMessage << " ticks";
+    DestroyWindow(window);
 }
 
 // A system error reaches the user whole, in the user's language: in French

@@ -34,6 +34,11 @@ struct ReportView {
 // every text it shows or speaks (texts.h), comes from the core.
 class Frontend {
   public:
+    // How many of the latest announcements a front-end keeps where a screen
+    // reader can read them again: enough that one coming close after
+    // another cannot take its words.
+    static constexpr std::size_t KeptAnnouncements = 4;
+
     using Task = std::function<void()>;
     using Clock = std::chrono::steady_clock;
 
@@ -137,43 +142,5 @@ class Session {
     // session, which may be gone by then.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
-
-// Where the report opens, in screen pixels: beside the signal, clear of the
-// lamps and the duration boxes, or else below or above the window; where none
-// of these is on the screen, clear at least of the lamp and the box of the
-// failed phase, over the other phases' rows.
-struct ScreenRect {
-    int left, top, width, height;
-    int right() const { return left + width; }
-    int bottom() const { return top + height; }
-    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
-};
-struct ScreenPoint {
-    int x, y;
-    friend bool operator==(ScreenPoint, ScreenPoint) = default;
-};
-// `client`: the window's client area on the screen, at `dpi`; `frame`: the
-// whole window with its title bar; `screen`: the screen's work area;
-// `failed`: the box the report names, if any.
-ScreenPoint reportPlace(ScreenRect client, int dpi, ScreenRect frame, int reportWidth,
-                        int reportHeight, ScreenRect screen,
-                        std::optional<signal::BoxIndex> failed = std::nullopt);
-
-// The font size, in points, for text in a box or on the button: the user's
-// `base` size where the text fits, smaller only as far as a text needs.
-struct TextExtent {
-    int width, height; // pixels: how far the text advances, how tall its ink is
-};
-using Measure = std::function<TextExtent(std::string_view text, double points)>;
-// Both captions of the button within `available` pixels.
-double captionPoints(double base, TextExtent available, const Measure& measure);
-// The text of a duration box within `available` pixels; never smaller than
-// any duration of up to ten digits and a sign needs: a longer text scrolls.
-double durationPoints(double base, TextExtent available, std::string_view text,
-                      const Measure& measure);
-
-// The button's caption with its access key (PressKey) marked for the
-// toolkit ('&').
-std::string withAccessKey(std::string_view caption);
 
 } // namespace ostavrin::window

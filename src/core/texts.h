@@ -196,6 +196,16 @@ inline constexpr Text ErrorUnknown = "Unknown error";
 inline constexpr Text ErrorAtMember = "{kind} ({control}.{member})";
 inline constexpr Text ErrorAtControl = "{kind} ({control})";
 
+// ---- On the console -----------------------------------------------------
+// What a handler let through, for a developer: {error} its description.
+
+inline constexpr Text UnhandledError = "ostavrin: unhandled run-time error: {error}\n";
+inline constexpr Text ErrorWhileReporting = "ostavrin: error while reporting an error: {error}\n";
+inline constexpr Text UnknownErrorWhileReporting =
+    "ostavrin: unknown error while reporting an error\n";
+inline constexpr Text UnexpectedError = "ostavrin: unexpected error in an event handler: {error}\n";
+inline constexpr Text UnknownError = "ostavrin: unknown error in an event handler\n";
+
 // ---- The command line ---------------------------------------------------
 // Placeholders: {program} the name it was started by; {argument} the
 // argument refused.
@@ -213,8 +223,47 @@ inline constexpr Text UnknownOption =
     "{program}: unknown option '{argument}'\nTry '{program} --help' for more information.\n";
 inline constexpr Text UnexpectedArgument =
     "{program}: unexpected argument '{argument}'\nTry '{program} --help' for more information.\n";
+// {reason}: why the answer to --help or --version could not be written.
+inline constexpr Text CannotWriteOutput = "{program}: cannot write to standard output: {reason}\n";
 inline constexpr Text OptionNeedsValue =
     "{program}: option '{argument}' needs a value\nTry '{program} --help' for more information.\n";
+
+// ---- The Qt program's start --------------------------------------------
+// Why no platform of the toolkit's could start. Placeholders: {plugin} a
+// platform plugin's name; {package} the Debian package that brings it;
+// {installed} the plugins installed; {display} an X display's name;
+// {folder} XDG_RUNTIME_DIR; {socket} a Wayland display's socket; {why} what
+// the plugin itself said; {causes} and {cause} the reasons, as these give
+// them, for each platform tried.
+
+inline constexpr Text PluginNotInstalled =
+    "the Qt platform plugin '{plugin}' is not installed; install the Debian package {package}";
+inline constexpr Text PluginUnknown =
+    "there is no Qt platform plugin '{plugin}' (installed: {installed})";
+inline constexpr Text PluginUnknownNoneInstalled =
+    "there is no Qt platform plugin '{plugin}' (none is installed)";
+inline constexpr Text XDisplayOptionUnreachable =
+    "cannot open the X display '{display}' given by -display";
+inline constexpr Text XDisplayUnset = "cannot open an X display: DISPLAY is not set";
+inline constexpr Text XDisplayEmpty = "cannot open an X display: DISPLAY is empty";
+inline constexpr Text XDisplayUnreachable =
+    "cannot open the X display '{display}' named by DISPLAY";
+inline constexpr Text WaylandRuntimeUnset =
+    "cannot reach a Wayland display: XDG_RUNTIME_DIR is not set";
+inline constexpr Text WaylandRuntimeRelative =
+    "cannot reach a Wayland display: XDG_RUNTIME_DIR is '{folder}', not an absolute path";
+inline constexpr Text WaylandUnreachable =
+    "cannot reach the Wayland display '{socket}' named by WAYLAND_DISPLAY";
+inline constexpr Text WaylandDefaultUnreachable =
+    "cannot reach the Wayland display '{socket}' (WAYLAND_DISPLAY is not set)";
+inline constexpr Text PluginFailed = "the Qt platform plugin '{plugin}' could not start";
+inline constexpr Text PluginFailedBecause =
+    "the Qt platform plugin '{plugin}' could not start: {why}";
+inline constexpr Text NoPluginStarted = "no Qt platform plugin could start";
+inline constexpr Text CausesJoined = "{causes}; {cause}";
+inline constexpr Text StartFromDesktop = "{causes}; start it from a desktop session";
+// On standard error: {program} the program's name, {reason} why it stops.
+inline constexpr Text StartupFailed = "{program}: {reason}\n";
 
 // ---- Ostavrin.exe's start ----------------------------------------------
 // When its window cannot be made: {reason} is why, as the system says it,

@@ -5,78 +5,113 @@
 #include "density.h"
 
 #include <algorithm>
-#include <iterator>
+#include <optional>
+#include <vector>
 
 namespace ostavrin::runtime {
 
 namespace {
 
-constexpr int ColourSlot = 0; // window extra bytes: the colour
 static_assert(LampGotFocus > 0x0FFF, "a standard control's notification code");
 
-bool isLamp(HWND window) {
-    wchar_t className[32];
-    return window != nullptr &&
-           GetClassNameW(window, className, static_cast<int>(std::size(className))) != 0 &&
-           lstrcmpW(className, LampClassName) == 0;
-}
+// What the thread's lamps show, kept in the program rather than in the
+// windows: a colour is then set, and the lamps drawn, with no request to the
+// window system. In creation order, which is their stacking order from the
+// top down.
+struct Lamp {
+    HWND window;
+    HWND parent;
+    Colour colour = 0;
+    // The housing that holds it, and its place there from the top.
+    HWND housing = nullptr;
+    std::size_t place = 0;
+};
+thread_local std::vector<Lamp> lamps;
+// Per parent window: a lamp waits to be drawn, and the focus cues show.
+struct Parent {
+    HWND window;
+    bool waiting = false;
+    bool cues = false;
+    // The lamps' column is drawn off the screen here, then copied at once.
+    HDC memory = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ original = nullptr;
+    SIZE size{};
+};
+thread_local std::vector<Parent> parents;
+thread_local HWND focusedLamp = nullptr;
 
-// A window's rectangle in its parent's client coordinates.
-RECT placeOf(HWND window) {
-    RECT place{};
-    GetWindowRect(window, &place);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
-    return place;
-}
-
-// The focus ring: two pixels wide at 96 dpi, one pixel of the lamp beneath
-// away from the focused lamp, so that it stands apart from a lit lamp of any
-// colour.
-RECT ringAround(HWND lamp) {
-    const int unit = std::max(1, MulDiv(1, static_cast<int>(windowDpi(lamp)), 96));
-    RECT ring = placeOf(lamp);
-    InflateRect(&ring, 3 * unit, 3 * unit);
-    return ring;
-}
-
-// The lamp that lies beneath `lamp` and holds it whole: the housing.
-HWND lampBeneath(HWND lamp) {
-    const RECT place = placeOf(lamp);
-    for (HWND below = GetWindow(lamp, GW_HWNDNEXT); below != nullptr;
-         below = GetWindow(below, GW_HWNDNEXT)) {
-        if (!isLamp(below))
-            continue;
-        RECT common{};
-        const RECT under = placeOf(below);
-        if (IntersectRect(&common, &place, &under) && EqualRect(&common, &place))
-            return below;
-    }
+Lamp* findLamp(HWND window) {
+    for (Lamp& lamp : lamps)
+        if (lamp.window == window)
+            return &lamp;
     return nullptr;
 }
 
-constexpr const wchar_t* CuesProperty = L"OstavrinFocusCues";
+Parent* findParent(HWND window) {
+    for (Parent& parent : parents)
+        if (parent.window == window)
+            return &parent;
+    return nullptr;
+}
 
-// Has the lamp beneath repaint where the ring around `lamp` goes.
-void refreshRing(HWND lamp) {
-    if (HWND housing = lampBeneath(lamp)) {
-        RECT ring = ringAround(lamp);
-        MapWindowPoints(GetParent(lamp), housing, reinterpret_cast<POINT*>(&ring), 2);
-        InvalidateRect(housing, &ring, FALSE);
-    }
+Parent& parentOf(HWND window) {
+    for (Parent& parent : parents)
+        if (parent.window == window)
+            return parent;
+    return parents.emplace_back(Parent{window});
+}
+
+void forgetOffscreen(Parent& parent) {
+    if (parent.memory == nullptr)
+        return;
+    SelectObject(parent.memory, parent.original);
+    DeleteObject(parent.bitmap);
+    DeleteDC(parent.memory);
+    parent.memory = nullptr;
+    parent.bitmap = nullptr;
+    parent.size = {};
+}
+
+// A window's rectangle in its parent's client coordinates.
+RECT placeOf(const Lamp& lamp) {
+    RECT place{};
+    GetWindowRect(lamp.window, &place);
+    MapWindowPoints(nullptr, lamp.parent, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+// The focus ring's outer edge around `lamp`, in its parent's coordinates.
+RECT ringAround(const Lamp& lamp) {
+    const int outset = window::focusRing(static_cast<int>(windowDpi(lamp.window))).outset;
+    RECT ring = placeOf(lamp);
+    InflateRect(&ring, outset, outset);
+    return ring;
+}
+
+// The housing that holds `lamp`, if any.
+const Lamp* lampBeneath(const Lamp& lamp) {
+    return lamp.housing != nullptr ? findLamp(lamp.housing) : nullptr;
+}
+
+bool cuesShown(const Parent* parent) {
+    BOOL always = FALSE;
+    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &always, 0);
+    return always || (parent != nullptr && parent->cues);
 }
 
 // Fills `lamp` with its colour in `dc`, whose origin is at `origin` of the
 // parent's client area; a lamp beneath the focused one draws its ring.
-void fillLamp(HDC dc, HWND lamp, POINT origin, const RECT& area) {
-    SetDCBrushColor(dc, static_cast<COLORREF>(lampColour(lamp)));
+void fillLamp(HDC dc, const Lamp& lamp, POINT origin, const RECT& area) {
+    SetDCBrushColor(dc, static_cast<COLORREF>(lamp.colour));
     FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    HWND focus = GetFocus();
-    if (!isLamp(focus) || focus == lamp || GetParent(focus) != GetParent(lamp) ||
-        lampBeneath(focus) != lamp || !focusCuesShown(lamp))
+    const Lamp* focus = findLamp(focusedLamp);
+    if (focus == nullptr || focus == &lamp || focus->parent != lamp.parent ||
+        lampBeneath(*focus) != &lamp || !cuesShown(findParent(lamp.parent)))
         return;
-    RECT ring = ringAround(focus);
+    RECT ring = ringAround(*focus);
     OffsetRect(&ring, -origin.x, -origin.y);
-    const int width = std::max(1, MulDiv(2, static_cast<int>(windowDpi(lamp)), 96));
+    const int width = window::focusRing(static_cast<int>(windowDpi(lamp.window))).width;
     HRGN outer = CreateRectRgnIndirect(&ring);
     InflateRect(&ring, -width, -width);
     HRGN inner = CreateRectRgnIndirect(&ring);
@@ -89,38 +124,84 @@ void fillLamp(HDC dc, HWND lamp, POINT origin, const RECT& area) {
     DeleteObject(outer);
 }
 
-// As in a group of radio buttons: up and left go to the enabled lamp above,
-// down and right to the one below; at the top or the bottom nothing happens.
-void focusNeighbour(HWND lamp, int step) {
-    const RECT place = placeOf(lamp);
-    HWND best = nullptr;
-    LONG bestTop = 0;
-    for (HWND other = GetWindow(GetParent(lamp), GW_CHILD); other != nullptr;
-         other = GetWindow(other, GW_HWNDNEXT)) {
-        if (other == lamp || !isLamp(other) || !IsWindowEnabled(other) || !IsWindowVisible(other))
-            continue;
-        const RECT there = placeOf(other);
-        if (there.left >= place.right || place.left >= there.right)
-            continue; // not in the same column
-        const bool beyond = step < 0 ? there.top < place.top : there.top > place.top;
-        if (beyond && (best == nullptr || (step < 0 ? there.top > bestTop : there.top < bestTop))) {
-            best = other;
-            bestTop = there.top;
+// The ring around the focused lamp changed: its lamps are drawn again.
+void refreshRing(HWND lamp) {
+    if (const Lamp* found = findLamp(lamp))
+        if (Parent* parent = findParent(found->parent))
+            parent->waiting = true;
+}
+
+// Moves the focus to the lamp of the same housing that `arrow` reaches.
+void focusNeighbour(HWND window, window::Arrow arrow) {
+    const Lamp* lamp = findLamp(window);
+    if (lamp == nullptr || lamp->housing == nullptr)
+        return;
+    const std::optional<std::size_t> next = window::placeAfter(lamp->place, arrow);
+    if (!next)
+        return;
+    for (const Lamp& other : lamps)
+        if (other.housing == lamp->housing && other.place == *next) {
+            if (IsWindowEnabled(other.window) && IsWindowVisible(other.window))
+                SetFocus(other.window);
+            return;
+        }
+}
+
+std::optional<window::Arrow> arrowOf(WPARAM key) {
+    switch (key) {
+    case VK_UP:
+        return window::Arrow::Up;
+    case VK_DOWN:
+        return window::Arrow::Down;
+    case VK_LEFT:
+        return window::Arrow::Left;
+    case VK_RIGHT:
+        return window::Arrow::Right;
+    default:
+        return std::nullopt;
+    }
+}
+
+void forgetLamp(HWND window) {
+    const auto gone = std::find_if(lamps.begin(), lamps.end(),
+                                   [&](const Lamp& lamp) { return lamp.window == window; });
+    if (gone == lamps.end())
+        return;
+    const HWND parent = gone->parent;
+    lamps.erase(gone);
+    if (focusedLamp == window)
+        focusedLamp = nullptr;
+    if (std::none_of(lamps.begin(), lamps.end(),
+                     [&](const Lamp& lamp) { return lamp.parent == parent; })) {
+        if (Parent* gone = findParent(parent)) {
+            forgetOffscreen(*gone);
+            parents.erase(parents.begin() + (gone - parents.data()));
         }
     }
-    if (best != nullptr)
-        SetFocus(best);
 }
 
 LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     switch (message) {
+    case WM_NCCREATE:
+        try {
+            lamps.push_back({lamp, reinterpret_cast<CREATESTRUCTW*>(lParam)->hwndParent});
+            parentOf(lamps.back().parent);
+        } catch (...) {
+            return FALSE; // out of memory: the window is not made
+        }
+        return DefWindowProcW(lamp, message, wParam, lParam);
+    case WM_NCDESTROY:
+        forgetLamp(lamp);
+        return DefWindowProcW(lamp, message, wParam, lParam);
     case WM_ERASEBKGND:
         return 1; // painted whole in WM_PAINT
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(lamp, &paint);
-        const RECT place = placeOf(lamp);
-        fillLamp(dc, lamp, {place.left, place.top}, paint.rcPaint);
+        if (const Lamp* found = findLamp(lamp)) {
+            const RECT place = placeOf(*found);
+            fillLamp(dc, *found, {place.left, place.top}, paint.rcPaint);
+        }
         EndPaint(lamp, &paint);
         return 0;
     }
@@ -131,17 +212,20 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(lamp);
         return 0;
     case WM_SETFOCUS:
+        focusedLamp = lamp;
         refreshRing(lamp);
         SendMessageW(GetParent(lamp), WM_COMMAND,
                      MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(lamp)), LampGotFocus),
                      reinterpret_cast<LPARAM>(lamp));
         return 0;
     case WM_KILLFOCUS:
+        if (focusedLamp == lamp)
+            focusedLamp = nullptr;
         refreshRing(lamp);
         return 0;
     case WM_KEYDOWN:
-        if (wParam == VK_UP || wParam == VK_LEFT || wParam == VK_DOWN || wParam == VK_RIGHT) {
-            focusNeighbour(lamp, wParam == VK_UP || wParam == VK_LEFT ? -1 : 1);
+        if (const auto arrow = arrowOf(wParam)) {
+            focusNeighbour(lamp, *arrow);
             return 0;
         }
         return DefWindowProcW(lamp, message, wParam, lParam);
@@ -156,24 +240,29 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
 } // namespace
 
 bool focusCuesShown(HWND window) {
-    HWND root = GetAncestor(window, GA_ROOT);
-    BOOL always = FALSE;
-    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &always, 0);
-    return always || GetPropW(root, CuesProperty) != nullptr;
+    return cuesShown(findParent(GetAncestor(window, GA_ROOT)));
 }
 
-void showFocusCues(HWND window) {
-    HWND root = GetAncestor(window, GA_ROOT);
-    if (GetPropW(root, CuesProperty) != nullptr)
+void takeCueInput(HWND window, window::CueInput input) {
+    Parent& parent = parentOf(GetAncestor(window, GA_ROOT));
+    const bool shown = window::focusCueAfter(parent.cues, input);
+    if (shown == parent.cues)
         return;
-    SetPropW(root, CuesProperty, reinterpret_cast<HANDLE>(1));
-    HWND focus = GetFocus();
-    if (isLamp(focus) && IsChild(root, focus))
-        refreshRing(focus);
+    parent.cues = shown;
+    if (findLamp(focusedLamp) != nullptr)
+        parent.waiting = true;
+}
+
+void holdLamps(HWND housing, std::span<const HWND> held) {
+    for (std::size_t place = 0; place < held.size(); ++place)
+        if (Lamp* lamp = findLamp(held[place])) {
+            lamp->housing = housing;
+            lamp->place = place;
+        }
 }
 
 void forgetFocusCues(HWND window) {
-    RemovePropW(GetAncestor(window, GA_ROOT), CuesProperty);
+    parentOf(GetAncestor(window, GA_ROOT)).cues = false;
 }
 
 void registerLampClass(HINSTANCE instance) {
@@ -184,68 +273,75 @@ void registerLampClass(HINSTANCE instance) {
     WNDCLASSEXW lampClass{};
     lampClass.cbSize = sizeof lampClass;
     lampClass.lpfnWndProc = lampProc;
-    lampClass.cbWndExtra = sizeof(LONG_PTR);
     lampClass.hInstance = instance;
     lampClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     lampClass.lpszClassName = LampClassName;
     RegisterClassExW(&lampClass);
 }
 
-void setLampColour(HWND lamp, Colour colour) {
-    SetWindowLongPtrW(lamp, ColourSlot, static_cast<LONG_PTR>(colour));
-    InvalidateRect(lamp, nullptr, FALSE);
+void setLampColour(HWND window, Colour colour) {
+    Lamp* lamp = findLamp(window);
+    if (lamp == nullptr || lamp->colour == colour)
+        return;
+    lamp->colour = colour;
+    if (Parent* parent = findParent(lamp->parent))
+        parent->waiting = true;
+}
+
+Colour lampColour(HWND window) {
+    const Lamp* lamp = findLamp(window);
+    return lamp != nullptr ? lamp->colour : Colour{};
 }
 
 void paintLampsNow(HWND window) noexcept {
-    // The window's lamps from the top of the stacking order down, and
-    // whether each waits for a paint.
-    struct Lamp {
-        HWND window;
-        RECT place;
-        bool waiting;
-    };
-    Lamp lamps[8];
-    std::size_t count = 0;
-    bool any = false;
-    wchar_t className[32];
-    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr && count < std::size(lamps);
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        if (!IsWindowVisible(child) ||
-            GetClassNameW(child, className, static_cast<int>(std::size(className))) == 0 ||
-            lstrcmpW(className, LampClassName) != 0)
-            continue;
-        Lamp& lamp = lamps[count++];
-        lamp.window = child;
-        lamp.waiting = GetUpdateRect(child, nullptr, FALSE) != FALSE;
-        any = any || lamp.waiting;
-        GetClientRect(child, &lamp.place);
-        MapWindowPoints(child, window, reinterpret_cast<POINT*>(&lamp.place), 2);
-    }
-    if (!any)
+    Parent* parent = findParent(window);
+    if (parent == nullptr || !parent->waiting)
         return;
-    // Filled from the bottom up in one device context of the window, not
-    // clipped to its children: a lamp over one that is filled is filled
-    // again after it, and nothing else is asked of the system in between.
-    for (std::size_t below = count; below-- > 0;)
-        for (std::size_t above = 0; above < below && lamps[below].waiting; ++above) {
-            RECT common{};
-            if (IntersectRect(&common, &lamps[below].place, &lamps[above].place))
-                lamps[above].waiting = true;
+    parent->waiting = false;
+    // The lamps' column: where the window's lamps lie, from the top of the
+    // stacking order down.
+    RECT column{};
+    for (const Lamp& lamp : lamps)
+        if (lamp.parent == window && IsWindowVisible(lamp.window)) {
+            const RECT place = placeOf(lamp);
+            UnionRect(&column, &column, &place);
         }
+    const SIZE size{column.right - column.left, column.bottom - column.top};
+    if (size.cx <= 0 || size.cy <= 0)
+        return;
+    // One device context of the window, not clipped to its children.
     HDC dc = GetDCEx(window, nullptr, DCX_CACHE);
     if (dc == nullptr)
-        return; // their own paints will do
-    for (std::size_t i = count; i-- > 0;)
-        if (lamps[i].waiting)
-            fillLamp(dc, lamps[i].window, {0, 0}, lamps[i].place);
+        return;
+    if (parent->memory == nullptr || parent->size.cx != size.cx || parent->size.cy != size.cy) {
+        forgetOffscreen(*parent);
+        parent->memory = CreateCompatibleDC(dc);
+        parent->bitmap = CreateCompatibleBitmap(dc, size.cx, size.cy);
+        if (parent->memory != nullptr && parent->bitmap != nullptr) {
+            parent->original = SelectObject(parent->memory, parent->bitmap);
+            parent->size = size;
+        } else {
+            if (parent->bitmap != nullptr)
+                DeleteObject(parent->bitmap);
+            if (parent->memory != nullptr)
+                DeleteDC(parent->memory);
+            parent->memory = nullptr;
+            parent->bitmap = nullptr;
+        }
+    }
+    // Drawn from the bottom up off the screen, then copied in one piece, so
+    // that the lamps a phase change turns off and on reach the screen together.
+    HDC target = parent->memory != nullptr ? parent->memory : dc;
+    const POINT origin = parent->memory != nullptr ? POINT{column.left, column.top} : POINT{};
+    for (auto lamp = lamps.rbegin(); lamp != lamps.rend(); ++lamp)
+        if (lamp->parent == window && IsWindowVisible(lamp->window)) {
+            RECT area = placeOf(*lamp);
+            OffsetRect(&area, -origin.x, -origin.y);
+            fillLamp(target, *lamp, origin, area);
+        }
+    if (target != dc)
+        BitBlt(dc, column.left, column.top, size.cx, size.cy, target, 0, 0, SRCCOPY);
     ReleaseDC(window, dc);
-    for (std::size_t i = 0; i < count; ++i)
-        if (lamps[i].waiting)
-            ValidateRect(lamps[i].window, nullptr);
-}
-
-Colour lampColour(HWND lamp) {
-    return static_cast<Colour>(GetWindowLongPtrW(lamp, ColourSlot));
 }
 
 } // namespace ostavrin::runtime

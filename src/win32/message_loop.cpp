@@ -8,6 +8,11 @@
 
 namespace ostavrin::runtime {
 
+namespace {
+// Set while the loop delivers a tick.
+thread_local bool ticking = false;
+} // namespace
+
 void markIdle() noexcept {
     static const UINT neverSent = RegisterWindowMessageW(L"OstavrinNeverSent");
     MSG none;
@@ -18,6 +23,13 @@ void markIdle() noexcept {
 void paintNow(HWND window) noexcept {
     if (!IsWindow(window))
         return;
+    // A tick changes the lamps alone, and the wait that woke for it has just
+    // told the system the thread was idle; anything else it made to be
+    // painted again is painted as the system asks, right after.
+    if (ticking) {
+        paintLampsNow(window);
+        return;
+    }
     markIdle();
     paintLampsNow(window);
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -25,34 +37,63 @@ void paintNow(HWND window) noexcept {
 
 namespace {
 
-// As the system's dialogs do: focus cues show from the first key pressed
-// in the window on. A modifier alone does not count.
-void showFocusCuesOnKeys(HWND window, const MSG& message) noexcept {
-    if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) || !IsWindow(window) ||
-        (message.hwnd != window && !IsChild(window, message.hwnd)))
+// Focus cues show once a key is pressed in the window, and go at a press
+// of a mouse button in it.
+void followFocusCues(HWND window, const MSG& message) noexcept {
+    if (!IsWindow(window) || (message.hwnd != window && !IsChild(window, message.hwnd)))
         return;
-    if (message.wParam == VK_SHIFT || message.wParam == VK_CONTROL || message.wParam == VK_MENU)
-        return;
-    showFocusCues(window);
+    switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        takeCueInput(window, message.wParam == VK_SHIFT || message.wParam == VK_CONTROL ||
+                                     message.wParam == VK_MENU
+                                 ? window::CueInput::Modifier
+                                 : window::CueInput::Key);
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        takeCueInput(window, window::CueInput::MousePress);
+        break;
+    default:
+        break;
+    }
 }
+
 } // namespace
 
 int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
+    // Whether messages may wait in the queue: the wait gives the timer first
+    // when both are ready, so after a tick that ran late, when the next is
+    // already due, the queue is looked at before the next wait. Otherwise
+    // short phases on a busy machine would find the timer due at every wait,
+    // and hold back the input that would stop them.
+    bool look = true;
     for (;;) {
         HANDLE timerHandle = timer.handle();
-        const DWORD woken = MsgWaitForMultipleObjectsEx(1, &timerHandle, INFINITE, QS_ALLINPUT,
-                                                        MWMO_INPUTAVAILABLE);
+        DWORD woken = WAIT_TIMEOUT;
+        if (!look) {
+            woken = MsgWaitForMultipleObjectsEx(1, &timerHandle, INFINITE, QS_ALLINPUT,
+                                                MWMO_INPUTAVAILABLE);
+            if (woken == WAIT_FAILED)
+                WaitMessage(); // cannot watch the timer: at least do not spin
+        }
+        look = false;
         if (woken == WAIT_OBJECT_0) {
-            timer.expired(); // the window session paints what a tick changed
+            // The window session paints what a tick changed.
+            ticking = true;
+            timer.expired();
+            ticking = false;
+            if (const auto due = timer.due(); due && *due <= PhaseClock::now())
+                look = true;
             continue;
         }
-        if (woken == WAIT_FAILED)
-            WaitMessage(); // cannot watch the timer: at least do not spin
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT)
                 return static_cast<int>(message.wParam);
-            showFocusCuesOnKeys(window, message);
+            followFocusCues(window, message);
             followPointerForHover(message);
             relayToToolTip(window, tips, message);
             // The dialog manager dispatches what it takes (Tab, the arrows,
@@ -67,11 +108,9 @@ int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }
-            // A tick that fell due meanwhile goes first.
-            if (WaitForSingleObject(timerHandle, 0) == WAIT_OBJECT_0)
-                timer.expired();
             paintNow(window);
         }
+        // A tick that fell due meanwhile comes with the next wait.
     }
 }
 

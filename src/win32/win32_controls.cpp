@@ -51,11 +51,14 @@ HWND Win32TextBox::window(const char* member) const {
 }
 std::string Win32TextBox::text() const {
     HWND edit = window("Text");
+    if (read_)
+        return *read_;
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)), L'\0');
     // The length is an upper bound; the copy says how much there was.
     const int copied = GetWindowTextW(edit, text.data(), static_cast<int>(text.size() + 1));
     text.resize(static_cast<std::size_t>(copied));
-    return toUtf8(text);
+    read_ = toUtf8(text);
+    return *read_;
 }
 void Win32TextBox::setEnabled(bool enabled) {
     enable(window("Enabled"), enabled);

@@ -6,6 +6,7 @@
 #include "win32_api.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace ostavrin::runtime {
@@ -34,14 +35,18 @@ class Win32TextBox final : public TextBox {
   public:
     // Also centres the edit's text vertically.
     Win32TextBox(HWND edit, std::string name);
-    // The whole contents, UTF-16 read back as UTF-8.
+    // The whole contents, UTF-16 read back as UTF-8; kept from one change of
+    // the edit's text (EN_CHANGE) to the next.
     std::string text() const override;
     void setEnabled(bool enabled) override;
+    // The edit told its parent its text changed.
+    void textChanged() noexcept { read_.reset(); }
 
   private:
     HWND window(const char* member) const;
     HWND edit_;
     std::string name_;
+    mutable std::optional<std::string> read_;
 };
 
 class Win32CommandButton final : public CommandButton {
