@@ -94,7 +94,12 @@ void StoplightWindow::buildControls() {
             edit->setMaxLength(std::numeric_limits<int>::max());
             boxes_.at(row.phase.value()) = std::make_unique<runtime::QtTextBox>(edit);
             boxWidgets_.at(row.phase.value()) = edit;
-            connect(edit, &QLineEdit::textChanged, &wiring_, [edit] { fitDurationText(*edit); });
+            connect(edit, &QLineEdit::textChanged, &wiring_,
+                    [this, edit, box = signal::BoxIndex{*row.phase}] {
+                        fitDurationText(*edit);
+                        if (session_)
+                            session_->boxEdited(box);
+                    });
             // Alt and its phase's initial reach the box straight from
             // anywhere, passing no lamp; the focus so given selects its text.
             const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(*accessKey(row))));

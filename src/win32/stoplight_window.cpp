@@ -202,6 +202,8 @@ void StoplightWindow::onCommand(int id, int code, HWND control) {
                 if (boxWindows_[box] == control) {
                     boxes_[box]->textChanged();
                     fitDurationText({box});
+                    if (session_)
+                        session_->boxEdited({box});
                 }
         break;
     case ControlKind::Timer:
