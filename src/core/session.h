@@ -86,10 +86,6 @@ class Session {
     // reader; the last state always comes through (while none listens, at the
     // next tick this long after the last update, or when one begins to).
     static constexpr std::chrono::milliseconds StateInterval{200};
-    // How many of the last announcements the window's status area keeps,
-    // each apart: a screen reader reads one a moment after it appears, and
-    // one that comes close after another must not take its words.
-    static constexpr std::size_t AnnouncementsKept = 4;
 
     // `controls` are the front-end's; they outlive the session.
     Session(Frontend& frontend, const signal::Form1Controls& controls);

@@ -493,11 +493,14 @@ class Page(unittest.TestCase):
         self.durations("300", "300", "300")
         self.click("Picture1")
         self.press()
-        self.wait_for(lambda: self.announcements()[-1:] == ["Signal started"], "no start told")
-        self.wait_for(lambda: "Yellow" in self.announcements(), "yellow never told")
+        self.wait_for(lambda: self.announcements()[-1:] == ["Signal started on green"],
+                      "no start told")
+        self.wait_for(lambda: "Signal cycling every 900 ms" in self.announcements(),
+                      "the cycle never told")
         self.wait_for(lambda: self.status() in ("Running: yellow", "Running: red"), "no status")
         self.press()
-        self.wait_for(lambda: self.announcements()[-1:] == ["Signal stopped"], "no stop told")
+        self.wait_for(lambda: self.announcements()[-1:][0].startswith("Signal stopped on "),
+                      "no stop told")
         self.assertLessEqual(len(self.announcements()), 4)
 
     def test_the_site_opens_from_its_file_and_without_a_network_once_opened(self):
