@@ -21,6 +21,10 @@ struct Lamp {
     HWND window;
     HWND parent;
     Colour colour = 0;
+    // Where it lies in the parent's client area, and whether it is shown:
+    // kept as the window is placed, so that drawing asks nothing of Wine.
+    RECT place{};
+    bool shown = false;
 };
 thread_local std::vector<Lamp> lamps;
 // Per parent window: a lamp waits to be drawn, and the focus cues show.
@@ -71,10 +75,18 @@ void forgetOffscreen(Parent& parent) {
 
 // A window's rectangle in its parent's client coordinates.
 RECT placeOf(const Lamp& lamp) {
+    return lamp.place;
+}
+
+// The lamp was placed, sized, shown or hidden.
+void notePlace(Lamp& lamp) {
     RECT place{};
     GetWindowRect(lamp.window, &place);
     MapWindowPoints(nullptr, lamp.parent, reinterpret_cast<POINT*>(&place), 2);
-    return place;
+    lamp.place = place;
+    lamp.shown = (GetWindowLongPtrW(lamp.window, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (Parent* parent = findParent(lamp.parent))
+        parent->waiting = true;
 }
 
 // The focus ring: two pixels wide at 96 dpi, one pixel of the lamp beneath
@@ -154,7 +166,7 @@ void focusNeighbour(HWND window, int step) {
     LONG bestTop = 0;
     for (const Lamp& other : lamps) {
         if (&other == lamp || other.parent != lamp->parent || !IsWindowEnabled(other.window) ||
-            !IsWindowVisible(other.window))
+            !other.shown)
             continue;
         const RECT there = placeOf(other);
         if (there.left >= place.right || place.left >= there.right)
@@ -191,7 +203,10 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_NCCREATE:
         try {
-            lamps.push_back({lamp, reinterpret_cast<CREATESTRUCTW*>(lParam)->hwndParent});
+            const auto& create = *reinterpret_cast<CREATESTRUCTW*>(lParam);
+            lamps.push_back({lamp, create.hwndParent, 0,
+                             RECT{create.x, create.y, create.x + create.cx, create.y + create.cy},
+                             (create.style & WS_VISIBLE) != 0});
             parentOf(lamps.back().parent);
         } catch (...) {
             return FALSE; // out of memory: the window is not made
@@ -199,6 +214,10 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProcW(lamp, message, wParam, lParam);
     case WM_NCDESTROY:
         forgetLamp(lamp);
+        return DefWindowProcW(lamp, message, wParam, lParam);
+    case WM_WINDOWPOSCHANGED:
+        if (Lamp* found = findLamp(lamp))
+            notePlace(*found);
         return DefWindowProcW(lamp, message, wParam, lParam);
     case WM_ERASEBKGND:
         return 1; // painted whole in WM_PAINT
@@ -300,7 +319,7 @@ void paintLampsNow(HWND window) noexcept {
     // stacking order down.
     RECT column{};
     for (const Lamp& lamp : lamps)
-        if (lamp.parent == window && IsWindowVisible(lamp.window)) {
+        if (lamp.parent == window && lamp.shown) {
             const RECT place = placeOf(lamp);
             UnionRect(&column, &column, &place);
         }
@@ -332,7 +351,7 @@ void paintLampsNow(HWND window) noexcept {
     HDC target = parent->memory != nullptr ? parent->memory : dc;
     const POINT origin = parent->memory != nullptr ? POINT{column.left, column.top} : POINT{};
     for (auto lamp = lamps.rbegin(); lamp != lamps.rend(); ++lamp)
-        if (lamp->parent == window && IsWindowVisible(lamp->window)) {
+        if (lamp->parent == window && lamp->shown) {
             RECT area = placeOf(*lamp);
             OffsetRect(&area, -origin.x, -origin.y);
             fillLamp(target, *lamp, origin, area);
