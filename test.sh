@@ -5,8 +5,9 @@
 # Installs what is missing, checks every file's licence and the C++ sources'
 # layout, builds with warnings as errors, and runs every test: the Windows
 # build's under Wine, the browser build's under node and in Chromium, then the
-# normal build's, again built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzer's.
+# normal build's, again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzzer's; then the Debian package in a
+# new Debian root, and the release made twice.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
@@ -56,3 +57,6 @@ if [[ $(id -u) -eq 0 ]]; then
 else
     sudo tools/package-test.sh
 fi
+
+# The release made twice from the committed tree gives the same bytes.
+tests/packaging/reproducible_test.sh

@@ -7,8 +7,8 @@
 // fitted alike) with no logic. With "empty" as its argument, only a bare
 // window.
 
+#include "core/access_key.h"
 #include "core/layout.h"
-#include "core/session.h"
 #include "qt/appearance.h"
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 // icon in the title bar, and the boxes' text centred as the program centres
 // it.
 
+#include "core/access_key.h"
 #include "core/layout.h"
-#include "core/session.h"
 #include "win32/centred_edit.h"
 #include "win32/density.h"
 

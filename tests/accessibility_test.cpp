@@ -6,9 +6,11 @@
 
 #include "window_fixture.h"
 
+#include "qt/accessibility.h"
 #include "qt/button_widget.h"
 
 #include <QAccessible>
+#include <QMessageBox>
 
 #include <algorithm>
 #include <ostream>
@@ -377,42 +379,26 @@ TEST_F(WindowTest, APressThatLeavesTheFocusOnALampStartsOnThatLamp) {
     }
 }
 
-// The button's key binding is told to screen readers as its accelerator,
-// after its caption's access key, and the key presses the button from a
-// lamp without moving the focus through another: the signal starts on the
-// lamp chosen.
-TEST_F(WindowTest, TheButtonTellsItsKeyBindingAndTheKeyPressesIt) {
+// The button's access key is told to screen readers as its key binding
+// (Alt+S starting the signal is TheAccessKeyStartsOnTheLampChosen), and its
+// press action presses it; its name is its caption as it reads.
+TEST_F(WindowTest, TheButtonTellsItsAccessKeyAndIsPressedByItsAction) {
     auto* button = control<runtime::ButtonWidget>("Command1");
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
     QAccessibleActionInterface* actions = face->actionInterface();
     ASSERT_NE(actions, nullptr);
     ASSERT_EQ(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
-    const auto bindings = [actions] {
-        return actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
-    };
-    EXPECT_EQ(bindings(), (QStringList{"Alt+S", "", ""}));
-
-    button->setKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_T));
-    EXPECT_EQ(bindings(), (QStringList{"Alt+S", "", "Ctrl+T"}));
-    EXPECT_EQ(face->text(QAccessible::Accelerator), "Ctrl+T");
+    EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              (QStringList{"Alt+S", "", ""}));
+    EXPECT_EQ(face->text(QAccessible::Accelerator), "");
     click("Picture2");
-    key(Qt::Key_T, Qt::ControlModifier);
+    actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(caption(), "Stop Timer");
     EXPECT_EQ(window->form().LightState(), 2);
-    EXPECT_EQ(focusName(), "Command1");
     // The name is the caption as it reads, without its access key's mark.
     EXPECT_EQ(face->text(QAccessible::Name), "Stop Timer");
-    key(Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(caption(), "Start Timer");
-    EXPECT_EQ(focusName(), "Picture2");
-
-    button->setKeyBinding({});
-    EXPECT_EQ(bindings(), (QStringList{"Alt+S", "", ""}));
-    key(Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(caption(), "Start Timer");
     actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(caption(), "Stop Timer");
-    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(caption(), "Start Timer");
 }
 
 // What a screen reader hears of the signal: each message as its
@@ -458,43 +444,58 @@ class Announcements : public WindowTest {
 
 using Heard = std::vector<std::string>;
 
-TEST_F(Announcements, EachPressAndEachPhaseChangeIsAnnouncedOnce) {
+// A press is told with the phase it starts or stops on; which phases are
+// named as they begin, and when, is the session's rule (session_test).
+TEST_F(Announcements, EachPressIsAnnouncedWithItsPhase) {
     EXPECT_EQ(takeHeard(), Heard{});
     click("Picture3"); // choosing a lamp is spoken as the focus moves
     EXPECT_EQ(takeHeard(), Heard{});
     click("Command1");
-    EXPECT_EQ(takeHeard(), Heard{"Signal started"});
+    EXPECT_EQ(takeHeard(), Heard{"Signal started on red"});
     for (int tick = 0; tick < 4; ++tick)
         timer1().deliverTick();
-    EXPECT_EQ(takeHeard(), (Heard{"Green", "Yellow", "Red", "Green"}));
+    takeHeard();
     click("Command1");
-    EXPECT_EQ(takeHeard(), Heard{"Signal stopped"});
+    EXPECT_EQ(takeHeard(), Heard{"Signal stopped on green"});
     click("Picture2");
     click("Command1");
     click("Command1");
-    EXPECT_EQ(takeHeard(), (Heard{"Signal started", "Signal stopped"}));
+    EXPECT_EQ(takeHeard(), (Heard{"Signal started on yellow", "Signal stopped on yellow"}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(control("Command1"))->text(QAccessible::Name),
               "Start Timer");
 }
 
-// A start or a tick that fails is told by its report alone.
-TEST_F(Announcements, AFailedStartOrTickIsNotAnnounced) {
+// A start or a tick that fails is told by its report, which is kept as a
+// notification too, and the status names the problem until the box is
+// corrected.
+TEST_F(Announcements, AFailedStartOrTickIsToldByItsReport) {
     type("Text1", "fast");
     click("Picture1");
     click("Command1");
-    ASSERT_NE(waitForReport(), nullptr);
+    QMessageBox* report = waitForReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(takeHeard(), Heard{report->text().toStdString()});
     closeReports();
-    EXPECT_EQ(takeHeard(), Heard{});
-
+    const auto status = [this] {
+        return window->findChild<runtime::Announcer*>("Announcer")->status().toStdString();
+    };
+    EXPECT_EQ(status(), "Stopped on green. The green duration is not a number.");
     type("Text1", "3000");
+    EXPECT_EQ(status(), "Stopped on green");
+
     type("Text2", "slow");
     click("Picture1");
     click("Command1");
     timer1().deliverTick(); // to yellow, whose text fails
-    ASSERT_NE(waitForReport(), nullptr);
+    report = waitForReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(takeHeard(), (Heard{"Signal started on green", report->text().toStdString()}));
     closeReports();
-    EXPECT_EQ(takeHeard(), Heard{"Signal started"});
     EXPECT_FALSE(timer1().enabled());
+    EXPECT_EQ(status(), "Stopped on yellow. The yellow duration is not a number.");
+    click("Picture1");
+    click("Command1"); // a start clears it, the box as it was
+    EXPECT_EQ(status(), "Running: green");
 }
 
 } // namespace

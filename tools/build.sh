@@ -7,7 +7,7 @@
 # usage: tools/build.sh [PRESET [-DNAME=VALUE...]]     (default: default)
 #        tools/build.sh --folder [PRESET]   prints the preset's build folder
 # The presets are those of CMakePresets.json: default, sanitize, fuzz,
-# release, bench, windows, windows-bench, windows64, web.
+# release, bench, windows, windows-bench, windows-release, windows64, web.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 folder() {

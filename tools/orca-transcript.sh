@@ -44,7 +44,23 @@ cat >"$scratch/orca/user-settings.conf" <<'SETTINGS'
  "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
    "keybindings": {"enableNotificationMessageListModeHandler": [["n", "365", "256", "1"]]}}}}
 SETTINGS
-orca --user-prefs "$scratch/orca" --debug-file="$log" >"$scratch/orca.out" 2>&1 &
+# Orca refuses to start while another Orca of this user runs (the user's own
+# screen reader, say, or another copy of this test), and --replace would end
+# that one. This Orca runs beside it, untouched: Orca's own launcher, told
+# that no other Orca runs, and keeping its process's name python3 rather
+# than renaming it orca, so that no other Orca's look for Orcas finds it
+# either. Its log is written line by line, so that each step can wait for
+# what Orca says.
+orca_launcher='import builtins, runpy, sys
+launcher = runpy.run_path(sys.argv[1], run_name="orca_launcher")
+names = launcher["main"].__globals__
+names["otherOrcas"] = lambda: []
+names["setProcessName"] = lambda name: None
+names["open"] = lambda name, mode="r": builtins.open(name, mode, buffering=1)
+sys.argv = ["orca"] + sys.argv[2:]
+sys.exit(launcher["main"]())'
+/usr/bin/python3 -c "$orca_launcher" "$(command -v orca)" --user-prefs "$scratch/orca" \
+    --debug-file="$log" >"$scratch/orca.out" 2>&1 &
 orca_pid=$!
 app_pid=
 finish() {
@@ -64,135 +80,175 @@ finish() {
 }
 trap finish EXIT
 
-# Orca's log is written in blocks: each line carries the time it was
-# spoken, and each step the time it began.
+# Each line of Orca's log carries the time it was spoken, and each step the
+# time it began.
 steps=()
 marks=()
 step() {
     steps+=("$1")
     marks+=("$(date +%H:%M:%S.%6N)")
 }
-# Orca answers within a fraction of a second.
-settle() { sleep 1.5; }
+# Waits up to 60 s (a loaded machine) until Orca has said PHRASE (the start
+# of an utterance) since listen was called; each step goes on only once Orca
+# has answered the last.
+from=0
+listen() { from=$(stat -c %s "$log" 2>/dev/null || echo 0); }
+await() {
+    local _
+    for _ in $(seq 600); do
+        tail -c +$((from + 1)) "$log" 2>/dev/null | grep -qF -- "SPEECH OUTPUT: '$1" && return 0
+        kill -0 "$orca_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "orca-transcript: FAIL: Orca did not say \"$1\" in the step \"${steps[-1]}\"" >&2
+    exit 1
+}
+# Keys (xdotool's arguments), then what Orca says to them.
+# usage: press PHRASE XDOTOOL_ARGUMENT...
+press() {
+    local phrase=$1
+    shift
+    listen
+    xdotool "$@"
+    await "$phrase"
+}
 
 step "Orca starts"
-sleep 3
+await "Screen reader on."
 
 step "The window opens"
+listen
 "$program" >"$scratch/app.log" 2>&1 &
 app_pid=$!
 window=$(window_wait "$app_pid" --name "^Brannok's Stoplight\$") ||
     { echo "orca-transcript: the window did not appear: $(cat "$scratch/app.log")" >&2; exit 1; }
 # With no window manager nothing activates the window: focus it as one would.
 xdotool windowfocus --sync "$window"
-settle
+await "selected radio button"
 
-for control in "the yellow lamp" "the red lamp" "the green duration" "the yellow duration" \
-    "the red duration" "the button"; do
-    step "Tab to $control"
-    xdotool key Tab
-    settle
+step "Tab to the yellow lamp"
+press "selected radio button" key Tab
+step "Tab to the red lamp"
+press "selected radio button" key Tab
+for box in "green 3000" "yellow 500" "red 1500"; do
+    step "Tab to the ${box% *} duration"
+    press "${box#* } selected." key Tab
 done
+step "Tab to the button"
+press "Start Timer push button." key Tab
 
 # Orca's "read status bar": Orca+KP_Enter pressed twice.
-read_status_bar() { xdotool keydown Insert key KP_Enter KP_Enter keyup Insert; }
+read_status_bar=(keydown Insert key KP_Enter KP_Enter keyup Insert)
 
 step "Space starts the signal on red: red 1.5 s, green 3 s, yellow 0.5 s, red again"
-xdotool key space
-sleep 2.5
+press "Green." key space
 
 step "Orca+KP_Enter twice, on green: read status bar while running"
-read_status_bar
-sleep 1.5
-settle
+press "Running: green statusbar." "${read_status_bar[@]}"
+listen
+await "Red."
 
 step "Space stops it"
-xdotool key space
-settle
+press "Signal stopped on red." key space
 
 step "Down, then Up: as in a radio group, to the yellow lamp and back to red"
-xdotool key Down
-settle
-xdotool key Up
-settle
+press "selected radio button" key Down
+press "selected radio button" key Up
 
-step "Down to the yellow lamp, and Alt+S: the signal starts on yellow (0.5 s), then red"
-xdotool key Down
-settle
-xdotool key alt+s
-settle
+step "Down to the yellow lamp, and Alt+S: the signal starts on yellow (0.5 s), then red (1.5 s), then green"
+press "selected radio button" key Down
+press "Signal started on yellow." key alt+s
+listen
+await "Green."
 
-step "Alt+S stops it, on red"
-xdotool key alt+s
-settle
+step "Alt+S stops it, on green"
+press "Signal stopped on green." key alt+s
 
 step "Orca+KP_Enter twice: read status bar after the stop"
-read_status_bar
-settle
+press "Stopped on green statusbar." "${read_status_bar[@]}"
 
 step "Orca+N: the notification list, the newest first; Down twice, then Escape"
-xdotool keydown Insert key n keyup Insert
-settle
-xdotool key Down
-settle
-xdotool key Down
-settle
-xdotool key Escape
-settle
+press "Signal stopped on green" keydown Insert key n keyup Insert
+press "Green" key Down
+press "Signal started on yellow" key Down
+press "Exiting list notification messages mode." key Escape
 
-# The stop left the red lamp lit and focused.
-step "Tab to the green duration"
-xdotool key Tab
-settle
+step "Alt+Y from the green lamp to the yellow duration, passing no lamp"
+press "500 selected." key alt+y
+
+step "Orca+KP_Enter twice: read status bar, green still lit"
+press "Stopped on green statusbar." "${read_status_bar[@]}"
+
+step "Shift+Tab to the green duration"
+press "3000 selected." key shift+Tab
 
 step "Right, End, then Ctrl+Left: the word at the end of the text"
-xdotool key Right
-settle
-xdotool key End
-sleep 0.5
-xdotool keydown ctrl key Left keyup ctrl
-settle
+press "Text unselected." key Right
+# End says nothing here; the program takes the keys in the order sent.
+press "3000" key End keydown ctrl key Left keyup ctrl
 # A program that hangs spins: its processor time over two seconds tells.
 ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
 first=$(ticks)
 sleep 2
 busy=$((($(ticks) - first) * 1000 / $(getconf CLK_TCK)))
 
-step "Tab twice to the red duration, and abc typed over its text"
-xdotool key Tab
-settle
-xdotool key Tab
-settle
-xdotool type abc
-settle
+step "Shift+Tab to the red lamp, Alt+R to the red duration, and abc typed over its text"
+press "selected radio button" key shift+Tab
+press "1500 selected." key alt+r
+press "c " type abc
 
-step "Tab to the button and Space: the report of the bad text"
-xdotool key Tab
-settle
-xdotool key space
-sleep 1
-settle
+step "Alt+S: the report of the bad text"
+press "OK push button." key alt+s
 
 step "Return dismisses the report: the box to correct"
-xdotool key Return
-settle
+press "abc selected." key Return
 
-step "1 typed in the red, yellow and green durations (Shift+Tab between them)"
-xdotool type 1
-xdotool key shift+Tab
-xdotool type 1
-xdotool key shift+Tab
-xdotool type 1
-settle
+step "Orca+KP_Enter twice: the status names the problem"
+press "Stopped on red. The red duration is not a number. statusbar." "${read_status_bar[@]}"
 
-step "Alt+S starts the signal at 1 ms phases, for 2 s"
-xdotool key alt+s
-sleep 2
+step "Orca+N: the report in the notification list, then Escape"
+press "The red duration box holds" keydown Insert key n keyup Insert
+press "Exiting list notification messages mode." key Escape
+
+step "300 typed in the red, yellow and green durations (Alt+Y, Alt+G between them)"
+# Each key is sent once Orca has answered the one before.
+press "0 " type 30
+press "0 " type 0
+press "500 selected." key alt+y
+press "0 " type 30
+press "0 " type 0
+press "3000 selected." key alt+g
+press "0 " type 30
+press "0 " type 0
+press "300 selected." key alt+r
+
+# The run lasts 4 s from the press, whatever Orca said meanwhile.
+step "Alt+S starts the signal at 300 ms phases, for 4 s"
+started=$EPOCHREALTIME
+press "Signal cycling every 900 ms." key alt+s
+sleep "$(awk -v from="$started" -v now="$EPOCHREALTIME" 'BEGIN { left = 4 - (now - from); print (left > 0 ? left : 0) }')"
+
+step "Alt+S stops the 300 ms run"
+press "Signal stopped on" key alt+s
+
+step "1 typed in the red, yellow and green durations (Alt+R, Alt+Y, Alt+G)"
+press "300 selected." key alt+r
+press "1 " type 1
+press "300 selected." key alt+y
+press "1 " type 1
+press "300 selected." key alt+g
+press "1 " type 1
+press "1 selected." key alt+r
+
+# The run lasts 3 s from the press, whatever Orca said meanwhile.
+step "Alt+S starts the signal at 1 ms phases, for 3 s"
+started=$EPOCHREALTIME
+press "Signal cycling every" key alt+s
+sleep "$(awk -v from="$started" -v now="$EPOCHREALTIME" 'BEGIN { left = 3 - (now - from); print (left > 0 ? left : 0) }')"
 
 stop_step="Space stops the 1 ms run"
 step "$stop_step"
-xdotool key space
-settle
+press "Signal stopped" key space
 
 step "Orca stops"
 finish

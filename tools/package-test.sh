@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Ostavrin developers
 # SPDX-License-Identifier: MIT
 
-# Builds the Debian package from a clean copy of the committed tree, checks it
-# with lintian, and installs it into a brand-new minimal Debian 12 root, where
+# Builds the Debian package from a clean copy of the committed tree, checks
+# its program's hardening and the package with lintian, and installs it into a brand-new minimal Debian 12 root, where
 # the program, its desktop entry, metainfo and icons are checked and the
 # program is opened on Xvfb with green lit. Needs root (debootstrap, chroot).
 # Everything goes into build-package/: the packages, logs, the root, and in
@@ -100,6 +100,20 @@ changes=$out/src/ostavrin_${version}_${arch}.changes
 [[ -f $deb ]] || fail "no $deb was built"
 [[ -f $out/src/ostavrin-dbgsym_${version}_${arch}.deb ]] || fail "no debug-symbols package was built"
 cp "$out/src"/*.deb "$out/src"/*.changes "$out/src"/*.buildinfo "$out/"
+
+# The program is built with Debian's hardening: a position-independent
+# executable, full RELRO with immediate binding, the stack protector and
+# FORTIFY_SOURCE. Debian 12's compiler flags hold no control-flow protection.
+step "hardening-check of /usr/bin/ostavrin"
+rm -rf "$out/extracted"
+dpkg-deb -x "$deb" "$out/extracted"
+report=$(hardening-check --nocfprotection "$out/extracted/usr/bin/ostavrin" 2>&1) ||
+    fail "hardening-check: $report"
+for feature in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
+    'Read-only relocations' 'Immediate binding'; do
+    grep -q "^ $feature: yes" <<<"$report" || fail "hardening-check: $report"
+done
+echo "$report" | sed 's/^/package-test:   /'
 
 # 2. Lintian, every tag level shown; a tag that is not overridden is a failure.
 step "lintian --pedantic"

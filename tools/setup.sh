@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: MIT
 
 # Installs the Debian packages a task needs, only those that are missing.
-# usage: tools/setup.sh build|windows|web|test|orca|bench
+# usage: tools/setup.sh build|windows|web|test|orca|bench|release
 #   build    the Linux program; windows: Ostavrin.exe; web: the browser's site;
 #   test     all three, and what the tests run;
 #   orca     the Linux program and what tools/orca-transcript.sh runs it with;
 #   bench    the Linux program and what bench/run watches its window with
+#   release  the three and what tools/release.sh packs them with
 set -euo pipefail
 
 # qt6-wayland: the program runs on Wayland as well as on X11. fonts-noto-core:
@@ -15,10 +16,13 @@ set -euo pipefail
 # libxcb1-dev, libxi-dev: on X11 the program has the X server draw its lamps.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgtest-dev fonts-dejavu-core fonts-noto-core
     libx11-dev libxcb1-dev libxi-dev)
+# devscripts: hardening-check for the Debian package's program; wixl,
+# msitools, faketime, zip: the release's installer and zips (see release_packages).
 test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev desktop-file-utils appstream man-db
     binutils-mingw-w64-x86-64 clang libclang-rt-14-dev weston appstream-compose
     dpkg-dev debhelper fakeroot lintian debootstrap reuse clang-format-14 git
-    at-spi2-core python3-pyatspi dbus-daemon orca)
+    at-spi2-core python3-pyatspi dbus-daemon orca
+    devscripts wixl msitools faketime zip unzip python3)
 # Ostavrin.exe: the MinGW-w64 compilers (GoogleTest is built from libgtest-dev's sources).
 windows_packages=(cmake ninja-build libgtest-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64)
 # The site: the WebAssembly compiler, node for the core's tests, and the
@@ -31,6 +35,8 @@ wine_packages=(wine wine32:i386 wine64 openbox)
 # input for the window watcher, a Wayland compositor, and what the bare
 # Wayland window is built with.
 bench_packages=(xvfb xdotool libx11-dev libxdamage-dev libxtst-dev weston libwayland-dev wayland-protocols libwayland-bin)
+# tools/release.sh: the Debian package's tools, the installer's and the zips'.
+release_packages=(dpkg-dev debhelper wixl msitools faketime zip python3 git)
 # The Orca screen reader on a private desktop.
 orca_packages=(orca xvfb xdotool at-spi2-core dbus-daemon)
 
@@ -42,8 +48,9 @@ test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@
     "${web_packages[@]}") ;;
 orca) wanted=("${build_packages[@]}" "${orca_packages[@]}") ;;
 bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
+release) wanted=("${build_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}" "${release_packages[@]}") ;;
 *)
-    echo "usage: $0 build|windows|web|test|orca|bench" >&2
+    echo "usage: $0 build|windows|web|test|orca|bench|release" >&2
     exit 2
     ;;
 esac

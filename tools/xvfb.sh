@@ -13,27 +13,51 @@ xvfb_in=()
 xvfb_pid=
 declare -A place=()
 
-# Starts Xvfb on a free display (it picks one and tells us which), waits
-# until the display answers at the size asked for, sets xvfb_pid and exports
-# DISPLAY. Returns 1, with no server left running, if that took over 30 s;
-# Xvfb's output, and so why, is in LOG. Further arguments go to Xvfb.
+# Whether the X server PID listens where a client of display N connects
+# first: the abstract socket @/tmp/.X11-unix/XN on Linux, else the socket
+# file. Another server, in another root or another mount namespace, can
+# hold the same number; this tells which one a client reaches.
+xvfb_owns() {
+    local n=$1 pid=$2 inode
+    # /proc/net/unix: ... Flags Type St Inode Path; 00010000 flags a listener.
+    inode=$(awk -v a="@/tmp/.X11-unix/X$n" -v f="/tmp/.X11-unix/X$n" '
+        $4 == "00010000" && $8 == a { print $7; found = 1; exit }
+        $4 == "00010000" && $8 == f && !file { file = $7 }
+        END { if (!found && file) print file }' /proc/net/unix)
+    [[ -n $inode ]] && find "/proc/$pid/fd" -lname "socket:\[$inode\]" 2>/dev/null | grep -q .
+}
+
+# Starts Xvfb on a free display (it picks one and tells us which), checks
+# that the display's number leads to this server and no other, waits until
+# it answers at the size asked for, sets xvfb_pid and exports DISPLAY.
+# Returns 1, with no server left running, if that took over 30 s; Xvfb's
+# output, and so why, is in LOG. Further arguments go to Xvfb.
 # usage: xvfb_start WIDTHxHEIGHTxDEPTH LOG [XVFB_ARGUMENT...]
 xvfb_start() {
-    local screen=$1 log=$2 fd display='' size _
+    local screen=$1 log=$2 fd display size attempt _
     shift 2
-    exec {fd}<> <(:)
-    # -noreset: an X server resets when its last client leaves, and a client
-    # that connects meanwhile (the program, just after the check below) is
-    # refused.
-    "${xvfb_in[@]}" Xvfb -displayfd "$fd" -screen 0 "$screen" -nolisten tcp -noreset "$@" >"$log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 300); do
-        read -r -t 0.1 -u "$fd" display || true
-        [[ -n $display ]] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-    done
-    exec {fd}<&-
-    if [[ -n $display ]]; then
+    : >"$log"
+    for attempt in 1 2 3; do
+        display=''
+        exec {fd}<> <(:)
+        # -noreset: an X server resets when its last client leaves, and a
+        # client that connects meanwhile (the program, just after the check
+        # below) is refused.
+        "${xvfb_in[@]}" Xvfb -displayfd "$fd" -screen 0 "$screen" -nolisten tcp -noreset "$@" >>"$log" 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 300); do
+            read -r -t 0.1 -u "$fd" display || true
+            [[ -n $display ]] && break
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+        done
+        exec {fd}<&-
+        [[ -n $display ]] || break
+        if ! xvfb_owns "$display" "$xvfb_pid"; then
+            # Its clients would reach another server: a new one picks anew.
+            echo "xvfb: display :$display leads to another X server; trying again (attempt $attempt)" >>"$log"
+            xvfb_stop
+            continue
+        fi
         export DISPLAY=":$display"
         for _ in $(seq 300); do
             size=$(x_client xdotool getdisplaygeometry 2>/dev/null | tr ' ' x || true)
@@ -42,7 +66,8 @@ xvfb_start() {
             sleep 0.1
         done
         echo "xvfb: display $DISPLAY did not answer as ${screen%x*}; it said '$size'" >>"$log"
-    fi
+        break
+    done
     xvfb_stop
     return 1
 }

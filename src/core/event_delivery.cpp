@@ -3,10 +3,23 @@
 
 #include "event_delivery.h"
 
+#include "texts.h"
+
 #include <cstdio>
 #include <exception>
 
 namespace ostavrin::runtime {
+
+namespace {
+// On the console, for a developer: no handler ever lets an error through.
+void tell(texts::Text text, const char* error) noexcept {
+    try {
+        std::fputs(texts::fill(text, {{"error", error != nullptr ? error : ""}}).c_str(), stderr);
+    } catch (...) {
+        std::fwrite(text.data(), 1, text.size(), stderr); // out of memory: the words alone
+    }
+}
+} // namespace
 
 void EventDelivery::deliver(Handler handler) noexcept {
     if (running_) {
@@ -28,22 +41,22 @@ void EventDelivery::runOne(const Handler& handler) noexcept {
         handler();
     } catch (const RuntimeError& error) {
         if (!errorSink_) {
-            std::fprintf(stderr, "ostavrin: unhandled run-time error: %s\n", error.what());
+            tell(texts::UnhandledError, error.what());
             return;
         }
         try {
             errorSink_(error);
         } catch (const std::exception& inner) {
-            std::fprintf(stderr, "ostavrin: error while reporting an error: %s\n", inner.what());
+            tell(texts::ErrorWhileReporting, inner.what());
         } catch (...) {
-            std::fprintf(stderr, "ostavrin: unknown error while reporting an error\n");
+            tell(texts::UnknownErrorWhileReporting, {});
         }
     } catch (const std::exception& other) {
         // Not a run-time error of the program's own (e.g. out of memory):
         // report it on the console and keep the event loop alive.
-        std::fprintf(stderr, "ostavrin: unexpected error in an event handler: %s\n", other.what());
+        tell(texts::UnexpectedError, other.what());
     } catch (...) {
-        std::fprintf(stderr, "ostavrin: unknown error in an event handler\n");
+        tell(texts::UnknownError, {});
     }
 }
 

@@ -15,13 +15,10 @@ std::optional<std::size_t> arrowTarget(std::size_t row, Arrow arrow,
     const auto at = std::find(LampsFromTop.begin(), LampsFromTop.end(), row);
     if (at == LampsFromTop.end())
         return std::nullopt;
-    const bool up = arrow == Arrow::Up || arrow == Arrow::Left;
-    if (up ? at == LampsFromTop.begin() : at + 1 == LampsFromTop.end())
+    const auto place = placeAfter(static_cast<std::size_t>(at - LampsFromTop.begin()), arrow);
+    if (!place || !enabled(LampsFromTop[*place]))
         return std::nullopt;
-    const std::size_t next = *(up ? at - 1 : at + 1);
-    if (!enabled(next))
-        return std::nullopt;
-    return next;
+    return LampsFromTop[*place];
 }
 
 } // namespace ostavrin::window

@@ -4,6 +4,7 @@
 
 #include "layout.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -47,21 +48,56 @@ std::optional<std::size_t> arrowTarget(std::size_t row, Arrow arrow,
                                        const std::function<bool(std::size_t row)>& enabled);
 bool isLamp(std::size_t row);
 
+// A step of an arrow key along the group, as places in LampsFromTop (the
+// rule arrowTarget applies): Up and Left to the place above, Down and Right
+// to the one below; nothing past the top or the bottom.
+constexpr std::optional<std::size_t> placeAfter(std::size_t place, Arrow arrow) {
+    if (arrow == Arrow::Up || arrow == Arrow::Left)
+        return place > 0 ? std::optional<std::size_t>(place - 1) : std::nullopt;
+    return place + 1 < LampsFromTop.size() ? std::optional<std::size_t>(place + 1) : std::nullopt;
+}
+
 // The focus ring the housing draws around the lamp that has the focus, in
 // pixels at 96 dpi: its width, and the gap of the housing's black between it
 // and the lamp.
 inline constexpr int FocusRingWidth = 2;
 inline constexpr int FocusRingGap = 1;
 
+// The same at `dpi`: how far its outer edge lies beyond the lamp's on every
+// side, and its width.
+struct FocusRing {
+    int outset, width;
+};
+constexpr FocusRing focusRing(int dpi) {
+    const auto scaled = [dpi](int pixels) { return std::max(1, (pixels * dpi + 48) / 96); };
+    return {scaled(FocusRingGap + FocusRingWidth), scaled(FocusRingWidth)};
+}
+
 // Whether the focus ring shows: once the keyboard is used (any key but a
-// modifier alone), until the next press of a mouse button or a touch.
+// modifier alone, or a focus moved by Tab or an access key), until the mouse
+// is (a press of a button or a touch, or a focus moved by a click).
+enum class CueInput { Key, Modifier, KeyboardFocus, MousePress, MouseFocus, Other };
+constexpr bool focusCueAfter(bool shown, CueInput input) {
+    switch (input) {
+    case CueInput::Key:
+    case CueInput::KeyboardFocus:
+        return true;
+    case CueInput::MousePress:
+    case CueInput::MouseFocus:
+        return false;
+    case CueInput::Modifier:
+    case CueInput::Other:
+        break;
+    }
+    return shown;
+}
+
+// The same, kept by a front-end that holds the state itself.
 class FocusCue {
   public:
-    void keyPressed(bool modifierOnly) {
-        if (!modifierOnly)
-            shown_ = true;
-    }
-    void pointerPressed() { shown_ = false; }
+    void take(CueInput input) { shown_ = focusCueAfter(shown_, input); }
+    void keyPressed(bool modifierOnly) { take(modifierOnly ? CueInput::Modifier : CueInput::Key); }
+    void pointerPressed() { take(CueInput::MousePress); }
     bool shown() const { return shown_; }
 
   private:

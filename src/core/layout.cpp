@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "layout.h"
 
+#include "core/access_key.h"
 #include "core/phase_table.h"
 #include "core/texts.h"
 
@@ -24,20 +25,6 @@ std::string toolTip(const ControlRow& row) {
                        {{"phase", signal::PhaseTable.at(*row.phase).name},
                         {"longest", std::to_string(std::numeric_limits<std::int32_t>::max())},
                         {"key", accessKeyName(row)}});
-}
-
-std::optional<char> accessKey(const ControlRow& row) {
-    if (row.kind == ControlKind::CommandButton)
-        return PressKey;
-    if (row.kind != ControlKind::TextBox || !row.phase)
-        return std::nullopt;
-    return signal::PhaseTable.at(*row.phase).title.front();
-}
-
-std::string accessKeyName(const ControlRow& row) {
-    const std::optional<char> key = accessKey(row);
-    return key ? texts::fill(texts::AccessKeyBinding, {{"key", std::string(1, *key)}})
-               : std::string();
 }
 
 } // namespace ostavrin::window

@@ -95,14 +95,4 @@ static_assert(LayoutTable[InitialFocus].name == "Picture1");
 std::string accessibleName(const ControlRow& row);
 std::string toolTip(const ControlRow& row);
 
-// The key that, with Alt, presses the button from anywhere in the window.
-inline constexpr char PressKey = 'S';
-
-// The letter that, with Alt, reaches the control from anywhere in the window,
-// if it has one: the button's press key, and for each duration box its
-// phase's initial, which moves the focus straight to the box, past no lamp.
-std::optional<char> accessKey(const ControlRow& row);
-// "Alt+G", or nothing for a control without an access key.
-std::string accessKeyName(const ControlRow& row);
-
 } // namespace ostavrin::window

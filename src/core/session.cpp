@@ -2,13 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "session.h"
 
-#include "core/convert.h"
+#include "core/access_key.h"
 #include "core/report.h"
 #include "core/texts.h"
-
-#include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace ostavrin::window {
 
@@ -64,6 +60,13 @@ void Session::gotFocus(std::size_t row) {
     deliver(Cause::Focus, [this, handler = LayoutTable[row].gotFocus] { (form_.*handler)(); });
 }
 
+void Session::boxEdited(signal::BoxIndex box) {
+    if (!problem_ || problem_->box != box)
+        return;
+    problem_.reset();
+    flushState();
+}
+
 void Session::deliver(Cause cause, runtime::EventDelivery::Handler handler) {
     // An event raised inside a handler (the GotFocus of a SetFocus) runs
     // after it, and what both did is told once, after the outer one.
@@ -73,6 +76,10 @@ void Session::deliver(Cause cause, runtime::EventDelivery::Handler handler) {
     }
     const bool wasRunning = form_.Running();
     const std::int16_t wasLit = form_.LightState();
+    // A tick ends a phase of the period last armed: so long has passed since
+    // what was told before, by the signal's own schedule.
+    if (cause == Cause::Tick && wasRunning)
+        sinceAnnouncement_ += std::max<std::int32_t>(form_.Period(), 0);
     // An error that ends a press of a stopped signal ends its start.
     outcome_ = cause == Cause::Press && !wasRunning ? signal::Outcome::NotStarted
                                                     : signal::Outcome::Stopped;
@@ -80,6 +87,8 @@ void Session::deliver(Cause cause, runtime::EventDelivery::Handler handler) {
     // What is told follows what is shown.
     frontend_.paintNow();
     const bool running = form_.Running();
+    if (running && !wasRunning)
+        problem_.reset();
     announceAfter(cause, wasRunning, running, wasLit);
     // What the user did, and a stop, are told as they are at once; the
     // ticks of a running signal at a rate a screen reader can follow.
@@ -91,19 +100,25 @@ void Session::deliver(Cause cause, runtime::EventDelivery::Handler handler) {
 
 void Session::announceAfter(Cause cause, bool wasRunning, bool running, std::int16_t wasLit) {
     switch (cause) {
-    case Cause::Press:
+    case Cause::Press: {
         if (running == wasRunning)
             return;
         toldCycling_ = false;
-        frontend_.announce(running ? texts::SignalStarted : texts::SignalStopped);
+        const signal::Phase* lit = signal::phaseOf(form_.LightState());
+        if (lit == nullptr)
+            announce(running ? texts::SignalStarted : texts::SignalStopped);
+        else
+            announce(fill(running ? texts::SignalStartedOn : texts::SignalStoppedOn,
+                          {{"phase", lit->name}}));
         return;
+    }
     case Cause::Tick: {
         const signal::Phase* lit = signal::phaseOf(form_.LightState());
-        if (!running || lit == nullptr || form_.LightState() == wasLit)
+        if (!running || lit == nullptr || form_.LightState() == wasLit || !quietLongEnough())
             return;
         const std::int32_t period = form_.Period();
-        if (period == 0 || period >= FastPhase.count()) {
-            frontend_.announce(fill(texts::PhaseBegun, {{"Phase", lit->title}}));
+        if (period == 0 || period >= NamedPhase.count()) {
+            announce(fill(texts::PhaseBegun, {{"Phase", lit->title}}));
             return;
         }
         // Short phases are told of once, as the cycle they make, when all
@@ -114,12 +129,12 @@ void Session::announceAfter(Cause cause, bool wasRunning, bool running, std::int
         std::int64_t cycle = 0;
         for (const signal::Phase& phase : signal::PhaseTable) {
             const std::optional<std::int32_t> ms = form_.Duration(phase.durationBox);
-            if (!ms || *ms <= 0 || *ms >= FastPhase.count())
+            if (!ms || *ms <= 0 || *ms >= NamedPhase.count())
                 return;
             cycle += *ms;
         }
         toldCycling_ = true;
-        frontend_.announce(fill(texts::SignalCycling, {{"cycle", std::to_string(cycle)}}));
+        announce(fill(texts::SignalCycling, {{"cycle", std::to_string(cycle)}}));
         return;
     }
     case Cause::Focus:
@@ -127,11 +142,27 @@ void Session::announceAfter(Cause cause, bool wasRunning, bool running, std::int
     }
 }
 
+void Session::announce(std::string_view text) {
+    sinceAnnouncement_ = 0;
+    frontend_.announce(text);
+}
+
+bool Session::quietLongEnough() const {
+    return sinceAnnouncement_ >= NamedPhase.count();
+}
+
 bool Session::lampLit(signal::LampIndex lamp) const {
     return form_.LampColour(lamp).value_or(openingColour(lamp)) != signal::LampOff;
 }
 
 std::string Session::statusText() const {
+    std::string status = stateText();
+    if (!problem_)
+        return status;
+    return fill(texts::StatusWithProblem, {{"status", status}, {"problem", problem_->brief}});
+}
+
+std::string Session::stateText() const {
     const signal::Phase* lit = signal::phaseOf(form_.LightState());
     // Before the first phase is shown, the lamp the window opened with.
     for (const signal::Phase& phase : signal::PhaseTable)
@@ -151,6 +182,7 @@ void Session::reportError(const runtime::RuntimeError& error) {
     // report itself waits until the failing handler has ended.
     form_.StopAfterError();
     signal::Report report = signal::reportOf(error, outcome_);
+    problem_ = Problem{report.box, std::move(report.brief)};
     reports_.push_back({std::move(report.title), std::move(report.text), report.box});
     frontend_.post([this, alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired())
@@ -169,6 +201,9 @@ void Session::showNextReport() {
     const ReportView report = std::move(reports_.front());
     reports_.pop_front();
     reportOpen_ = true;
+    // Kept where the screen reader keeps what it was told, to be read again.
+    frontend_.paintNow();
+    announce(report.text);
     frontend_.showReport(report, [this, box = report.box, alive = std::weak_ptr<bool>(alive_)] {
         if (alive.expired() || closed_)
             return;
@@ -224,157 +259,6 @@ void Session::flushState() {
         shownStatus_ = std::move(status);
         frontend_.showStatus(shownStatus_);
     }
-}
-
-namespace {
-
-// The lamps and boxes of the layout that `keep` chooses, on the screen.
-template <typename Keep> ScreenRect controlsOnScreen(ScreenRect client, int dpi, Keep keep) {
-    int left = client.right(), top = client.bottom(), right = client.left, bottom = client.top;
-    for (const ControlRow& row : LayoutTable)
-        if ((row.kind == ControlKind::PictureBox || row.kind == ControlKind::TextBox) &&
-            keep(row)) {
-            left = std::min(left, client.left + toPixels(row.left, dpi));
-            top = std::min(top, client.top + toPixels(row.top, dpi));
-            right = std::max(right, client.left + toPixels(row.left + row.width, dpi));
-            bottom = std::max(bottom, client.top + toPixels(row.top + row.height, dpi));
-        }
-    return {left, top, right - left, bottom - top};
-}
-
-} // namespace
-
-ScreenPoint reportPlace(ScreenRect client, int dpi, ScreenRect frame, int reportWidth,
-                        int reportHeight, ScreenRect screen,
-                        std::optional<signal::BoxIndex> failed) {
-    // The housing and the duration boxes.
-    const ScreenRect lampsAndBoxes =
-        controlsOnScreen(client, dpi, [](const ControlRow&) { return true; });
-    const int gap = toPixels(120, dpi); // 8 pixels at 96 dpi
-    const auto onScreen = [&](ScreenPoint p) {
-        return p.x >= screen.left && p.y >= screen.top && p.x + reportWidth <= screen.right() &&
-               p.y + reportHeight <= screen.bottom();
-    };
-    const auto clampedX = [&](int x) {
-        return std::clamp(x, screen.left, std::max(screen.left, screen.right() - reportWidth));
-    };
-    const ScreenPoint candidates[] = {
-        {lampsAndBoxes.right() + gap, lampsAndBoxes.top},            // right of the boxes
-        {lampsAndBoxes.left - gap - reportWidth, lampsAndBoxes.top}, // left of the housing
-        {frame.left, frame.bottom() + gap},                          // below the window
-        {frame.left, frame.top - gap - reportHeight},                // above it
-    };
-    for (const ScreenPoint& place : candidates)
-        if (onScreen(place))
-            return place;
-    // Nowhere clear of the signal: below or above the failed phase's lamp
-    // and box, over the other rows.
-    for (const signal::Phase& phase : signal::PhaseTable) {
-        if (!failed || phase.durationBox != *failed)
-            continue;
-        const std::size_t index = static_cast<std::size_t>(&phase - signal::PhaseTable.data());
-        const ScreenRect row = controlsOnScreen(
-            client, dpi, [&](const ControlRow& control) { return control.phase == index; });
-        for (const int y : {row.bottom() + gap, row.top - gap - reportHeight})
-            if (const ScreenPoint place{clampedX(row.left), y}; onScreen(place))
-                return place;
-    }
-    // On the screen, as near the boxes as it can.
-    return {clampedX(candidates[0].x),
-            std::clamp(candidates[0].y, screen.top,
-                       std::max(screen.top, screen.bottom() - reportHeight))};
-}
-
-namespace {
-
-bool fitsAt(double points, TextExtent available, std::string_view text, const Measure& measure) {
-    const TextExtent extent = measure(text, points);
-    return extent.width <= available.width && extent.height <= available.height;
-}
-
-// The largest size, in half points from `base` down, at which each of
-// `texts` fits in `available` pixels; `smallest` if none larger does.
-double fitted(double base, double smallest, TextExtent available,
-              const std::vector<std::string>& texts, const Measure& measure) {
-    const auto fits = [&](double points) {
-        return std::all_of(texts.begin(), texts.end(), [&](const std::string& text) {
-            return fitsAt(points, available, text, measure);
-        });
-    };
-    if (base <= smallest || fits(base))
-        return base;
-    // Widths and heights grow with the size: a first guess from the widest
-    // and tallest text nearly always fits.
-    double scale = 1;
-    for (const std::string& text : texts) {
-        const TextExtent extent = measure(text, base);
-        if (extent.width > 0)
-            scale = std::min(scale, double(available.width) / extent.width);
-        if (extent.height > 0)
-            scale = std::min(scale, double(available.height) / extent.height);
-    }
-    double points = std::max(smallest, std::floor(base * scale * 2) / 2);
-    while (points > smallest && !fits(points))
-        points -= 0.5;
-    // Sizes are whole pixels: a guess may be a little short.
-    while (points + 0.5 < base && fits(points + 0.5))
-        points += 0.5;
-    return points;
-}
-
-constexpr double Smallest = 5.0;
-
-// Any whole number of up to ten digits with its sign, in whichever digit the
-// font draws widest.
-const std::vector<std::string>& longestDurations() {
-    static const std::vector<std::string> texts = [] {
-        std::vector<std::string> longest;
-        for (char digit = '0'; digit <= '9'; ++digit) {
-            std::string text(11, digit);
-            text.front() = '+';
-            longest.push_back(std::move(text));
-        }
-        return longest;
-    }();
-    return texts;
-}
-
-} // namespace
-
-double captionPoints(double base, TextExtent available, const Measure& measure) {
-    return fitted(base, Smallest, available,
-                  {std::string(signal::StartCaption), std::string(signal::StopCaption)}, measure);
-}
-
-double durationPoints(double base, TextExtent available, std::string_view text,
-                      const Measure& measure) {
-    // A text longer than any accepted duration is not measured: however
-    // long, it is shown at the floor and scrolls.
-    constexpr std::size_t Longest = 32;
-    const bool measured = text.size() <= Longest;
-    // The usual case, a duration that fits at the user's size, takes one
-    // measurement: the floor below is never above that size.
-    if (measured && fitsAt(base, available, text, measure))
-        return base;
-    const double floor = fitted(base, Smallest, available, longestDurations(), measure);
-    if (floor >= base || !measured)
-        return floor;
-    return std::max(floor, fitted(base, floor, available, {std::string(text)}, measure));
-}
-
-std::string withAccessKey(std::string_view caption) {
-    std::string marked;
-    bool done = false;
-    for (const char c : caption) {
-        if (c == '&')
-            marked += '&'; // a literal ampersand
-        else if (!done && c == PressKey) {
-            marked += '&';
-            done = true;
-        }
-        marked += c;
-    }
-    return marked;
 }
 
 } // namespace ostavrin::window

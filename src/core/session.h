@@ -12,6 +12,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,11 @@ struct ReportView {
 // every text it shows or speaks (texts.h), comes from the core.
 class Frontend {
   public:
+    // How many of the latest announcements a front-end keeps where a screen
+    // reader can read them again: enough that one coming close after
+    // another cannot take its words.
+    static constexpr std::size_t KeptAnnouncements = 4;
+
     using Task = std::function<void()>;
     using Clock = std::chrono::steady_clock;
 
@@ -67,9 +73,15 @@ class Frontend {
 // what a screen reader is told, and the focus after a report.
 class Session {
   public:
-    // Phases shorter than this are not announced one by one: a screen reader
-    // could not keep up with them.
-    static constexpr std::chrono::milliseconds FastPhase{250};
+    // A phase is named as it begins only when it lasts at least this long,
+    // and only when the phases since the last thing told have lasted as
+    // long (by their periods, whatever the timer's jitter): at a screen reader's
+    // usual rate the longest announcement made as a phase begins, "Signal
+    // started on yellow", takes up to 1.4 s to say and a phase's name 0.4 s,
+    // and each announcement cuts off the one before. When every phase is
+    // shorter, the cycle is told once instead, as soon as that is as long
+    // after the last announcement.
+    static constexpr std::chrono::milliseconds NamedPhase{1400};
     // Lamp states and the status text change at most this often for a screen
     // reader; the last state always comes through (while none listens, at the
     // next tick this long after the last update, or when one begins to).
@@ -86,6 +98,8 @@ class Session {
     void tick();
     // A control of the layout table got the focus.
     void gotFocus(std::size_t row);
+    // The user changed a duration box's text.
+    void boxEdited(signal::BoxIndex box);
     // A screen reader has begun to listen: it is told the state as it is.
     void screenReaderStarted();
 
@@ -97,7 +111,9 @@ class Session {
     bool reportOpen() const { return reportOpen_; }
 
     // The status area's text for the signal as it is now: "Running: green",
-    // "Holding yellow (0 ms)", "Stopped on red".
+    // "Holding yellow (0 ms)", "Stopped on red"; after a report, until its
+    // box is edited or the signal starts, the report in brief as well:
+    // "Stopped on yellow. The yellow duration is not a number."
     std::string statusText() const;
 
   private:
@@ -106,7 +122,12 @@ class Session {
 
     void deliver(Cause cause, runtime::EventDelivery::Handler handler);
     void announceAfter(Cause cause, bool wasRunning, bool running, std::int16_t wasLit);
+    void announce(std::string_view text);
+    // Whether the last announcement has had the time to be heard.
+    bool quietLongEnough() const;
     bool lampLit(signal::LampIndex lamp) const;
+    // The status text without the report in brief.
+    std::string stateText() const;
     void reportError(const runtime::RuntimeError& error);
     void showNextReport();
     // Brings what a screen reader reads up to date, now or when the last
@@ -125,6 +146,15 @@ class Session {
     bool closed_ = false;
     // This run's short phases have been told of once.
     bool toldCycling_ = false;
+    // How long the phases since the last announcement have lasted, in ms.
+    std::int64_t sinceAnnouncement_ = std::numeric_limits<std::int32_t>::max();
+    // The last report in brief, and the box it named, until that box is
+    // edited or the signal starts.
+    struct Problem {
+        std::optional<signal::BoxIndex> box;
+        std::string brief;
+    };
+    std::optional<Problem> problem_;
     std::array<std::optional<bool>, signal::PhaseTable.size()> shownLamps_{};
     std::string shownStatus_;
     std::optional<Frontend::Clock::time_point> lastStateUpdate_;
@@ -133,43 +163,5 @@ class Session {
     // session, which may be gone by then.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
-
-// Where the report opens, in screen pixels: beside the signal, clear of the
-// lamps and the duration boxes, or else below or above the window; where none
-// of these is on the screen, clear at least of the lamp and the box of the
-// failed phase, over the other phases' rows.
-struct ScreenRect {
-    int left, top, width, height;
-    int right() const { return left + width; }
-    int bottom() const { return top + height; }
-    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
-};
-struct ScreenPoint {
-    int x, y;
-    friend bool operator==(ScreenPoint, ScreenPoint) = default;
-};
-// `client`: the window's client area on the screen, at `dpi`; `frame`: the
-// whole window with its title bar; `screen`: the screen's work area;
-// `failed`: the box the report names, if any.
-ScreenPoint reportPlace(ScreenRect client, int dpi, ScreenRect frame, int reportWidth,
-                        int reportHeight, ScreenRect screen,
-                        std::optional<signal::BoxIndex> failed = std::nullopt);
-
-// The font size, in points, for text in a box or on the button: the user's
-// `base` size where the text fits, smaller only as far as a text needs.
-struct TextExtent {
-    int width, height; // pixels: how far the text advances, how tall its ink is
-};
-using Measure = std::function<TextExtent(std::string_view text, double points)>;
-// Both captions of the button within `available` pixels.
-double captionPoints(double base, TextExtent available, const Measure& measure);
-// The text of a duration box within `available` pixels; never smaller than
-// any duration of up to ten digits and a sign needs: a longer text scrolls.
-double durationPoints(double base, TextExtent available, std::string_view text,
-                      const Measure& measure);
-
-// The button's caption with its access key (PressKey) marked for the
-// toolkit ('&').
-std::string withAccessKey(std::string_view caption);
 
 } // namespace ostavrin::window

@@ -64,6 +64,9 @@ inline constexpr Text PressAction = "Press";
 
 inline constexpr Text SignalStarted = "Signal started";
 inline constexpr Text SignalStopped = "Signal stopped";
+// The same, naming the phase lit.
+inline constexpr Text SignalStartedOn = "Signal started on {phase}";
+inline constexpr Text SignalStoppedOn = "Signal stopped on {phase}";
 // A new phase: its name alone.
 inline constexpr Text PhaseBegun = "{Phase}";
 // Phases too short to name one by one: {cycle} is the whole cycle in ms.
@@ -74,6 +77,9 @@ inline constexpr Text StatusStopped = "Stopped";
 inline constexpr Text StatusStoppedOn = "Stopped on {phase}";
 inline constexpr Text StatusHolding = "Holding {phase} (0 ms)";
 inline constexpr Text StatusRunning = "Running: {phase}";
+// Until the box a report named is corrected or the signal starts: the state,
+// then the report in brief ({problem}, one of the Brief texts below).
+inline constexpr Text StatusWithProblem = "{status}. {problem}";
 
 // ---- The report of a run-time error -------------------------------------
 // Placeholders: {window} the window's caption; {phase} the phase whose box
@@ -152,6 +158,18 @@ inline constexpr BoxText BoxGivesNegative{
     "number of milliseconds from 0 to {longest}.",
     "A duration box holds {text}, which gives {period} ms, below zero; it needs a number of "
     "milliseconds from 0 to {longest}."};
+// The same in brief, for the status area.
+inline constexpr BoxText BriefEmpty{"The {phase} duration box is empty.",
+                                    "A duration box is empty."};
+inline constexpr BoxText BriefBlank{"The {phase} duration box holds only blanks.",
+                                    "A duration box holds only blanks."};
+inline constexpr BoxText BriefNotANumber{"The {phase} duration is not a number.",
+                                         "A duration is not a number."};
+inline constexpr BoxText BriefTooLarge{"The {phase} duration is too large.",
+                                       "A duration is too large."};
+inline constexpr BoxText BriefBelowZero{"The {phase} duration is below zero.",
+                                        "A duration is below zero."};
+inline constexpr Text BriefControlFailed = "A control did not respond.";
 inline constexpr Text TimerRefusedPeriod =
     "The timer refused the period of {period} ms: a duration cannot be negative.";
 // {error} is the error's own description (RuntimeError::what()).
@@ -196,6 +214,16 @@ inline constexpr Text ErrorUnknown = "Unknown error";
 inline constexpr Text ErrorAtMember = "{kind} ({control}.{member})";
 inline constexpr Text ErrorAtControl = "{kind} ({control})";
 
+// ---- On the console -----------------------------------------------------
+// What a handler let through, for a developer: {error} its description.
+
+inline constexpr Text UnhandledError = "ostavrin: unhandled run-time error: {error}\n";
+inline constexpr Text ErrorWhileReporting = "ostavrin: error while reporting an error: {error}\n";
+inline constexpr Text UnknownErrorWhileReporting =
+    "ostavrin: unknown error while reporting an error\n";
+inline constexpr Text UnexpectedError = "ostavrin: unexpected error in an event handler: {error}\n";
+inline constexpr Text UnknownError = "ostavrin: unknown error in an event handler\n";
+
 // ---- The command line ---------------------------------------------------
 // Placeholders: {program} the name it was started by; {argument} the
 // argument refused.
@@ -213,8 +241,47 @@ inline constexpr Text UnknownOption =
     "{program}: unknown option '{argument}'\nTry '{program} --help' for more information.\n";
 inline constexpr Text UnexpectedArgument =
     "{program}: unexpected argument '{argument}'\nTry '{program} --help' for more information.\n";
+// {reason}: why the answer to --help or --version could not be written.
+inline constexpr Text CannotWriteOutput = "{program}: cannot write to standard output: {reason}\n";
 inline constexpr Text OptionNeedsValue =
     "{program}: option '{argument}' needs a value\nTry '{program} --help' for more information.\n";
+
+// ---- The Qt program's start --------------------------------------------
+// Why no platform of the toolkit's could start. Placeholders: {plugin} a
+// platform plugin's name; {package} the Debian package that brings it;
+// {installed} the plugins installed; {display} an X display's name;
+// {folder} XDG_RUNTIME_DIR; {socket} a Wayland display's socket; {why} what
+// the plugin itself said; {causes} and {cause} the reasons, as these give
+// them, for each platform tried.
+
+inline constexpr Text PluginNotInstalled =
+    "the Qt platform plugin '{plugin}' is not installed; install the Debian package {package}";
+inline constexpr Text PluginUnknown =
+    "there is no Qt platform plugin '{plugin}' (installed: {installed})";
+inline constexpr Text PluginUnknownNoneInstalled =
+    "there is no Qt platform plugin '{plugin}' (none is installed)";
+inline constexpr Text XDisplayOptionUnreachable =
+    "cannot open the X display '{display}' given by -display";
+inline constexpr Text XDisplayUnset = "cannot open an X display: DISPLAY is not set";
+inline constexpr Text XDisplayEmpty = "cannot open an X display: DISPLAY is empty";
+inline constexpr Text XDisplayUnreachable =
+    "cannot open the X display '{display}' named by DISPLAY";
+inline constexpr Text WaylandRuntimeUnset =
+    "cannot reach a Wayland display: XDG_RUNTIME_DIR is not set";
+inline constexpr Text WaylandRuntimeRelative =
+    "cannot reach a Wayland display: XDG_RUNTIME_DIR is '{folder}', not an absolute path";
+inline constexpr Text WaylandUnreachable =
+    "cannot reach the Wayland display '{socket}' named by WAYLAND_DISPLAY";
+inline constexpr Text WaylandDefaultUnreachable =
+    "cannot reach the Wayland display '{socket}' (WAYLAND_DISPLAY is not set)";
+inline constexpr Text PluginFailed = "the Qt platform plugin '{plugin}' could not start";
+inline constexpr Text PluginFailedBecause =
+    "the Qt platform plugin '{plugin}' could not start: {why}";
+inline constexpr Text NoPluginStarted = "no Qt platform plugin could start";
+inline constexpr Text CausesJoined = "{causes}; {cause}";
+inline constexpr Text StartFromDesktop = "{causes}; start it from a desktop session";
+// On standard error: {program} the program's name, {reason} why it stops.
+inline constexpr Text StartupFailed = "{program}: {reason}\n";
 
 // ---- Ostavrin.exe's start ----------------------------------------------
 // When its window cannot be made: {reason} is why, as the system says it,

@@ -6,6 +6,10 @@
 #include "lamp_widget.h"
 #include "text_box_accessible.h"
 
+#include "core/access_key.h"
+#include "core/texts.h"
+#include "qt/qt_text.h"
+
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -138,21 +142,14 @@ class PictureBoxAccessible : public QAccessibleWidget {
     bool isHousing() const { return !lamp().lamps().empty(); }
 };
 
-// A caption's text as it reads: "&&" is an ampersand, a single "&" marks
-// the access key and is not read.
-QString withoutAccessKeyMark(const QString& caption) {
-    QString read;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size())
-            ++i;
-        read.append(caption[i]);
-    }
-    return read;
+// A button's caption as it reads, with the access key it marks.
+window::ReadCaption captionOf(const QPushButton& button) {
+    return window::readCaption(button.text().toStdString());
 }
 
 // A push button named by its caption, pressed by its action, with its key
 // binding told as screen readers read it: the access key of its caption,
-// then (after a path that a button has none of) its key binding.
+// then a path and a shortcut, which a button has none of.
 class ButtonAccessible : public QAccessibleWidget {
   public:
     explicit ButtonAccessible(ButtonWidget* button)
@@ -162,9 +159,9 @@ class ButtonAccessible : public QAccessibleWidget {
         switch (kind) {
         case QAccessible::Name:
             return !button().accessibleName().isEmpty() ? button().accessibleName()
-                                                        : withoutAccessKeyMark(button().text());
+                                                        : qs(captionOf(button()).text);
         case QAccessible::Accelerator:
-            return button().keyBinding().toString(QKeySequence::NativeText);
+            return {};
         default:
             return QAccessibleWidget::text(kind);
         }
@@ -189,11 +186,10 @@ class ButtonAccessible : public QAccessibleWidget {
     QStringList keyBindingsForAction(const QString& action) const override {
         if (action != pressAction())
             return QAccessibleWidget::keyBindingsForAction(action);
-        const QString accessKey = QKeySequence::mnemonic(button().text()).toString();
-        const QString binding = button().keyBinding().toString();
-        if (accessKey.isEmpty() && binding.isEmpty())
+        const std::string key = captionOf(button()).key;
+        if (key.empty())
             return {};
-        return {accessKey, QString(), binding};
+        return {qs(texts::fill(texts::AccessKeyBinding, {{"key", key}})), QString(), QString()};
     }
 
   private:

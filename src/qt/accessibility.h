@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/session.h"
+
 #include <QAccessible>
 #include <QList>
 #include <QObject>
@@ -44,7 +46,7 @@ lampsControlledBy(QWidget* control, QAccessible::Relation match);
 class Announcer : public QObject {
     Q_OBJECT
   public:
-    static constexpr std::size_t Kept = 4;
+    static constexpr std::size_t Kept = window::Frontend::KeptAnnouncements;
 
     explicit Announcer(QWidget* window);
 

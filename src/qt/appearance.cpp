@@ -68,9 +68,10 @@ void fitDurationText(QLineEdit& box) {
     const QFont base = box.parentWidget() != nullptr ? box.parentWidget()->font() : box.font();
     if (base.pointSizeF() <= 0)
         return;
-    // A text longer than any duration is shown at the smallest size, unmeasured.
-    const double points = durationPoints(base.pointSizeF(), durationTextArea(box),
-                                         box.text().left(64).toStdString(), measureWith(base));
+    const double points =
+        durationPoints(base.pointSizeF(), durationTextArea(box),
+                       box.text().left(static_cast<qsizetype>(LongestMeasured) + 1).toStdString(),
+                       measureWith(base));
     if (box.font().pointSizeF() == points)
         return;
     QFont font = base;

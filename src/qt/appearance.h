@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/session.h"
+#include "core/text_fitting.h"
 
 #include <string_view>
 

@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QKeySequence>
 #include <QPushButton>
-
-class QShortcut;
 
 namespace ostavrin::runtime {
 
@@ -19,20 +16,9 @@ class ButtonWidget : public QPushButton {
   public:
     explicit ButtonWidget(const QString& caption, QWidget* parent = nullptr);
 
-    // A key that presses the button from anywhere in its window, whatever
-    // its caption: it takes the focus to the button, as a click does, and
-    // presses it. Screen readers are told it as the button's key binding.
-    // An empty sequence removes it.
-    void setKeyBinding(const QKeySequence& keys);
-    QKeySequence keyBinding() const { return keyBinding_; }
-
   protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-  private:
-    QKeySequence keyBinding_;
-    QShortcut* shortcut_ = nullptr;
 };
 
 } // namespace ostavrin::runtime

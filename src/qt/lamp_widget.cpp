@@ -5,6 +5,8 @@
 
 #include "x11_drawing.h"
 
+#include "core/lamp_group.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,17 +20,15 @@ namespace ostavrin::runtime {
 
 namespace {
 
-// The focus ring: two pixels wide, one pixel of the housing's black away
-// from the lamp, so that it stands apart from a lit lamp of any colour.
-constexpr int RingGap = 1;
-constexpr int RingWidth = 2;
+// The focus ring, in the toolkit's pixels (96 to the inch).
+constexpr window::FocusRing Ring = window::focusRing(96);
 const QColor RingColour = Qt::white;
 
 QRegion ringRegion(const QRect& outer) {
     if (outer.isEmpty())
         return {};
     return QRegion(outer).subtracted(
-        QRegion(outer.adjusted(RingWidth, RingWidth, -RingWidth, -RingWidth)));
+        QRegion(outer.adjusted(Ring.width, Ring.width, -Ring.width, -Ring.width)));
 }
 
 bool isModifierKey(int key) {
@@ -158,16 +158,18 @@ void LampWidget::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    // As in a radio group: up and left go to the lamp above, down and right
-    // to the one below; at the top or the bottom nothing happens.
     switch (event->key()) {
     case Qt::Key_Up:
+        focusNeighbour(window::Arrow::Up);
+        break;
     case Qt::Key_Left:
-        focusNeighbour(-1);
+        focusNeighbour(window::Arrow::Left);
         break;
     case Qt::Key_Down:
+        focusNeighbour(window::Arrow::Down);
+        break;
     case Qt::Key_Right:
-        focusNeighbour(1);
+        focusNeighbour(window::Arrow::Right);
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -176,56 +178,66 @@ void LampWidget::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void LampWidget::focusNeighbour(int step) {
+void LampWidget::focusNeighbour(window::Arrow arrow) {
     const auto& group = housing_->lamps_;
     const auto at = std::ranges::find(group, this, &QPointer<LampWidget>::data);
     if (at == group.end())
         return;
-    const auto index = (at - group.begin()) + step;
-    if (index < 0 || index >= static_cast<std::ptrdiff_t>(group.size()))
+    const auto next = window::placeAfter(static_cast<std::size_t>(at - group.begin()), arrow);
+    if (!next || *next >= group.size())
         return;
-    LampWidget* next = group[static_cast<std::size_t>(index)];
-    if (next != nullptr && next->isEnabled() && next->isVisible())
-        next->setFocus(Qt::OtherFocusReason);
+    LampWidget* lamp = group[*next];
+    if (lamp != nullptr && lamp->isEnabled() && lamp->isVisible())
+        lamp->setFocus(Qt::OtherFocusReason);
 }
 
-bool LampWidget::eventFilter(QObject* watched, QEvent* event) {
-    // On Linux focus cues show once the keyboard is used: after a key press
-    // or a focus moved by Tab, Shift+Tab or a shortcut, until the next mouse
-    // press or a focus moved by the mouse.
-    switch (event->type()) {
+namespace {
+
+// What an event says of the focus cue (see focusCueAfter); `lamp`: whether
+// it comes to one of the housing's lamps.
+window::CueInput cueInputOf(const QEvent& event, bool lamp) {
+    using window::CueInput;
+    switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride: // a key that a shortcut may take
-        if (!isModifierKey(static_cast<QKeyEvent*>(event)->key()))
-            cueShown_ = true;
-        break;
+        return isModifierKey(static_cast<const QKeyEvent&>(event).key()) ? CueInput::Modifier
+                                                                         : CueInput::Key;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::TouchBegin:
-        cueShown_ = false;
-        break;
+        return CueInput::MousePress;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        if (std::ranges::find(lamps_, watched, [](const QPointer<LampWidget>& lamp) {
-                return static_cast<QObject*>(lamp.data());
-            }) == lamps_.end())
-            return false;
-        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        if (!lamp)
+            return CueInput::Other;
+        switch (static_cast<const QFocusEvent&>(event).reason()) {
         case Qt::TabFocusReason:
         case Qt::BacktabFocusReason:
         case Qt::ShortcutFocusReason:
-            cueShown_ = event->type() == QEvent::FocusIn || cueShown_;
-            break;
+            return event.type() == QEvent::FocusIn ? CueInput::KeyboardFocus : CueInput::Other;
         case Qt::MouseFocusReason:
-            cueShown_ = false;
-            break;
+            return CueInput::MouseFocus;
         default:
-            break;
+            return CueInput::Other;
         }
-        break;
     default:
-        return false;
+        return CueInput::Other;
     }
+}
+
+} // namespace
+
+bool LampWidget::eventFilter(QObject* watched, QEvent* event) {
+    const bool lamp = std::ranges::find(lamps_, watched, [](const QPointer<LampWidget>& held) {
+                          return static_cast<QObject*>(held.data());
+                      }) != lamps_.end();
+    const window::CueInput input = cueInputOf(*event, lamp);
+    // The ring follows the focus from lamp to lamp, whatever moved it.
+    const bool lampFocus =
+        lamp && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut);
+    if (input == window::CueInput::Other && !lampFocus)
+        return false;
+    cueShown_ = window::focusCueAfter(cueShown_, input);
     placeRing();
     return false;
 }
@@ -235,9 +247,8 @@ void LampWidget::placeRing() {
     if (cueShown_)
         for (const QPointer<LampWidget>& lamp : lamps_)
             if (lamp != nullptr && lamp->hasFocus() && lamp->parentWidget() == parentWidget())
-                ring = lamp->geometry().translated(-pos()).adjusted(
-                    -RingGap - RingWidth, -RingGap - RingWidth, RingGap + RingWidth,
-                    RingGap + RingWidth);
+                ring = lamp->geometry().translated(-pos()).adjusted(-Ring.outset, -Ring.outset,
+                                                                    Ring.outset, Ring.outset);
     if (ring == ring_)
         return;
     update(ringRegion(ring_) + ringRegion(ring));

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/lamp_group.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QRect>
@@ -50,10 +52,6 @@ class LampWidget : public QWidget {
     // The housing that holds this lamp, if any.
     LampWidget* housing() const { return housing_; }
 
-    // Where the housing draws its focus ring now, in its own coordinates;
-    // empty when it draws none.
-    QRect focusRing() const { return ring_; }
-
   signals:
     void focusGained();
     void backColorChanged(const QColor& colour);
@@ -70,8 +68,8 @@ class LampWidget : public QWidget {
 
     // Has the X server draw this lamp, where the program is on one.
     void drawByWindowSystem();
-    // Moves the focus to the lamp `step` places further down the housing.
-    void focusNeighbour(int step);
+    // Moves the focus to the lamp of the housing that `arrow` reaches.
+    void focusNeighbour(window::Arrow arrow);
     // A housing: redraws its ring around the lamp that has the focus, when
     // the focus cue shows.
     void placeRing();

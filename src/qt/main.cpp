@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 #include "core/command_line.h"
+#include "core/texts.h"
 #include "qt/qt_text.h"
 #include "startup_errors.h"
 #include "stoplight_window.h"
+#include "toolkit_options.h"
 
 #include <QApplication>
 
@@ -34,8 +36,10 @@ std::optional<int> answer(const CommandLine& command) {
     case CommandLine::Action::ShowHelp:
         if (std::fputs(command.message.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
             const int error = errno;
-            std::fprintf(stderr, "%s: cannot write to standard output: %s\n",
-                         std::string(ProgramName).c_str(), std::strerror(error));
+            const std::string said =
+                ostavrin::texts::fill(ostavrin::texts::CannotWriteOutput,
+                                      {{"program", ProgramName}, {"reason", std::strerror(error)}});
+            std::fputs(said.c_str(), stderr);
             return 1;
         }
         return 0;
@@ -54,7 +58,7 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string_view> arguments(argv, argv + argc);
     // --version, --help and what no one takes, before the toolkit, which
     // needs a display.
-    if (const auto status = answer(parseCommandLine(arguments, Reading::BeforeToolkit)))
+    if (const auto status = answer(parseCommandLine(arguments, &toolkitOptionLength)))
         return *status;
 
 #ifdef __linux__
@@ -92,7 +96,7 @@ int main(int argc, char* argv[]) {
     std::vector<std::string_view> left(argv, argv + toolkitArgc);
     left.insert(left.end(), arguments.begin() + static_cast<std::ptrdiff_t>(options),
                 arguments.end());
-    if (const auto status = answer(parseCommandLine(left, Reading::AfterToolkit)))
+    if (const auto status = answer(parseCommandLine(left, nullptr)))
         return *status;
 
     StoplightWindow window;

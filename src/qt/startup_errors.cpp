@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "startup_errors.h"
 
+#include "core/texts.h"
+#include "core/version.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -16,6 +19,8 @@
 namespace ostavrin::window {
 
 namespace {
+
+using texts::fill;
 
 // What the toolkit says, word for word, when no platform plugin could start,
 // and for each plugin it tried.
@@ -85,22 +90,22 @@ std::string installedPlugins(std::string_view fatal) {
 std::string missingPlugin(const std::string& name, std::string_view fatal) {
     for (const auto& [plugin, package] : PluginPackages)
         if (name == plugin)
-            return "the Qt platform plugin '" + name +
-                   "' is not installed; install the Debian package " + std::string(package);
+            return fill(texts::PluginNotInstalled, {{"plugin", name}, {"package", package}});
     const std::string installed = installedPlugins(fatal);
-    return "there is no Qt platform plugin '" + name + "' (" +
-           (installed.empty() ? std::string("none is installed") : "installed: " + installed) + ")";
+    if (installed.empty())
+        return fill(texts::PluginUnknownNoneInstalled, {{"plugin", name}});
+    return fill(texts::PluginUnknown, {{"plugin", name}, {"installed", installed}});
 }
 
 std::string xDisplayUnreachable(const std::optional<std::string>& named) {
     if (named && !named->empty())
-        return "cannot open the X display '" + *named + "' given by -display";
+        return fill(texts::XDisplayOptionUnreachable, {{"display", *named}});
     const std::optional<std::string> display = variable("DISPLAY");
     if (!display)
-        return "cannot open an X display: DISPLAY is not set";
+        return std::string(texts::XDisplayUnset);
     if (display->empty())
-        return "cannot open an X display: DISPLAY is empty";
-    return "cannot open the X display '" + *display + "' named by DISPLAY";
+        return std::string(texts::XDisplayEmpty);
+    return fill(texts::XDisplayUnreachable, {{"display", *display}});
 }
 
 // The Wayland client library looks for the display's socket by the name in
@@ -113,15 +118,13 @@ std::string waylandDisplayUnreachable() {
     if (!name.starts_with('/')) {
         const std::string folder = environment("XDG_RUNTIME_DIR");
         if (folder.empty())
-            return "cannot reach a Wayland display: XDG_RUNTIME_DIR is not set";
+            return std::string(texts::WaylandRuntimeUnset);
         if (!folder.starts_with('/'))
-            return "cannot reach a Wayland display: XDG_RUNTIME_DIR is '" + folder +
-                   "', not an absolute path";
+            return fill(texts::WaylandRuntimeRelative, {{"folder", folder}});
         socket = folder + "/" + name;
     }
-    return "cannot reach the Wayland display '" + socket + "' " +
-           (named.empty() ? std::string("(WAYLAND_DISPLAY is not set)")
-                          : std::string("named by WAYLAND_DISPLAY"));
+    return fill(named.empty() ? texts::WaylandDefaultUnreachable : texts::WaylandUnreachable,
+                {{"socket", socket}});
 }
 
 std::string withoutLineEnds(std::string text) {
@@ -144,7 +147,8 @@ std::string startupFailure(const std::vector<StartupMessage>& said, const std::s
     bool displayUnreachable = false;
     const StartupMessage* complaint = nullptr;
     const auto add = [&](const std::string& cause) {
-        causes += (causes.empty() ? "" : "; ") + cause;
+        causes = causes.empty() ? cause
+                                : fill(texts::CausesJoined, {{"causes", causes}, {"cause", cause}});
     };
     for (const StartupMessage& message : said) {
         if (const auto name = quotedAfter(message.text, PluginMissing)) {
@@ -159,8 +163,9 @@ std::string startupFailure(const std::vector<StartupMessage>& said, const std::s
                 add(waylandDisplayUnreachable());
                 displayUnreachable = true;
             } else {
-                add("the Qt platform plugin '" + *failed + "' could not start" +
-                    (why.empty() ? std::string() : ": " + std::string(why)));
+                add(why.empty()
+                        ? fill(texts::PluginFailed, {{"plugin", *failed}})
+                        : fill(texts::PluginFailedBecause, {{"plugin", *failed}, {"why", why}}));
             }
         } else {
             complaint = &message;
@@ -169,9 +174,9 @@ std::string startupFailure(const std::vector<StartupMessage>& said, const std::s
         complaint = nullptr;
     }
     if (causes.empty())
-        return "no Qt platform plugin could start";
+        return std::string(texts::NoPluginStarted);
     if (displayUnreachable)
-        causes += "; start it from a desktop session";
+        causes = fill(texts::StartFromDesktop, {{"causes", causes}});
     return causes;
 }
 
@@ -257,7 +262,8 @@ void StartupHold::message(QtMsgType type, const QMessageLogContext& context, con
         said.push_back({held.category.toStdString(), held.text.toStdString()});
     const std::string why = startupFailure(said, text.toStdString(), hold.display_);
     hold.restore(false);
-    std::fprintf(stderr, "ostavrin: %s\n", why.c_str());
+    std::fputs(fill(texts::StartupFailed, {{"program", ProgramName}, {"reason", why}}).c_str(),
+               stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }

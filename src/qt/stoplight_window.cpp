@@ -4,7 +4,10 @@
 #include "stoplight_window.h"
 
 #include "appearance.h"
+#include "core/access_key.h"
+#include "core/lamp_group.h"
 #include "core/layout.h"
+#include "core/report_place.h"
 #include "qt/button_widget.h"
 #include "qt/lamp_widget.h"
 #include "qt/text_box_accessible.h"
@@ -91,7 +94,12 @@ void StoplightWindow::buildControls() {
             edit->setMaxLength(std::numeric_limits<int>::max());
             boxes_.at(row.phase.value()) = std::make_unique<runtime::QtTextBox>(edit);
             boxWidgets_.at(row.phase.value()) = edit;
-            connect(edit, &QLineEdit::textChanged, &wiring_, [edit] { fitDurationText(*edit); });
+            connect(edit, &QLineEdit::textChanged, &wiring_,
+                    [this, edit, box = signal::BoxIndex{*row.phase}] {
+                        fitDurationText(*edit);
+                        if (session_)
+                            session_->boxEdited(box);
+                    });
             // Alt and its phase's initial reach the box straight from
             // anywhere, passing no lamp; the focus so given selects its text.
             const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(*accessKey(row))));
@@ -136,8 +144,9 @@ void StoplightWindow::buildControls() {
     widgets[InitialFocus]->setFocus(Qt::OtherFocusReason);
 
     // The housing holds the lamps, from its top down; each box controls its lamp.
-    std::vector<runtime::LampWidget*> fromTop(lampWidgets_.begin(), lampWidgets_.end());
-    std::ranges::sort(fromTop, {}, [](const QWidget* lamp) { return lamp->y(); });
+    std::vector<runtime::LampWidget*> fromTop;
+    for (const std::size_t row : LampsFromTop)
+        fromTop.push_back(lampWidgets_.at(LayoutTable[row].phase.value()));
     housing->holdLamps(fromTop);
     for (std::size_t phase = 0; phase < lampWidgets_.size(); ++phase)
         lampWidgets_[phase]->setControlledBy(boxWidgets_.at(phase));

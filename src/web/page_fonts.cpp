@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "page_fonts.h"
 
-#include "core/session.h"
+#include "core/text_fitting.h"
 #include "page.h"
 
 #include <cmath>

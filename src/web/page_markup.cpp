@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "page_markup.h"
 
+#include "core/access_key.h"
 #include "core/lamp_group.h"
 #include "core/layout.h"
-#include "core/session.h"
 
 #include <cstdio>
 

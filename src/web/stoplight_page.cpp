@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "stoplight_page.h"
 
+#include "core/access_key.h"
 #include "core/layout.h"
+#include "core/report_place.h"
 #include "core/texts.h"
 #include "page.h"
 #include "page_fonts.h"

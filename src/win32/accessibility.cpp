@@ -5,6 +5,7 @@
 #include "accessibility_libraries.h"
 #include "accessible_object.h"
 #include "common_controls.h"
+#include "core/session.h"
 
 // Windows 8 and later raise it; older screen readers ignore an unknown event.
 #ifndef EVENT_OBJECT_LIVEREGIONCHANGED
@@ -18,7 +19,6 @@ namespace {
 using Control = Accessibility::Control;
 
 constexpr UINT_PTR SubclassId = 0x4f41; // this file's subclass of each control
-constexpr std::size_t KeptAnnouncements = 16;
 
 void notify(DWORD event, HWND window, LONG child = CHILDID_SELF) noexcept {
     NotifyWinEvent(event, window, OBJID_CLIENT, child);
@@ -204,7 +204,7 @@ void Accessibility::announce(std::wstring_view text) noexcept {
     try {
         const LONG id = ++status->lastAnnouncement;
         status->announcements.emplace_back(id, std::wstring(text));
-        if (status->announcements.size() > KeptAnnouncements)
+        if (status->announcements.size() > window::Frontend::KeptAnnouncements)
             status->announcements.pop_front();
         if (id == 1)
             markPolite(CHILDID_SELF);

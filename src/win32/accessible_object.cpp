@@ -8,6 +8,7 @@
 
 #include "accessibility_libraries.h"
 #include "com_ptr.h"
+#include "core/access_key.h"
 #include "core/texts.h"
 #include "win32/unicode.h"
 
@@ -30,20 +31,9 @@ std::wstring windowText(HWND window) {
     return text;
 }
 
-// A caption as it reads: "&&" is an ampersand, and a single "&" marks the
-// access key, which is given in `key` (0 if none).
-std::wstring withoutAccessKey(const std::wstring& caption, wchar_t& key) {
-    std::wstring text;
-    key = 0;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == L'&' && i + 1 < caption.size()) {
-            ++i;
-            if (caption[i] != L'&' && key == 0)
-                key = caption[i];
-        }
-        text += caption[i];
-    }
-    return text;
+// A control's caption as it reads, with the access key it marks.
+window::ReadCaption captionOf(HWND window) {
+    return window::readCaption(toUtf8(windowText(window)));
 }
 
 // Hands `text` to the caller; an empty text is no text.
@@ -141,10 +131,8 @@ class AccessibleObject final : public IAccessible {
         return answer(child, name, [&](const std::wstring* announcement) {
             if (announcement != nullptr)
                 return giveText(*announcement, name);
-            wchar_t key = 0;
-            return giveText(control_->name ? *control_->name
-                                           : withoutAccessKey(windowText(control_->window), key),
-                            name);
+            return giveText(
+                control_->name ? *control_->name : toUtf16(captionOf(control_->window).text), name);
         });
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
@@ -183,14 +171,11 @@ class AccessibleObject final : public IAccessible {
             if (!control_->keyBinding.empty())
                 return giveText(control_->keyBinding, keys);
             // Else the access key of a control named by its caption.
-            wchar_t key = 0;
-            if (!control_->name)
-                withoutAccessKey(windowText(control_->window), key);
-            if (key == 0)
+            const std::string key =
+                control_->name ? std::string() : captionOf(control_->window).key;
+            if (key.empty())
                 return giveText({}, keys);
-            return giveText(toUtf16(texts::fill(texts::AccessKeyBinding,
-                                                {{"key", toUtf8(std::wstring(1, key))}})),
-                            keys);
+            return giveText(toUtf16(texts::fill(texts::AccessKeyBinding, {{"key", key}})), keys);
         });
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {

@@ -5,6 +5,7 @@
 #include "density.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace ostavrin::runtime {
@@ -21,9 +22,12 @@ struct Lamp {
     HWND window;
     HWND parent;
     Colour colour = 0;
+    // The housing that holds it, and its place there from the top.
+    HWND housing = nullptr;
+    std::size_t place = 0;
     // Where it lies in the parent's client area, and whether it is shown:
     // kept as the window is placed, so that drawing asks nothing of Wine.
-    RECT place{};
+    RECT rect{};
     bool shown = false;
 };
 thread_local std::vector<Lamp> lamps;
@@ -75,47 +79,31 @@ void forgetOffscreen(Parent& parent) {
 
 // A window's rectangle in its parent's client coordinates.
 RECT placeOf(const Lamp& lamp) {
-    return lamp.place;
+    return lamp.rect;
 }
 
 // The lamp was placed, sized, shown or hidden.
 void notePlace(Lamp& lamp) {
-    RECT place{};
-    GetWindowRect(lamp.window, &place);
-    MapWindowPoints(nullptr, lamp.parent, reinterpret_cast<POINT*>(&place), 2);
-    lamp.place = place;
+    RECT rect{};
+    GetWindowRect(lamp.window, &rect);
+    MapWindowPoints(nullptr, lamp.parent, reinterpret_cast<POINT*>(&rect), 2);
+    lamp.rect = rect;
     lamp.shown = (GetWindowLongPtrW(lamp.window, GWL_STYLE) & WS_VISIBLE) != 0;
     if (Parent* parent = findParent(lamp.parent))
         parent->waiting = true;
 }
 
-// The focus ring: two pixels wide at 96 dpi, one pixel of the lamp beneath
-// away from the focused lamp, so that it stands apart from a lit lamp of any
-// colour.
+// The focus ring's outer edge around `lamp`, in its parent's coordinates.
 RECT ringAround(const Lamp& lamp) {
-    const int unit = std::max(1, MulDiv(1, static_cast<int>(windowDpi(lamp.window)), 96));
+    const int outset = window::focusRing(static_cast<int>(windowDpi(lamp.window))).outset;
     RECT ring = placeOf(lamp);
-    InflateRect(&ring, 3 * unit, 3 * unit);
+    InflateRect(&ring, outset, outset);
     return ring;
 }
 
-// The lamp that lies beneath `lamp` and holds it whole: the housing.
+// The housing that holds `lamp`, if any.
 const Lamp* lampBeneath(const Lamp& lamp) {
-    const RECT place = placeOf(lamp);
-    bool below = false;
-    for (const Lamp& other : lamps) {
-        if (&other == &lamp) {
-            below = true;
-            continue;
-        }
-        if (!below || other.parent != lamp.parent)
-            continue;
-        RECT common{};
-        const RECT under = placeOf(other);
-        if (IntersectRect(&common, &place, &under) && EqualRect(&common, &place))
-            return &other;
-    }
-    return nullptr;
+    return lamp.housing != nullptr ? findLamp(lamp.housing) : nullptr;
 }
 
 bool cuesShown(const Parent* parent) {
@@ -135,7 +123,7 @@ void fillLamp(HDC dc, const Lamp& lamp, POINT origin, const RECT& area) {
         return;
     RECT ring = ringAround(*focus);
     OffsetRect(&ring, -origin.x, -origin.y);
-    const int width = std::max(1, MulDiv(2, static_cast<int>(windowDpi(lamp.window)), 96));
+    const int width = window::focusRing(static_cast<int>(windowDpi(lamp.window))).width;
     HRGN outer = CreateRectRgnIndirect(&ring);
     InflateRect(&ring, -width, -width);
     HRGN inner = CreateRectRgnIndirect(&ring);
@@ -155,30 +143,35 @@ void refreshRing(HWND lamp) {
             parent->waiting = true;
 }
 
-// As in a group of radio buttons: up and left go to the enabled lamp above,
-// down and right to the one below; at the top or the bottom nothing happens.
-void focusNeighbour(HWND window, int step) {
+// Moves the focus to the lamp of the same housing that `arrow` reaches.
+void focusNeighbour(HWND window, window::Arrow arrow) {
     const Lamp* lamp = findLamp(window);
-    if (lamp == nullptr)
+    if (lamp == nullptr || lamp->housing == nullptr)
         return;
-    const RECT place = placeOf(*lamp);
-    HWND best = nullptr;
-    LONG bestTop = 0;
-    for (const Lamp& other : lamps) {
-        if (&other == lamp || other.parent != lamp->parent || !IsWindowEnabled(other.window) ||
-            !other.shown)
-            continue;
-        const RECT there = placeOf(other);
-        if (there.left >= place.right || place.left >= there.right)
-            continue; // not in the same column
-        const bool beyond = step < 0 ? there.top < place.top : there.top > place.top;
-        if (beyond && (best == nullptr || (step < 0 ? there.top > bestTop : there.top < bestTop))) {
-            best = other.window;
-            bestTop = there.top;
+    const std::optional<std::size_t> next = window::placeAfter(lamp->place, arrow);
+    if (!next)
+        return;
+    for (const Lamp& other : lamps)
+        if (other.housing == lamp->housing && other.place == *next) {
+            if (IsWindowEnabled(other.window) && other.shown)
+                SetFocus(other.window);
+            return;
         }
+}
+
+std::optional<window::Arrow> arrowOf(WPARAM key) {
+    switch (key) {
+    case VK_UP:
+        return window::Arrow::Up;
+    case VK_DOWN:
+        return window::Arrow::Down;
+    case VK_LEFT:
+        return window::Arrow::Left;
+    case VK_RIGHT:
+        return window::Arrow::Right;
+    default:
+        return std::nullopt;
     }
-    if (best != nullptr)
-        SetFocus(best);
 }
 
 void forgetLamp(HWND window) {
@@ -204,9 +197,10 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCCREATE:
         try {
             const auto& create = *reinterpret_cast<CREATESTRUCTW*>(lParam);
-            lamps.push_back({lamp, create.hwndParent, 0,
-                             RECT{create.x, create.y, create.x + create.cx, create.y + create.cy},
-                             (create.style & WS_VISIBLE) != 0});
+            Lamp made{lamp, create.hwndParent};
+            made.rect = {create.x, create.y, create.x + create.cx, create.y + create.cy};
+            made.shown = (create.style & WS_VISIBLE) != 0;
+            lamps.push_back(made);
             parentOf(lamps.back().parent);
         } catch (...) {
             return FALSE; // out of memory: the window is not made
@@ -250,8 +244,8 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
         refreshRing(lamp);
         return 0;
     case WM_KEYDOWN:
-        if (wParam == VK_UP || wParam == VK_LEFT || wParam == VK_DOWN || wParam == VK_RIGHT) {
-            focusNeighbour(lamp, wParam == VK_UP || wParam == VK_LEFT ? -1 : 1);
+        if (const auto arrow = arrowOf(wParam)) {
+            focusNeighbour(lamp, *arrow);
             return 0;
         }
         return DefWindowProcW(lamp, message, wParam, lParam);
@@ -269,13 +263,22 @@ bool focusCuesShown(HWND window) {
     return cuesShown(findParent(GetAncestor(window, GA_ROOT)));
 }
 
-void showFocusCues(HWND window) {
+void takeCueInput(HWND window, window::CueInput input) {
     Parent& parent = parentOf(GetAncestor(window, GA_ROOT));
-    if (parent.cues)
+    const bool shown = window::focusCueAfter(parent.cues, input);
+    if (shown == parent.cues)
         return;
-    parent.cues = true;
+    parent.cues = shown;
     if (findLamp(focusedLamp) != nullptr)
         parent.waiting = true;
+}
+
+void holdLamps(HWND housing, std::span<const HWND> held) {
+    for (std::size_t place = 0; place < held.size(); ++place)
+        if (Lamp* lamp = findLamp(held[place])) {
+            lamp->housing = housing;
+            lamp->place = place;
+        }
 }
 
 void forgetFocusCues(HWND window) {

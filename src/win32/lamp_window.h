@@ -3,7 +3,10 @@
 #pragma once
 
 #include "core/controls.h"
+#include "core/lamp_group.h"
 #include "win32_api.h"
+
+#include <span>
 
 namespace ostavrin::runtime {
 
@@ -27,12 +30,17 @@ void registerLampClass(HINSTANCE instance);
 void setLampColour(HWND lamp, Colour colour);
 Colour lampColour(HWND lamp);
 
-// Focus cues, the ring a lamp beneath the focused one draws around it, as on
-// the system's own dialogs: shown always where the system's keyboard-cue
-// setting says so, otherwise from the first key pressed in the window on.
+// Makes `housing` the housing of `lamps`, given from its top down: the order
+// of the arrow keys, which move the focus from lamp to lamp. The housing
+// draws the focus ring around the one of them that has the focus.
+void holdLamps(HWND housing, std::span<const HWND> lamps);
+
+// Focus cues, the ring the housing draws around the focused lamp: shown
+// always where the system's keyboard-cue setting says so, otherwise as the
+// last input to the window has them (see focusCueAfter).
 bool focusCuesShown(HWND window);
-void showFocusCues(HWND window);
-// Removes what showFocusCues left on the window; before it is destroyed.
+void takeCueInput(HWND window, window::CueInput input);
+// Removes what takeCueInput left on the window; before it is destroyed.
 void forgetFocusCues(HWND window);
 
 // Draws the lamps of `window` if one of them changed since they were last

@@ -5,7 +5,7 @@
 // The system's message font at a density, that font at other sizes, and the
 // size of text drawn in it.
 
-#include "core/session.h"
+#include "core/text_fitting.h"
 #include "win32_api.h"
 
 #include <map>

@@ -37,15 +37,28 @@ void paintNow(HWND window) noexcept {
 
 namespace {
 
-// As the system's dialogs do: focus cues show from the first key pressed
-// in the window on. A modifier alone does not count.
-void showFocusCuesOnKeys(HWND window, const MSG& message) noexcept {
-    if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) || !IsWindow(window) ||
-        (message.hwnd != window && !IsChild(window, message.hwnd)))
+// Focus cues show once a key is pressed in the window, and go at a press
+// of a mouse button in it.
+void followFocusCues(HWND window, const MSG& message) noexcept {
+    if (!IsWindow(window) || (message.hwnd != window && !IsChild(window, message.hwnd)))
         return;
-    if (message.wParam == VK_SHIFT || message.wParam == VK_CONTROL || message.wParam == VK_MENU)
-        return;
-    showFocusCues(window);
+    switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        takeCueInput(window, message.wParam == VK_SHIFT || message.wParam == VK_CONTROL ||
+                                     message.wParam == VK_MENU
+                                 ? window::CueInput::Modifier
+                                 : window::CueInput::Key);
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        takeCueInput(window, window::CueInput::MousePress);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -80,7 +93,7 @@ int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT)
                 return static_cast<int>(message.wParam);
-            showFocusCuesOnKeys(window, message);
+            followFocusCues(window, message);
             followPointerForHover(message);
             relayToToolTip(window, tips, message);
             // The dialog manager dispatches what it takes (Tab, the arrows,

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/report_place.h"
 #include "core/session.h"
 #include "win32_api.h"
 

@@ -3,6 +3,8 @@
 #include "stoplight_layout.h"
 #include "stoplight_window.h"
 
+#include "core/access_key.h"
+#include "core/lamp_group.h"
 #include "core/texts.h"
 #include "win32/common_controls.h"
 #include "win32/lamp_window.h"
@@ -11,7 +13,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace ostavrin::window::win32 {
@@ -108,21 +109,12 @@ void StoplightWindow::createControls(HINSTANCE instance) {
     lastFocus_ = controls_[InitialFocus];
 
     // The housing holds the lamps, from its top down.
-    std::vector<std::size_t> lampRows;
-    HWND housing = nullptr;
-    for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
-        if (LayoutTable[i].kind != ControlKind::PictureBox)
-            continue;
-        if (LayoutTable[i].phase)
-            lampRows.push_back(i);
-        else
-            housing = controls_[i];
-    }
-    std::ranges::sort(lampRows, {}, [](std::size_t i) { return LayoutTable[i].top; });
+    HWND housing = controls_[HousingRow];
     std::vector<HWND> fromTop;
-    for (const std::size_t i : lampRows)
+    for (const std::size_t i : LampsFromTop)
         fromTop.push_back(controls_[i]);
     accessibility_.setGroup(housing, fromTop);
+    runtime::holdLamps(housing, fromTop);
 
     // Last in the stacking order, out of the focus order.
     statusWindow_ = accessibility_.createStatus(window_);

@@ -89,6 +89,16 @@ void StoplightWindow::applyLayout(UINT dpi) {
         const SIZE size = frameSize(dpi);
         SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // The frame the system drew may differ from the one reckoned for
+        // this density (a system that keeps the old frame): the client area
+        // is what must be right.
+        RECT client{};
+        GetClientRect(window_, &client);
+        const int wider = pixels(Form1Window.clientWidth, dpi) - client.right;
+        const int taller = pixels(Form1Window.clientHeight, dpi) - client.bottom;
+        if (wider != 0 || taller != 0)
+            SetWindowPos(window_, nullptr, 0, 0, size.cx + wider, size.cy + taller,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -105,9 +115,10 @@ void StoplightWindow::fitDurationText(signal::BoxIndex box, const Measure& measu
         reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)) == font_.get();
     if (!hadMessageFont)
         SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    // A text longer than any duration is shown at the smallest size, unmeasured.
-    std::wstring text(64, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), 65)));
+    // Only as much of the text as fitting it needs.
+    std::wstring text(LongestMeasured + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(edit, text.data(), static_cast<int>(text.size() + 1))));
     const double points =
         durationPoints(pointsOf(message, dpi_), textArea(edit), runtime::toUtf8(text), measure);
     if (heightAt(points, dpi_) == message.lfHeight) {

@@ -4,6 +4,7 @@
 
 #include "stoplight_layout.h"
 
+#include "core/access_key.h"
 #include "core/texts.h"
 #include "win32/density.h"
 #include "win32/lamp_window.h"
@@ -130,17 +131,11 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     case runtime::AccessKeyMessage: {
         // Alt and a phase's initial: straight to its box, passing no lamp.
-        const WPARAM typed = wParam >= L'a' && wParam <= L'z' ? wParam - L'a' + L'A' : wParam;
-        for (const ControlRow& row : LayoutTable) {
-            const auto key = accessKey(row);
-            if (row.kind != ControlKind::TextBox || !key || static_cast<WPARAM>(*key) != typed)
-                continue;
-            if (!IsWindowEnabled(boxWindows_.at(*row.phase)))
-                return 0;
-            focusAndSelect({*row.phase});
-            return 1;
-        }
-        return 0;
+        const auto box = boxReachedBy(static_cast<char32_t>(wParam));
+        if (!box || !IsWindowEnabled(boxWindows_.at(box->value)))
+            return 0;
+        focusAndSelect(*box);
+        return 1;
     }
     case RunPostedMessage:
         if (!closing_)
@@ -207,6 +202,8 @@ void StoplightWindow::onCommand(int id, int code, HWND control) {
                 if (boxWindows_[box] == control) {
                     boxes_[box]->textChanged();
                     fitDurationText({box});
+                    if (session_)
+                        session_->boxEdited({box});
                 }
         break;
     case ControlKind::Timer:

@@ -4,6 +4,7 @@
 
 #include "core/layout.h"
 #include "core/session.h"
+#include "core/text_fitting.h"
 #include "win32/accessibility.h"
 #include "win32/win32_api.h"
 #include "win32/win32_controls.h"

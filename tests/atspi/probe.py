@@ -102,6 +102,8 @@ PHASES = ["Green", "Yellow", "Red"]
 
 # How long other requests may take, on a busy machine.
 SLOW_ANSWER_MS = 5000
+# How long an expected event may take to come, on a busy machine.
+EVENT_WAIT_S = 30
 
 failures = []
 
@@ -214,9 +216,11 @@ class Announcements:
     def __init__(self):
         self.heard = []
         self.selections = []
+        self.focused = []
         pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
         pyatspi.Registry.registerEventListener(self.on_selection,
                                                "object:text-selection-changed")
+        pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
 
     def on_showing(self, event):
         if event.detail1 != 1 or event.source.getRole() != pyatspi.ROLE_NOTIFICATION:
@@ -237,15 +241,35 @@ class Announcements:
     def on_selection(self, event):
         self.selections.append(event.source.name)
 
+    def on_focus(self, event):
+        if event.detail1 == 1:
+            self.focused.append(event.source.name)
+
+    def settle(self, acc):
+        """Makes a request of the program and runs the event loop: every event
+        the program sent before it answered has then been heard."""
+        acc.clearCache()
+        acc.getIndexInParent()
+        self.wait(lambda: False, 0)
+
     def wait(self, until, seconds):
         """Runs the event loop until until() holds or the time is up."""
         context = GLib.MainContext.default()
         deadline = time.monotonic() + seconds
-        while not until() and time.monotonic() < deadline:
+        while True:
             while context.pending():
                 context.iteration(False)
+            if until() or time.monotonic() >= deadline:
+                return until()
             time.sleep(0.01)
-        return until()
+
+    def focus_to(self, frame, name, *keys):
+        """Presses keys and waits until the focus has come to the object named."""
+        self.focused.clear()
+        xdotool("key", *keys)
+        if not self.wait(lambda: name in self.focused, EVENT_WAIT_S):
+            fail("the focus did not come to %s after %s: %r" % (name, " ".join(keys), self.focused))
+        self.settle(pyatspi.findDescendant(frame, lambda acc: acc.name == name))
 
 
 def focus_window():
@@ -266,26 +290,26 @@ def check_announcements(frame):
     listener = Announcements()
     # From the green lamp over the yellow and red ones to the boxes; Tab
     # selects a box's text, so typing replaces it. Red is lit at the start.
-    # Phases a screen reader can follow: each is named. The focus event tells
-    # the selection a box arrives with, and the one it loses as the focus
+    # Phases long enough to be heard (1400 ms and more): each is named. The
+    # focus event tells the selection a box arrives with, and the one it loses as the focus
     # leaves goes untold; a selection typed over is told.
-    xdotool("key", "--delay", "50", "Tab", "Tab")
-    for box, typed in [("Green", "300"), ("Yellow", "250"), ("Red", "250")]:
-        listener.wait(lambda: False, 0.2)
+    listener.focus_to(frame, "Red lamp", "--delay", "50", "Tab", "Tab")
+    for box, typed in [("Green", "1500"), ("Yellow", "1400"), ("Red", "1400")]:
+        name = "%s duration (ms)" % box
         listener.selections.clear()
-        xdotool("key", "Tab")
-        listener.wait(lambda: False, 0.3)
+        listener.focus_to(frame, name, "Tab")
         if listener.selections:
             fail("Tab into the %s duration told selection changes of %r"
                  % (box.lower(), listener.selections))
         xdotool("type", "--delay", "20", typed)
-        listener.wait(lambda: False, 0.3)
-        if "%s duration (ms)" % box not in listener.selections:
+        if not listener.wait(lambda: name in listener.selections, EVENT_WAIT_S):
             fail("typing over the selected %s duration told no selection change: %r"
                  % (box.lower(), listener.selections))
+        # Every key typed has been taken once the text is all there.
+        text = child_named(frame, name).queryText()
+        listener.wait(lambda: text.getText(0, -1) == typed, EVENT_WAIT_S)
     listener.selections.clear()
-    xdotool("key", "Tab")
-    listener.wait(lambda: False, 0.3)
+    listener.focus_to(frame, "Start Timer", "Tab")
     if listener.selections:
         fail("Tab out of the red duration told selection changes of %r" % listener.selections)
     if listener.heard:
@@ -293,25 +317,26 @@ def check_announcements(frame):
     listener.heard.clear()
 
     xdotool("key", "space")
-    cycled = listener.wait(lambda: len(listener.heard) >= 5, 10)
+    cycled = listener.wait(lambda: len(listener.heard) >= 5, EVENT_WAIT_S)
     running = status_of(frame)
     xdotool("key", "space")
-    listener.wait(lambda: listener.heard[-1:] == ["Signal stopped"], 5)
+    listener.wait(lambda: listener.heard[-1:] and
+                  listener.heard[-1].startswith("Signal stopped"), EVENT_WAIT_S)
     heard = listener.heard
     print("atspi: heard %r" % heard)
     # The status area follows the state, a moment later at most.
     if not running.startswith("Running: "):
         fail("the status area read %r while the signal ran" % running)
     stopped_on = "Stopped on " + (heard[-2].lower() if len(heard) > 2 else "?")
-    listener.wait(lambda: status_of(frame) == stopped_on, 1)
+    if heard[-1:] != ["Signal stopped on " + stopped_on[len("Stopped on "):]]:
+        fail("the stop was not announced last, with its phase")
+    listener.wait(lambda: status_of(frame) == stopped_on, EVENT_WAIT_S)
     if status_of(frame) != stopped_on:
         fail("the status area read %r after the stop, not %r" % (status_of(frame), stopped_on))
     if not cycled:
-        fail("fewer than four phase changes were announced within 10 s")
-    if heard[:1] != ["Signal started"]:
-        fail("the start was not announced first")
-    if heard[-1:] != ["Signal stopped"]:
-        fail("the stop was not announced last")
+        fail("fewer than four phase changes were announced within %d s" % EVENT_WAIT_S)
+    if heard[:1] != ["Signal started on red"]:
+        fail("the start was not announced first, on red")
     phases = heard[1:-1]
     if phases != (PHASES * len(phases))[:len(phases)]:
         fail("the phases were not announced green, yellow, red in turn: %r" % phases)
@@ -324,7 +349,11 @@ def main():
         fail("no window named %s appeared over AT-SPI" % CAPTION)
         return 1
     focus_window()
-    time.sleep(0.3)
+    # The window gives its first lamp the focus as it comes up.
+    green = child_named(child_named(frame, "Signal housing"), "Green lamp")
+    deadline = time.monotonic() + EVENT_WAIT_S
+    while not green.getState().contains(pyatspi.STATE_FOCUSED) and time.monotonic() < deadline:
+        time.sleep(0.05)
     check_tree(frame)
     check_text(frame)
     if not failures:

@@ -15,7 +15,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from probe import CAPTION, find_frame, xdotool
+from probe import CAPTION, EVENT_WAIT_S, find_frame, xdotool
 
 SECONDS = 2.0
 MOST_ANNOUNCEMENTS_A_SECOND = 10
@@ -65,7 +65,8 @@ class Listener:
 
 
 def main():
-    if find_frame() is None:
+    frame = find_frame()
+    if frame is None:
         fail("no window named %s appeared over AT-SPI" % CAPTION)
     listener = Listener()
     window = subprocess.run(["xdotool", "search", "--name", "^%s$" % CAPTION],
@@ -78,7 +79,14 @@ def main():
     for _ in range(3):
         xdotool("type", "--delay", "20", "1")
         xdotool("key", "Tab")
-    listener.run(0.3)
+    # Every key has been taken once the button has the focus and each box
+    # holds its 1.
+    button = pyatspi.findDescendant(frame, lambda acc: acc.name == "Start Timer")
+    boxes = [acc.queryText() for acc in frame if acc.name.endswith(" duration (ms)")]
+    if not listener.run(EVENT_WAIT_S, lambda: button.getState().contains(pyatspi.STATE_FOCUSED)
+                        and [box.getText(0, -1) for box in boxes] == ["1"] * 3):
+        fail("the boxes and the button are not as typed: %r"
+             % [box.getText(0, -1) for box in boxes])
     listener.announcements.clear()
     listener.descriptions.clear()
 
@@ -87,7 +95,7 @@ def main():
     listener.run(SECONDS)
     xdotool("key", "space")
     pressed = time.monotonic()
-    stopped = listener.run(1.5, lambda: any(text == "Signal stopped"
+    stopped = listener.run(1.5, lambda: any(text.startswith("Signal stopped")
                                             for _, text in listener.announcements))
     announced = [text for when, text in listener.announcements if when < pressed]
     described = [d for d in listener.descriptions if d[0] < pressed]
@@ -98,12 +106,12 @@ def main():
         fail("\"Signal stopped\" was not announced within 1.5 s of the press")
     print("atspi-rate: \"Signal stopped\" %.2f s after the press"
           % (next(when for when, text in listener.announcements
-                  if text == "Signal stopped") - pressed))
+                  if text.startswith("Signal stopped")) - pressed))
     if len(announced) > MOST_ANNOUNCEMENTS_A_SECOND * running:
         fail("%d announcements in %.1f s" % (len(announced), running))
     if len(described) > MOST_DESCRIPTIONS_A_SECOND * running:
         fail("%d lamp description changes in %.1f s" % (len(described), running))
-    if announced[:1] != ["Signal started"]:
+    if announced[:1] != ["Signal started on red"]:
         fail("the start was not announced first: %r" % announced)
     return 0
 

@@ -3,12 +3,15 @@
 # SPDX-License-Identifier: MIT
 
 # End to end: the built program in a real X server, driven like a user.
-# usage: e2e.sh OSTAVRIN WM_CLOSE
+# usage: e2e.sh OSTAVRIN WM_CLOSE [alt-s-first]
+#   alt-s-first: Alt+S, the first thing done after the window opens, starts
+#   the signal (and nothing else is tried)
 set -euo pipefail
 export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 
 program=$1
 wm_close=$2
+mode=${3:-full}
 work=$(mktemp -d)
 app_pid=
 cleanup() {
@@ -56,16 +59,24 @@ top=0
 wait_for green
 echo "e2e: green lit at start"
 
-xdotool key --window "$window" Tab
-wait_for yellow
-echo "e2e: Tab lit yellow"
+if [[ $mode == alt-s-first ]]; then
+    # Before any other key or click: Alt+S starts the signal on the lit
+    # green lamp, and yellow follows its 3 s.
+    xdotool key alt+s
+    wait_for yellow 300
+    echo "e2e: Alt+S, the first key pressed, started the signal: yellow followed green"
+else
+    xdotool key --window "$window" Tab
+    wait_for yellow
+    echo "e2e: Tab lit yellow"
 
-# Start: yellow holds 500 ms, then red 1500 ms, then green.
-# shellcheck disable=SC2046 # centre gives the two coordinates
-xdotool mousemove --window "$window" $(centre Command1) click 1
-wait_for red
-wait_for green
-echo "e2e: the button started the cycle: yellow, red, green"
+    # Start: yellow holds 500 ms, then red 1500 ms, then green.
+    # shellcheck disable=SC2046 # centre gives the two coordinates
+    xdotool mousemove --window "$window" $(centre Command1) click 1
+    wait_for red
+    wait_for green
+    echo "e2e: the button started the cycle: yellow, red, green"
+fi
 
 "$wm_close" "$window"
 wait_for_exit "$app_pid"

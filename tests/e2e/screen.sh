@@ -41,10 +41,11 @@ lit() {
     esac
 }
 
-# Waits (a few seconds at most) until the given lamp alone is lit.
+# Waits until the given lamp alone is lit, for TRIES looks (100, a few
+# seconds) at most. usage: wait_for LAMP [TRIES]
 wait_for() {
     local want=$1 seen
-    for _ in $(seq 100); do
+    for _ in $(seq "${2:-100}"); do
         seen=$(lit)
         [[ $seen == "$want" ]] && return 0
         sleep 0.05

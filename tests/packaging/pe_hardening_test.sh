@@ -21,6 +21,11 @@ for exe in "$@"; do
     }
 done
 
+system_dlls="advapi32.dll comctl32.dll comdlg32.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll
+    ole32.dll oleacc.dll oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll
+    winmm.dll"
+system_dlls=$(tr -s ' \n' ' ' <<<"$system_dlls")
+
 # check EXE FORMAT CHARACTERISTICS_BITS DLL_CHARACTERISTICS_BITS
 check() {
     local exe=$1 format=$2 characteristics=$3 dll=$4 headers got
@@ -33,9 +38,11 @@ check() {
     (((got & dll) == dll)) || fail "$exe: DllCharacteristics $got lack $(printf '0x%x' "$dll")"
     grep -qx $'Time/Date\t\tThu Jan  1 00:00:00 1970' <<<"$headers" ||
         fail "$exe carries a time stamp: $(grep '^Time/Date' <<<"$headers")"
-    got=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
-    [[ $got == "gdi32.dll kernel32.dll msvcrt.dll ole32.dll user32.dll winmm.dll " ]] ||
-        fail "$exe imports $got"
+    # Every DLL it imports comes with Windows: none of the compiler's runtime.
+    local name
+    for name in $(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z'); do
+        [[ " $system_dlls " == *" $name "* ]] || fail "$exe imports $name, which is not Windows' own"
+    done
     grep -qE '^\s+[0-9a-f]+\s+[0-9]+\s+FormatMessageW$' <<<"$headers" ||
         fail "$exe does not read error texts with FormatMessageW"
 }

@@ -4,9 +4,13 @@
 #
 # End to end under Wine: the real Ostavrin.exe in Xvfb with a window manager,
 # driven with xdotool like a user and read back from the screen's pixels.
-# usage: e2e.sh full|layout DPI OSTAVRIN_EXE LAMP_WATCH WM_CLOSE WORK_DIR
-#   full    every behaviour, at DPI (96)
-#   layout  the window's size, every control's place and the lamps, at DPI
+# usage: e2e.sh full|layout|density|alt-s-first DPI OSTAVRIN_EXE LAMP_WATCH WM_CLOSE WORK_DIR [EXTRA]
+#   full         every behaviour, at DPI (96)
+#   layout       the window's size, every control's place and the lamps, at DPI
+#   density      the same at DPI (96), then told while it runs that its screen
+#                is at 192 dpi and then at 96 again (EXTRA: density_probe.exe)
+#   alt-s-first  Alt+S, the first thing done after the window opens, starts
+#                the signal
 # Exits 77 (skipped) when Ostavrin.exe was not built. Screenshots and logs
 # stay in WORK_DIR.
 set -euo pipefail
@@ -18,15 +22,21 @@ exe=$3
 lamp_watch=$4
 wm_close=$5
 work=$6
-# bench/screen_watch, where it was built: the full run then also watches
-# every drawing the X server is asked for.
-screen_watch=${7:-}
+# full: bench/screen_watch, where it was built, which then also watches
+# every drawing the X server is asked for; density: the probe.
+extra=${7:-}
+screen_watch=
+[[ $mode == full ]] && screen_watch=$extra
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [[ ! -f $exe ]]; then
-    echo "wine-e2e: $exe was not built; skipped"
-    exit 77
-fi
+needed=("$exe")
+[[ $mode == density ]] && needed+=("$extra")
+for file in "${needed[@]}"; do
+    if [[ ! -f $file ]]; then
+        echo "wine-e2e: $file was not built; skipped"
+        exit 77
+    fi
+done
 
 fail() {
     echo "wine-e2e: FAIL: $*" >&2
@@ -104,7 +114,6 @@ box_of() {
 places_load "$dpi" || fail "no expectations for $dpi dpi"
 # shellcheck disable=SC2154 # place comes from tools/xvfb.sh
 read -r _ _ width height <<<"${place[Form1]}"
-client=${width}x$height
 
 # Lit colours as the screen shows them (R,G,B) and the lamps they belong to.
 declare -A lit_colour=([Picture1]="0,255,0" [Picture2]="255,255,0" [Picture3]="255,0,0")
@@ -136,9 +145,11 @@ lit_lamp() {
     if [[ ${#lit[@]} == 1 && $off == 2 ]]; then echo "${lit[0]}"; else echo "lit: ${lit[*]:-none}"; fi
 }
 
+# Waits until the lamp WANT alone is lit, for TRIES looks (60) at most.
+# usage: expect_lit WANT WHY [TRIES]
 expect_lit() {
     local want=$1 why=$2 seen
-    for _ in $(seq 60); do
+    for _ in $(seq "${3:-60}"); do
         shot "$why"
         seen=$(lit_lamp)
         [[ $seen == "$want" ]] && return 0
@@ -181,10 +192,41 @@ type_into() {
     xdotool type --delay 30 "$2"
 }
 
+# Every control where the user sees it at $dpi: the client area's size, the
+# housing, the lit lamp's own rectangle, the boxes and the button. Waits up
+# to 20 s for the window to show all that (a re-layout, a busy machine).
+expect_in_place() {
+    local why=$1 size mismatch lamp control seen _
+    places_load "$dpi" || fail "no expectations for $dpi dpi"
+    scale=$((dpi / 96))
+    read -r _ _ width height <<<"${place[Form1]}"
+    for _ in $(seq 100); do
+        mismatch=
+        size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+        [[ $size == "${width}x$height" ]] || mismatch="client area is $size, expected ${width}x$height"
+        if [[ -z $mismatch ]]; then
+            shot "$why"
+            lamp=$(lit_lamp)
+            # shellcheck disable=SC2046
+            seen=$(box_of match "${lit_colour[$lamp]:-none}" $(around "${place[Picture4]}"))
+            [[ $seen == "${place[$lamp]:-}" ]] || mismatch="$lamp lit at $seen, expected at ${place[$lamp]:-}"
+            # shellcheck disable=SC2046
+            seen=$(box_of match "$black" $(around "${place[Picture4]}"))
+            [[ $seen == "${place[Picture4]}" ]] || mismatch="the housing is at $seen, expected at ${place[Picture4]}"
+            background=$(pixel "$(px 4)" "$(px 4)")
+            for control in Text1 Text2 Text3 Command1; do
+                # shellcheck disable=SC2046
+                seen=$(box_of differ "$background" $(around "${place[$control]}"))
+                [[ $seen == "${place[$control]}" ]] || mismatch="$control is at $seen, expected at ${place[$control]}"
+            done
+        fi
+        [[ -z $mismatch ]] && return 0
+        sleep 0.1
+    done
+    fail "$why: $mismatch"
+}
+
 # The window: its name, its client size, focused by the window manager.
-size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-[[ $size == "$client" ]] || fail "client area is $size, expected $client"
-say "window 'Brannok's Stoplight', client area $size at $dpi dpi"
 for _ in $(seq 100); do
     [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] && break
     sleep 0.05
@@ -193,18 +235,8 @@ done
 
 # At start: green lit, every control in its place, once all are painted.
 expect_lit Picture1 start
-sleep 0.5
-expect_held Picture1 start-painted
-expect_lamp_rect Picture1
-# shellcheck disable=SC2046
-seen=$(box_of match "$black" $(around "${place[Picture4]}"))
-[[ $seen == "${place[Picture4]}" ]] || fail "the housing is at $seen, expected at ${place[Picture4]}"
-background=$(pixel "$(px 4)" "$(px 4)")
-for control in Text1 Text2 Text3 Command1; do
-    # shellcheck disable=SC2046
-    seen=$(box_of differ "$background" $(around "${place[$control]}"))
-    [[ $seen == "${place[$control]}" ]] || fail "$control is at $seen, expected at ${place[$control]}"
-done
+expect_in_place start
+say "window 'Brannok's Stoplight', client area ${width}x$height at $dpi dpi"
 # The green box's digits sit in the middle of it, not at its top: the rows
 # of their ink inside the box's white (top and height).
 declare -A digit_rows=([96]="270 8" [192]="540 16")
@@ -223,6 +255,39 @@ coloured_in() {
 }
 [[ $(coloured_in Text1 "$start_shot") == 0 ]] || fail "the green box shows colour before anything is selected"
 say "green lit at start; housing, lamp, boxes and button in their places"
+
+# Closing the window ends the program with status 0.
+close_window() {
+    "$wm_close" "$window"
+    wait_for_exit "$app_pid"
+    [[ -n $exit_status ]] || fail "Ostavrin.exe did not end within 5 s of its window closing"
+    app_pid=
+    [[ $exit_status == 0 ]] || fail "Ostavrin.exe ended with status $exit_status: $(cat "$work/app.log")"
+    say "closing the window ended the program with status 0"
+}
+
+if [[ $mode == density ]]; then
+    # Moved, while it runs, to a screen of twice the density and back: each
+    # time the window and every control take their places at that density.
+    for dpi in 192 96; do
+        wine "$extra" "$dpi" >"$work/density-$dpi.log" 2>&1 ||
+            fail "the window could not be told $dpi dpi: $(cat "$work/density-$dpi.log")"
+        expect_in_place "at-$dpi-dpi"
+        say "told $dpi dpi while running: client area ${width}x$height, every control in its place"
+    done
+    close_window
+    exit 0
+fi
+
+if [[ $mode == alt-s-first ]]; then
+    # Before any other key or click: Alt+S starts the signal on the lit
+    # green lamp, and yellow follows its 3 s.
+    key alt+s
+    expect_lit Picture2 "alt-s-first-started" 300
+    say "Alt+S, the first key pressed, started the signal: yellow followed green"
+    close_window
+    exit 0
+fi
 
 # The focus ring: none while only the mouse has been used, a white ring in
 # the housing's margin around the focused lamp once a key is pressed. Read
@@ -265,7 +330,16 @@ done
 key Tab
 expect_lit Picture3 "tab-red"
 expect_lamp_rect Picture3
-say "Tab lit yellow, then red, each lamp in its place"
+# A click hides the ring again, until the next key.
+click_on Picture3
+for _ in $(seq 40); do
+    shot "click-red"
+    [[ $(ring_colours) == "$(ring_on none)" ]] && break
+    sleep 0.05
+done
+[[ $(ring_colours) == "$(ring_on none)" ]] ||
+    fail "a focus ring after a click on the red lamp: $(ring_colours)"
+say "Tab lit yellow, then red, each lamp in its place; a click hid the ring"
 
 if [[ $mode == full ]]; then
     # The pointer resting. On the green box its tooltip shows, below the
@@ -413,15 +487,21 @@ if [[ $mode == full ]]; then
     expect_held Picture2 "clicked-locked-lamps"
     say "running: boxes greyed, a click on a locked lamp changes nothing"
 
-    # Stop: yellow stays lit and holds the focus, so Tab lights red.
+    # Stop: yellow stays lit and holds the focus, so Tab lights red. The
+    # boxes turn editable again once the stop is taken (20 s at most).
     click_on Command1
-    sleep 0.3
-    expect_held Picture2 "stopped-yellow"
-    for box in Text1 Text2 Text3; do
-        read -r l t w h <<<"${place[$box]}"
-        [[ $(pixel "$((l + w - $(px 4)))" "$((t + h / 2))") == "255,255,255" ]] ||
-            fail "$box is not editable again after the stop"
+    for _ in $(seq 200); do
+        shot "stopped"
+        locked=
+        for box in Text1 Text2 Text3; do
+            read -r l t w h <<<"${place[$box]}"
+            [[ $(pixel "$((l + w - $(px 4)))" "$((t + h / 2))") == "255,255,255" ]] || locked+=" $box"
+        done
+        [[ -z $locked ]] && break
+        sleep 0.05
     done
+    [[ -z $locked ]] || fail "not editable again after the stop:$locked"
+    expect_held Picture2 "stopped-yellow"
     key Tab
     expect_lit Picture3 "tab-after-stop"
     say "stop: the lit lamp keeps the light and takes the focus"
@@ -484,12 +564,16 @@ if [[ $mode == full ]]; then
     shot "box-selected"
     [[ $(coloured_in Text1 "$last_shot") == 1 ]] || fail "the green box shows no selection after the report"
     key 5 0 0 Tab
-    sleep 0.3
-    shot "box-replaced"
     read -r l t w h <<<"${place[Text1]}"
     read -r l2 t2 _ _ <<<"${place[Text2]}"
-    difference=$(compare -metric AE \( "$last_shot" -crop "${w}x${h}+${l}+${t}" +repage \) \
-        \( "$start_shot" -crop "${w}x${h}+${l2}+${t2}" +repage \) null: 2>&1 || true)
+    # Once the keys are taken (20 s at most).
+    for _ in $(seq 200); do
+        shot "box-replaced"
+        difference=$(compare -metric AE \( "$last_shot" -crop "${w}x${h}+${l}+${t}" +repage \) \
+            \( "$start_shot" -crop "${w}x${h}+${l2}+${t2}" +repage \) null: 2>&1 || true)
+        [[ $difference == 0 ]] && break
+        sleep 0.05
+    done
     [[ $difference == 0 ]] || fail "typing after the report did not replace the box's whole text ($difference pixels differ)"
     for box in Text2 Text3; do
         read -r l t w h <<<"${place[$box]}"
@@ -522,14 +606,29 @@ if [[ $mode == full ]]; then
     # Started by a click, which leaves the focus on the button; red again
     # for its 500 ms, then green: the signal runs. Enter stops it.
     declare -A next_lamp=([Picture1]=Picture2 [Picture2]=Picture3 [Picture3]=Picture1)
+    # After a key that stops the signal: the lamp that stays lit for 1 s,
+    # longer than any phase now (500, 300 and 300 ms), is the one it stopped
+    # on. Waits up to 20 s for that.
+    wait_stopped() {
+        local seen last='' since=0 _
+        for _ in $(seq 200); do
+            shot "$1"
+            seen=$(lit_lamp)
+            if [[ $seen != "$last" ]]; then
+                last=$seen
+                since=$EPOCHREALTIME
+            elif [[ $seen == Picture? ]] &&
+                awk -v from="$since" -v now="$EPOCHREALTIME" 'BEGIN { exit !(now - from >= 1) }'; then
+                stopped_on=$seen
+                return 0
+            fi
+            sleep 0.05
+        done
+        fail "$1: the signal did not stop (last $last)"
+    }
     stop_by_key() {
         key "$1"
-        sleep 0.2
-        shot "$1-stopped"
-        stopped_on=$(lit_lamp)
-        [[ $stopped_on == Picture? ]] || fail "after $1: $stopped_on"
-        sleep 1
-        expect_held "$stopped_on" "$1-stopped-held"
+        wait_stopped "$1-stopped"
     }
     click_on Command1
     expect_lit Picture1 "click-started"
@@ -544,23 +643,48 @@ if [[ $mode == full ]]; then
     expect_lit "${next_lamp[$lamp]}" "click-started-again"
     stop_by_key space
     # Alt+S presses the button from the lamp that has the focus: the signal
-    # starts on that lamp, which keeps its light for its phase (yellow,
-    # 300 ms) before red follows; Alt+S again stops it.
+    # starts on that lamp, which keeps its light for its phase (yellow, made
+    # 2 s here so that a loaded machine cannot pass it unseen) before red
+    # follows; Alt+S again stops it. Each step waits for the button's face
+    # to say so: "Stop Timer" once started, "Start Timer" again once stopped.
+    type_into Text2 2000
     click_on Picture2
     expect_lit Picture2 "click-yellow-for-alt-s"
+    read -r l t w h <<<"${place[Command1]}"
+    convert "$last_shot" -crop "${w}x${h}+${l}+${t}" +repage "$work/button-stopped.png"
+    # Waits up to 20 s until the button's face is (same) or is not (differs)
+    # as it was before the start.
+    wait_button() {
+        local how=$1 why=$2 differing _
+        for _ in $(seq 200); do
+            shot "$why"
+            differing=$(compare -metric AE \( "$last_shot" -crop "${w}x${h}+${l}+${t}" +repage \) \
+                "$work/button-stopped.png" null: 2>&1 || true)
+            [[ ($how == same && $differing == 0) || ($how == differs && $differing != 0) ]] && return 0
+            sleep 0.05
+        done
+        fail "$why: the button's face is not $how as before the start ($differing pixels differ)"
+    }
     key alt+s
-    sleep 0.1
-    expect_held Picture2 "alt-s-started-on-yellow"
+    wait_button differs "alt-s-started"
+    [[ $(lit_lamp) == Picture2 ]] || fail "alt-s-started: expected Picture2 still lit, saw $(lit_lamp)"
     expect_lit Picture3 "alt-s-running"
     key alt+s
-    sleep 0.5
-    expect_held Picture3 "alt-s-stopped"
-    # Alt+Y goes from the red lamp straight to the yellow box, its text
-    # selected, passing no lamp: red stays lit.
+    wait_button same "alt-s-stopped"
+    stopped_on=$(lit_lamp)
+    [[ $stopped_on == Picture? ]] || fail "after the second Alt+S: $stopped_on"
+    sleep 1
+    expect_held "$stopped_on" "alt-s-stopped-held"
+    # Alt+Y goes from the lit lamp straight to the yellow box, its text
+    # selected, passing no lamp: the light stays.
     key alt+y
-    sleep 0.3
-    expect_held Picture3 "alt-y-to-the-yellow-box"
+    for _ in $(seq 200); do
+        shot "alt-y-to-the-yellow-box"
+        [[ $(coloured_in Text2 "$last_shot") == 1 ]] && break
+        sleep 0.05
+    done
     [[ $(coloured_in Text2 "$last_shot") == 1 ]] || fail "Alt+Y did not select the yellow box's text"
+    expect_held "$stopped_on" "alt-y-passed-no-lamp"
     say "keyboard: Shift+Tab over the housing, arrows along the lamps, Enter, Space and Alt+S pressed the button; Alt+Y reached the yellow box past no lamp"
 
     # Stop wins at 1 ms phases: started by a click and stopped by a click or
@@ -580,10 +704,4 @@ if [[ $mode == full ]]; then
     fi
 fi
 
-# Closing the window ends the program with status 0.
-"$wm_close" "$window"
-wait_for_exit "$app_pid"
-[[ -n $exit_status ]] || fail "Ostavrin.exe did not end within 5 s of its window closing"
-app_pid=
-[[ $exit_status == 0 ]] || fail "Ostavrin.exe ended with status $exit_status: $(cat "$work/app.log")"
-say "closing the window ended the program with status 0"
+close_window
