@@ -200,7 +200,7 @@ std::string problemWords(const HandlerFailure& error, const Phase* phase) {
                                                   {"character", character}});
         std::size_t position = 1;
         for (std::size_t i = 0; i < *at; ++i)
-            position += isContinuation(value[i]) ? 0 : 1;
+            position += isContinuation(value[i]) ? 0u : 1u;
         return told(
             texts::BoxNotDigitAt,
             {{"text", text}, {"position", std::to_string(position)}, {"character", character}});

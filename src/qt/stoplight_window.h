@@ -5,6 +5,7 @@
 
 #include "core/session.h"
 #include "qt/accessibility.h"
+#include "qt/announcer.h"
 #include "qt/qt_controls.h"
 
 #include <QAccessible>

@@ -185,9 +185,9 @@ void forgetLamp(HWND window) {
         focusedLamp = nullptr;
     if (std::none_of(lamps.begin(), lamps.end(),
                      [&](const Lamp& lamp) { return lamp.parent == parent; })) {
-        if (Parent* gone = findParent(parent)) {
-            forgetOffscreen(*gone);
-            parents.erase(parents.begin() + (gone - parents.data()));
+        if (Parent* empty = findParent(parent)) {
+            forgetOffscreen(*empty);
+            parents.erase(parents.begin() + (empty - parents.data()));
         }
     }
 }
