@@ -32,19 +32,6 @@ inline void prepareBareProcess() {
     sigaction(SIGUSR1, &wake, nullptr);
 }
 
-// Draws the bare windows' picture through `fill(PixelRect, 0xRRGGBB)`: the
-// whole of it, or only the lamps, with `lit` lit.
-template <typename Fill> void drawLamps(const Fill& fill, int lit) {
-    for (std::size_t lamp = 0; lamp < 3; ++lamp)
-        fill(LampRects[lamp], int(lamp) == lit ? LitRgb[lamp] : 0);
-}
-template <typename Fill> void drawPicture(const Fill& fill, int lit) {
-    fill(PixelRect{0, 0, ClientWidth, ClientHeight}, 0xF0F0F0);
-    fill(HousingRect, 0);
-    fill(ButtonRect, 0xE0E0E0);
-    drawLamps(fill, lit);
-}
-
 class BareSignal {
   public:
     // `show` draws the lamp given as the one lit, with the lock held.

@@ -46,4 +46,17 @@ constexpr int ClientHeight = window::toPixels(window::Form1Window.clientHeight);
 // The lit colours as 0xRRGGBB: green, yellow, red.
 constexpr std::array<unsigned long, 3> LitRgb{0x00FF00, 0xFFFF00, 0xFF0000};
 
+// Draws the bare windows' picture (bench/bare_*_window.cpp) through `fill(PixelRect, 0xRRGGBB)`:
+// the whole of it, or only the lamps, with `lit` lit.
+template <typename Fill> void drawLamps(const Fill& fill, int lit) {
+    for (std::size_t lamp = 0; lamp < 3; ++lamp)
+        fill(LampRects[lamp], int(lamp) == lit ? LitRgb[lamp] : 0);
+}
+template <typename Fill> void drawPicture(const Fill& fill, int lit) {
+    fill(PixelRect{0, 0, ClientWidth, ClientHeight}, 0xF0F0F0);
+    fill(HousingRect, 0);
+    fill(ButtonRect, 0xE0E0E0);
+    drawLamps(fill, lit);
+}
+
 } // namespace ostavrin::bench

@@ -8,25 +8,14 @@
 // no accessibility or tooltips. Its first frame is the program's: the same
 // icon in the title bar, and the boxes' text centred as the program centres
 // it.
-//   win32_floor_window                 the floor, as it opens
-//   win32_floor_window cycle G Y R     the reference for the phase benchmark:
-//       the lamps take turns lit for G, Y, R ms on a bare high-resolution
-//       waitable timer, each turn due its duration after the last was due
 
 #include "core/access_key.h"
 #include "core/layout.h"
-#include "core/phase_table.h"
 #include "win32/centred_edit.h"
 #include "win32/density.h"
 
 #include <windows.h>
-// After the program's headers, which leave the multimedia part out of it.
-#include <mmsystem.h>
 
-#include <algorithm>
-#include <array>
-#include <chrono>
-#include <cwchar>
 #include <string>
 
 namespace {
@@ -58,58 +47,6 @@ LRESULT CALLBACK boxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(box, message, wParam, lParam);
 }
 
-// Shows the phases in turn until the window closes; the message loop of
-// the reference. The lamps are indexed by phase. Returns the exit status.
-int cycle(HWND window, const std::array<HWND, 3>& lamps, const std::array<int, 3>& durations) {
-    using Clock = std::chrono::steady_clock;
-    HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, 0x00000002, TIMER_ALL_ACCESS);
-    if (timer == nullptr) {
-        timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-    }
-    if (timer == nullptr) {
-        return 1;
-    }
-    timeBeginPeriod(1);
-    std::size_t phase = 0;
-    auto due = Clock::now();
-    const auto show = [&] {
-        for (std::size_t i = 0; i < lamps.size(); ++i) {
-            const auto colour =
-                i == phase ? ostavrin::signal::PhaseTable[i].litColour : ostavrin::signal::LampOff;
-            SetWindowLongPtrW(lamps[i], GWLP_USERDATA, static_cast<LONG_PTR>(colour));
-            InvalidateRect(lamps[i], nullptr, FALSE);
-        }
-        due += std::chrono::milliseconds(durations[phase]);
-        const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(due - Clock::now());
-        LARGE_INTEGER dueTime;
-        dueTime.QuadPart = -std::max<long long>(1, wait.count() / 100);
-        SetWaitableTimer(timer, &dueTime, 0, nullptr, nullptr, FALSE);
-    };
-    show();
-    int status = 0;
-    for (bool running = true; running && IsWindow(window);) {
-        if (MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) ==
-            WAIT_OBJECT_0) {
-            phase = (phase + 1) % 3;
-            show();
-            continue;
-        }
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) {
-                status = static_cast<int>(message.wParam);
-                running = false;
-                break;
-            }
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-    timeEndPeriod(1);
-    CloseHandle(timer);
-    return status;
-}
-
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) {
         PostQuitMessage(0);
@@ -121,11 +58,6 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-    std::array<int, 3> durations{};
-    const bool cycling = __argc == 5 && std::wcscmp(__wargv[1], L"cycle") == 0;
-    for (std::size_t i = 0; cycling && i < durations.size(); ++i) {
-        durations[i] = _wtoi(__wargv[i + 2]);
-    }
     SetProcessDPIAware();
     const int dpi = static_cast<int>(ostavrin::runtime::systemDpi());
 
@@ -160,7 +92,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
 
     // Made from the top of the stacking order down, each below the last.
-    std::array<HWND, 3> lamps{};
     for (const ControlRow& row : LayoutTable) {
         const wchar_t* kind = BoxClass;
         DWORD controlStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
@@ -196,17 +127,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
             ostavrin::runtime::centreTextVertically(control);
         }
         SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        if (row.kind == ControlKind::PictureBox && row.phase) {
-            lamps.at(*row.phase) = control;
-        }
     }
     ShowWindow(window, show);
     UpdateWindow(window);
-    if (cycling) {
-        const int status = cycle(window, lamps, durations);
-        DeleteObject(font);
-        return status;
-    }
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -6,9 +6,11 @@
 
 #include "window_fixture.h"
 
+#include "qt/accessibility.h"
 #include "qt/button_widget.h"
 
 #include <QAccessible>
+#include <QMessageBox>
 
 #include <algorithm>
 #include <ostream>
@@ -442,43 +444,58 @@ class Announcements : public WindowTest {
 
 using Heard = std::vector<std::string>;
 
-TEST_F(Announcements, EachPressAndEachPhaseChangeIsAnnouncedOnce) {
+// A press is told with the phase it starts or stops on; which phases are
+// named as they begin, and when, is the session's rule (session_test).
+TEST_F(Announcements, EachPressIsAnnouncedWithItsPhase) {
     EXPECT_EQ(takeHeard(), Heard{});
     click("Picture3"); // choosing a lamp is spoken as the focus moves
     EXPECT_EQ(takeHeard(), Heard{});
     click("Command1");
-    EXPECT_EQ(takeHeard(), Heard{"Signal started"});
+    EXPECT_EQ(takeHeard(), Heard{"Signal started on red"});
     for (int tick = 0; tick < 4; ++tick)
         timer1().deliverTick();
-    EXPECT_EQ(takeHeard(), (Heard{"Green", "Yellow", "Red", "Green"}));
+    takeHeard();
     click("Command1");
-    EXPECT_EQ(takeHeard(), Heard{"Signal stopped"});
+    EXPECT_EQ(takeHeard(), Heard{"Signal stopped on green"});
     click("Picture2");
     click("Command1");
     click("Command1");
-    EXPECT_EQ(takeHeard(), (Heard{"Signal started", "Signal stopped"}));
+    EXPECT_EQ(takeHeard(), (Heard{"Signal started on yellow", "Signal stopped on yellow"}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(control("Command1"))->text(QAccessible::Name),
               "Start Timer");
 }
 
-// A start or a tick that fails is told by its report alone.
-TEST_F(Announcements, AFailedStartOrTickIsNotAnnounced) {
+// A start or a tick that fails is told by its report, which is kept as a
+// notification too, and the status names the problem until the box is
+// corrected.
+TEST_F(Announcements, AFailedStartOrTickIsToldByItsReport) {
     type("Text1", "fast");
     click("Picture1");
     click("Command1");
-    ASSERT_NE(waitForReport(), nullptr);
+    QMessageBox* report = waitForReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(takeHeard(), Heard{report->text().toStdString()});
     closeReports();
-    EXPECT_EQ(takeHeard(), Heard{});
-
+    const auto status = [this] {
+        return window->findChild<runtime::Announcer*>("Announcer")->status().toStdString();
+    };
+    EXPECT_EQ(status(), "Stopped on green. The green duration is not a number.");
     type("Text1", "3000");
+    EXPECT_EQ(status(), "Stopped on green");
+
     type("Text2", "slow");
     click("Picture1");
     click("Command1");
     timer1().deliverTick(); // to yellow, whose text fails
-    ASSERT_NE(waitForReport(), nullptr);
+    report = waitForReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(takeHeard(), (Heard{"Signal started on green", report->text().toStdString()}));
     closeReports();
-    EXPECT_EQ(takeHeard(), Heard{"Signal started"});
     EXPECT_FALSE(timer1().enabled());
+    EXPECT_EQ(status(), "Stopped on yellow. The yellow duration is not a number.");
+    click("Picture1");
+    click("Command1"); // a start clears it, the box as it was
+    EXPECT_EQ(status(), "Running: green");
 }
 
 } // namespace

@@ -108,6 +108,11 @@ struct SessionFixture : ::testing::Test {
         controls.text2.contents = yellow;
         controls.text3.contents = red;
     }
+    // What a report opening is told as: its text, where a screen reader
+    // keeps it to be read again, then the report itself.
+    Lines reportTold(const std::string& subject) const {
+        return {"announce: " + frontend.reportText, "report: Brannok's Stoplight: " + subject};
+    }
     // The session's clock moves with the phases, as on the screen.
     void ticks(int count, std::chrono::milliseconds apart) {
         for (int i = 0; i < count; ++i) {
@@ -117,20 +122,26 @@ struct SessionFixture : ::testing::Test {
     }
 };
 
-TEST_F(SessionFixture, AnnouncesStartEachPhaseAndStop) {
+// At the default durations: each press with its phase; green and red,
+// long enough to be heard, by name; yellow, 500 ms, not.
+TEST_F(SessionFixture, AnnouncesStartEachPhaseThatCanBeHeardAndStop) {
     session.press();
-    ticks(3, 3000ms);
+    frontend.advance(3000ms);
+    session.tick(); // yellow, 500 ms
+    frontend.advance(500ms);
+    session.tick(); // red, 1500 ms
+    frontend.advance(1500ms);
+    session.tick(); // green
     session.press();
-    EXPECT_EQ(frontend.take(),
-              (Lines{"announce: Signal started", "announce: Yellow", "announce: Red",
-                     "announce: Green", "announce: Signal stopped"}));
+    EXPECT_EQ(frontend.take(), (Lines{"announce: Signal started on green", "announce: Red",
+                                      "announce: Green", "announce: Signal stopped on green"}));
     EXPECT_EQ(controls.command1.caption, "&Start Timer");
 }
 
 struct Cycle {
     const char* name;
     const char *green, *yellow, *red;
-    Lines told; // after the press and six ticks
+    Lines told; // after the press and the ticks of 4 s of phases
 };
 
 void PrintTo(const Cycle& c, std::ostream* os) {
@@ -139,40 +150,53 @@ void PrintTo(const Cycle& c, std::ostream* os) {
 
 class ShortPhases : public SessionFixture, public ::testing::WithParamInterface<Cycle> {};
 
-// A screen reader cannot speak a phase of a few milliseconds: such a cycle
-// is told once, and only phases it can keep up with are named.
+// A phase is named only when it lasts long enough for its name to be heard
+// (1400 ms), and only once what was said before it has been heard: a cycle
+// of shorter phases is summed up once, as soon as the start has been heard.
 TEST_P(ShortPhases, AreToldAsOneCycle) {
     const Cycle& c = GetParam();
     durations(c.green, c.yellow, c.red);
     session.press();
-    ticks(6, 10ms);
+    const std::chrono::milliseconds phases[] = {std::chrono::milliseconds(std::stoi(c.green)),
+                                                std::chrono::milliseconds(std::stoi(c.yellow)),
+                                                std::chrono::milliseconds(std::stoi(c.red))};
+    std::chrono::milliseconds elapsed{};
+    for (std::size_t phase = 0; elapsed < 4000ms && phases[phase % 3] > 0ms; ++phase) {
+        frontend.advance(phases[phase % 3]);
+        elapsed += phases[phase % 3];
+        session.tick();
+    }
     EXPECT_EQ(frontend.take(), c.told);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Session, ShortPhases,
-    ::testing::Values(Cycle{"all_short",
-                            "40",
-                            "20",
-                            "30",
-                            {"announce: Signal started", "announce: Signal cycling every 90 ms"}},
-                      Cycle{"one_long",
-                            "3000",
-                            "10",
-                            "10",
-                            {"announce: Signal started", "announce: Green", "announce: Green"}},
-                      Cycle{"at_the_limit",
-                            "250",
-                            "250",
-                            "249",
-                            {"announce: Signal started", "announce: Yellow", "announce: Green",
-                             "announce: Yellow", "announce: Green"}},
-                      // A phase of 0 ms holds until stopped: it is always named.
-                      Cycle{"held",
-                            "10",
-                            "0",
-                            "10",
-                            {"announce: Signal started", "announce: Yellow", "announce: Yellow"}}),
+    ::testing::Values(
+        Cycle{"all_short",
+              "300",
+              "300",
+              "300",
+              {"announce: Signal started on green", "announce: Signal cycling every 900 ms"}},
+        Cycle{"one_long",
+              "1500",
+              "100",
+              "100",
+              {"announce: Signal started on green", "announce: Green", "announce: Green"}},
+        Cycle{"at_the_limit",
+              "1400",
+              "1399",
+              "1399",
+              {"announce: Signal started on green", "announce: Green"}},
+        // Red is long, but first begins 0.6 s after the start, still being
+        // said; it is named the next time, 2.7 s in.
+        Cycle{"after_the_start",
+              "500",
+              "100",
+              "1500",
+              {"announce: Signal started on green", "announce: Red"}},
+        // A phase of 0 ms holds until stopped: it is always named.
+        Cycle{
+            "held", "1500", "0", "10", {"announce: Signal started on green", "announce: Yellow"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionFixture, StatusTellsTheStateAndAHeldPhase) {
@@ -243,9 +267,10 @@ TEST_F(SessionFixture, AFailedTickIsReportedAfterItsHandlerAndSelectsTheBox) {
     // The report waits for the event loop; the signal is stopped at once.
     EXPECT_EQ(frontend.take(), Lines{});
     EXPECT_FALSE(controls.timer1.isEnabled);
-    EXPECT_EQ(frontend.status, "Stopped on yellow");
+    EXPECT_EQ(frontend.status, "Stopped on yellow. The yellow duration is not a number.");
     frontend.runPosted();
-    EXPECT_EQ(frontend.take(), Lines{"report: Brannok's Stoplight: bad duration"});
+    // Its text is told too, where a screen reader keeps it to be read again.
+    EXPECT_EQ(frontend.take(), reportTold("bad duration"));
     EXPECT_TRUE(frontend.reportText.starts_with("The yellow duration box holds \u201Cfast\u201D"));
     EXPECT_TRUE(frontend.reportText.ends_with("The signal has been stopped. Correct the yellow "
                                               "duration and press \u201CStart\u00A0Timer\u201D "
@@ -255,6 +280,32 @@ TEST_F(SessionFixture, AFailedTickIsReportedAfterItsHandlerAndSelectsTheBox) {
     frontend.runPosted();
     EXPECT_EQ(frontend.take(), Lines{"select box 1"});
     EXPECT_FALSE(session.reportOpen());
+    // The status keeps the problem until its box is edited.
+    session.boxEdited(signal::BoxIndex{0});
+    EXPECT_EQ(frontend.status, "Stopped on yellow. The yellow duration is not a number.");
+    session.boxEdited(signal::BoxIndex{1});
+    EXPECT_EQ(frontend.status, "Stopped on yellow");
+}
+
+// The report in brief, in the status, for each kind of problem, until the
+// signal starts.
+TEST_F(SessionFixture, TheStatusNamesTheProblemUntilTheSignalStarts) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"", "Stopped on green. The green duration box is empty."},
+        {"  ", "Stopped on green. The green duration box holds only blanks."},
+        {"12x", "Stopped on green. The green duration is not a number."},
+        {"3000000000", "Stopped on green. The green duration is too large."},
+        {"-3000000000", "Stopped on green. The green duration is below zero."},
+        {"-5", "Stopped on green. The green duration is below zero."},
+    };
+    for (const auto& [text, status] : rows) {
+        controls.text1.contents = text;
+        session.press();
+        EXPECT_EQ(frontend.status, status) << text;
+    }
+    controls.text1.contents = "3000";
+    session.press();
+    EXPECT_EQ(frontend.status, "Running: green");
 }
 
 // Two bad starts before the event loop runs: one report at a time, the
@@ -265,7 +316,7 @@ TEST_F(SessionFixture, TwoFailuresInARowOpenOneReportAtATime) {
     controls.text1.contents = "x";
     session.press();
     frontend.runPosted();
-    EXPECT_EQ(frontend.take(), Lines{"report: Brannok's Stoplight: bad duration"});
+    EXPECT_EQ(frontend.take(), reportTold("bad duration"));
     EXPECT_TRUE(frontend.reportText.starts_with("The green duration box is empty;"));
     // A failed start never ran.
     EXPECT_TRUE(frontend.reportText.ends_with("The signal has not started. Correct the green "
@@ -275,8 +326,9 @@ TEST_F(SessionFixture, TwoFailuresInARowOpenOneReportAtATime) {
     EXPECT_EQ(frontend.take(), Lines{});
     frontend.dismiss();
     frontend.runPosted();
-    EXPECT_EQ(frontend.take(),
-              (Lines{"select box 0", "report: Brannok's Stoplight: bad duration"}));
+    Lines second = reportTold("bad duration");
+    second.insert(second.begin(), "select box 0");
+    EXPECT_EQ(frontend.take(), second);
     EXPECT_TRUE(frontend.reportText.starts_with("The green duration box holds \u201Cx\u201D"));
 }
 
@@ -287,7 +339,7 @@ TEST_F(SessionFixture, AClosedWindowOpensNoFurtherReport) {
     session.press();
     session.press();
     frontend.runPosted();
-    EXPECT_EQ(frontend.take(), Lines{"report: Brannok's Stoplight: bad duration"});
+    EXPECT_EQ(frontend.take(), reportTold("bad duration"));
     session.close();
     frontend.dismiss();
     frontend.runPosted();
@@ -298,7 +350,7 @@ TEST_F(SessionFixture, AControlThatFailsIsReportedAsAnError) {
     controls.log.failAt = controls.log.lines.size() + 2; // Timer1.Enabled=true
     session.press();
     frontend.runPosted();
-    EXPECT_EQ(frontend.take(), Lines{"report: Brannok's Stoplight: error"});
+    EXPECT_EQ(frontend.take(), reportTold("error"));
     frontend.dismiss();
     frontend.runPosted();
     EXPECT_EQ(frontend.take(), Lines{}); // no box to select

@@ -856,3 +856,84 @@ TEST_F(WindowTest, ExtremeTextsAreReportedAndKeptWhole) {
 
 } // namespace
 } // namespace ostavrin::testing
+
+namespace ostavrin::testing {
+namespace {
+
+// The window as drawn: its size and the green lamp's lit rectangle, found
+// from the pixels, in logical pixels.
+struct Drawn {
+    QSize window;
+    QRect greenLamp;
+    friend bool operator==(const Drawn&, const Drawn&) = default;
+};
+
+void PrintTo(const Drawn& d, std::ostream* os) {
+    *os << d.window.width() << "x" << d.window.height() << ", green lamp at " << d.greenLamp.x()
+        << "," << d.greenLamp.y() << " " << d.greenLamp.width() << "x" << d.greenLamp.height();
+}
+
+Drawn drawn(window::StoplightWindow& shown) {
+    QApplication::processEvents();
+    const QImage image = shown.grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    auto* lamp = shown.findChild<QWidget*>("Picture1");
+    const QPoint centre = lamp->geometry().center() * scale;
+    const QRect found = regionAt(image, centre).first;
+    EXPECT_EQ(image.pixel(centre), GreenRgb);
+    return {shown.size(),
+            QRect(QPoint(qRound(found.x() / scale), qRound(found.y() / scale)),
+                  QSize(qRound(found.width() / scale), qRound(found.height() / scale)))};
+}
+
+std::unique_ptr<window::StoplightWindow> shownWindow() {
+    auto shown = std::make_unique<window::StoplightWindow>();
+    shown->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+    shown->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(shown.get()));
+    return shown;
+}
+
+// A 20 pt desktop font (the default is 9 pt) lays the window out as at
+// 96 x 20 / 9 = 213 dpi, the text in that font: the boxes, 42 pixels high
+// where the default's 19 would scale to 42.2, fit it at 19.5 pt at least.
+TEST(WindowScale, TheWindowGrowsWithTheDesktopFont) {
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(20);
+    QApplication::setFont(large);
+    auto shown = shownWindow();
+    EXPECT_EQ(drawn(*shown), (Drawn{{980, 836}, {390, 532, 126, 108}}));
+    for (const char* name : {"Text1", "Text2", "Text3", "Command1"})
+        EXPECT_GE(shown->findChild<QWidget*>(name)->font().pointSizeF(), 19.5) << name;
+    shown.reset();
+    QApplication::setFont(before);
+}
+
+// Ctrl+Plus steps the zoom up (125, 150, 175, 200 %), Ctrl+Minus down and
+// Ctrl+0 back to 100 %; the zoom is kept for the next start.
+TEST(WindowScale, CtrlPlusMinusAndZeroZoomTheWindowAndTheZoomIsKept) {
+    auto shown = shownWindow();
+    const Drawn plain{{442, 377}, {176, 240, 57, 49}};
+    const Drawn twice{{884, 754}, {352, 480, 114, 98}};
+    EXPECT_EQ(drawn(*shown), plain);
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(shown.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(shown.get(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(drawn(*shown), twice);
+    const double points = shown->findChild<QWidget*>("Text1")->font().pointSizeF();
+    shown.reset();
+
+    shown = shownWindow();
+    EXPECT_EQ(drawn(*shown), twice);
+    EXPECT_EQ(shown->findChild<QWidget*>("Text1")->font().pointSizeF(), points);
+    QTest::keyClick(shown.get(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(drawn(*shown), plain);
+    shown.reset();
+    shown = shownWindow();
+    EXPECT_EQ(drawn(*shown), plain);
+}
+
+} // namespace
+} // namespace ostavrin::testing

@@ -19,7 +19,8 @@ if [[ -z ${OSTAVRIN_SESSION_DIR:-} ]]; then
     command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing (package dbus-daemon)"
     command -v Xvfb >/dev/null || fail "Xvfb is missing (package xvfb)"
     OSTAVRIN_SESSION_DIR=$(mktemp -d)
-    export OSTAVRIN_SESSION_DIR
+    # The program's settings (its zoom) are the session's own, not the user's.
+    export OSTAVRIN_SESSION_DIR XDG_CONFIG_HOME=$OSTAVRIN_SESSION_DIR/config
     status=0
     dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2) || status=$?
     rm -rf "$OSTAVRIN_SESSION_DIR"

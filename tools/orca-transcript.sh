@@ -149,31 +149,38 @@ listen
 await "Red."
 
 step "Space stops it"
-press "Signal stopped." key space
+press "Signal stopped on red." key space
 
 step "Down, then Up: as in a radio group, to the yellow lamp and back to red"
 press "selected radio button" key Down
 press "selected radio button" key Up
 
-step "Down to the yellow lamp, and Alt+S: the signal starts on yellow (0.5 s), then red"
+step "Down to the yellow lamp, and Alt+S: the signal starts on yellow (0.5 s), then red (1.5 s), then green"
 press "selected radio button" key Down
-press "Red." key alt+s
+press "Signal started on yellow." key alt+s
+listen
+await "Green."
 
-step "Alt+S stops it, on red"
-press "Signal stopped." key alt+s
+step "Alt+S stops it, on green"
+press "Signal stopped on green." key alt+s
 
 step "Orca+KP_Enter twice: read status bar after the stop"
-press "Stopped on red statusbar." "${read_status_bar[@]}"
+press "Stopped on green statusbar." "${read_status_bar[@]}"
 
 step "Orca+N: the notification list, the newest first; Down twice, then Escape"
-press "Signal stopped" keydown Insert key n keyup Insert
-press "Red" key Down
-press "Signal started" key Down
+press "Signal stopped on green" keydown Insert key n keyup Insert
+press "Green" key Down
+press "Signal started on yellow" key Down
 press "Exiting list notification messages mode." key Escape
 
-# The stop left the red lamp lit and focused.
-step "Tab to the green duration"
-press "3000 selected." key Tab
+step "Alt+Y from the green lamp to the yellow duration, passing no lamp"
+press "500 selected." key alt+y
+
+step "Orca+KP_Enter twice: read status bar, green still lit"
+press "Stopped on green statusbar." "${read_status_bar[@]}"
+
+step "Shift+Tab to the green duration"
+press "3000 selected." key shift+Tab
 
 step "Right, End, then Ctrl+Left: the word at the end of the text"
 press "Text unselected." key Right
@@ -185,36 +192,63 @@ first=$(ticks)
 sleep 2
 busy=$((($(ticks) - first) * 1000 / $(getconf CLK_TCK)))
 
-step "Tab twice to the red duration, and abc typed over its text"
-press "500 selected." key Tab
-press "1500 selected." key Tab
+step "Shift+Tab to the red lamp, Alt+R to the red duration, and abc typed over its text"
+press "selected radio button" key shift+Tab
+press "1500 selected." key alt+r
 press "c " type abc
 
-step "Tab to the button and Space: the report of the bad text"
-press "Start Timer push button." key Tab
-press "OK push button." key space
+step "Alt+S: the report of the bad text"
+press "OK push button." key alt+s
 
 step "Return dismisses the report: the box to correct"
 press "abc selected." key Return
 
-step "1 typed in the red, yellow and green durations (Shift+Tab between them)"
-listen
-xdotool type 1
-xdotool key shift+Tab
-xdotool type 1
-xdotool key shift+Tab
-xdotool type 1
-await "1."
+step "Orca+KP_Enter twice: the status names the problem"
+press "Stopped on red. The red duration is not a number. statusbar." "${read_status_bar[@]}"
 
-# The run lasts 2 s from the press, whatever Orca said meanwhile.
-step "Alt+S starts the signal at 1 ms phases, for 2 s"
+step "Orca+N: the report in the notification list, then Escape"
+press "The red duration box holds" keydown Insert key n keyup Insert
+press "Exiting list notification messages mode." key Escape
+
+step "300 typed in the red, yellow and green durations (Alt+Y, Alt+G between them)"
+# Each key is sent once Orca has answered the one before.
+press "0 " type 30
+press "0 " type 0
+press "500 selected." key alt+y
+press "0 " type 30
+press "0 " type 0
+press "3000 selected." key alt+g
+press "0 " type 30
+press "0 " type 0
+press "300 selected." key alt+r
+
+# The run lasts 4 s from the press, whatever Orca said meanwhile.
+step "Alt+S starts the signal at 300 ms phases, for 4 s"
+started=$EPOCHREALTIME
+press "Signal cycling every 900 ms." key alt+s
+sleep "$(awk -v from="$started" -v now="$EPOCHREALTIME" 'BEGIN { left = 4 - (now - from); print (left > 0 ? left : 0) }')"
+
+step "Alt+S stops the 300 ms run"
+press "Signal stopped on" key alt+s
+
+step "1 typed in the red, yellow and green durations (Alt+R, Alt+Y, Alt+G)"
+press "300 selected." key alt+r
+press "1 " type 1
+press "300 selected." key alt+y
+press "1 " type 1
+press "300 selected." key alt+g
+press "1 " type 1
+press "1 selected." key alt+r
+
+# The run lasts 3 s from the press, whatever Orca said meanwhile.
+step "Alt+S starts the signal at 1 ms phases, for 3 s"
 started=$EPOCHREALTIME
 press "Signal cycling every" key alt+s
-sleep "$(awk -v from="$started" -v now="$EPOCHREALTIME" 'BEGIN { left = 2 - (now - from); print (left > 0 ? left : 0) }')"
+sleep "$(awk -v from="$started" -v now="$EPOCHREALTIME" 'BEGIN { left = 3 - (now - from); print (left > 0 ? left : 0) }')"
 
 stop_step="Space stops the 1 ms run"
 step "$stop_step"
-press "Signal stopped." key space
+press "Signal stopped" key space
 
 step "Orca stops"
 finish

@@ -13,12 +13,13 @@
 # SOURCE_DATE_EPOCH, the commit's time when the caller has not set it (the
 # .deb's then comes from debian/changelog, as dpkg's tools take it).
 # usage: tools/release.sh [DIST]
-#   OSTAVRIN_RELEASE_WORK  where it builds (default: build-release/ in the repository)
+#   OSTAVRIN_RELEASE_WORK  where it builds, emptied first (default: build-dist/ in the
+#                          repository; build-release/ is the release preset's)
 set -euo pipefail
 export LC_ALL=C.UTF-8 LANGUAGE= TZ=UTC
 root=$(cd "$(dirname "$0")/.." && pwd)
 dist=${1:-$root/dist}
-work=${OSTAVRIN_RELEASE_WORK:-$root/build-release}
+work=${OSTAVRIN_RELEASE_WORK:-$root/build-dist}
 step() { echo "release: $*"; }
 fail() {
     echo "release: FAIL: $*" >&2
@@ -32,14 +33,18 @@ export SOURCE_DATE_EPOCH
 [[ -z $(git -C "$root" status --porcelain --untracked-files=no) ]] ||
     step "note: uncommitted changes are not in the release"
 
-# The committed tree alone, in a folder of its own.
-rm -rf "$work"
+# The committed tree alone, in a folder of its own, which is emptied first.
 mkdir -p "$work" "$dist"
+work=$(realpath "$work")
 dist=$(realpath "$dist")
-rm -f "$dist"/*.deb "$dist"/*.msi "$dist"/*.zip "$dist/SHA256SUMS"
+case $work in / | "$root" | "$HOME" | "$dist") fail "will not empty $work to build in" ;; esac
+rm -rf --one-file-system "${work:?}"/*
 git -C "$root" archive --format=tar --prefix=ostavrin/ HEAD | tar -x -C "$work"
 src=$work/ostavrin
 version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
+# This version's downloads from an earlier run are replaced.
+rm -f "$dist/ostavrin_${version}_"*.deb "$dist/Ostavrin-$version.msi" "$dist/Ostavrin-$version-windows.zip" \
+    "$dist/ostavrin-$version-web.zip" "$dist/SHA256SUMS"
 
 # Ostavrin.exe, staged as a Windows build installs it; the installer and the zip.
 step "Ostavrin.exe (log: $work/windows.log)"

@@ -20,6 +20,8 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -114,6 +116,9 @@ int main(int argc, char* argv[]) {
     unsetenv("QT_SCALE_FACTOR");
     QApplication app(argc, argv);
     QApplication::setFont(QFont("DejaVu Sans", 9));
+    // At no zoom, whatever the user's settings say.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     const QDir folder(QString::fromLocal8Bit(argv[argc - 1]));
 
     const std::vector<QImage> frames = render();

@@ -4,7 +4,9 @@
 """Serves a folder of static files on 127.0.0.1 (the site of the web preset).
 
 As a program: tools/site_server.py FOLDER [PORT] serves until stopped and
-prints the address to open. As a module: serve(folder) starts it in a thread
+prints the address to open; without a PORT it takes 8000, the same each time
+so that a browser's installed app finds it again, or any free port if 8000
+is taken. As a module: serve(folder) starts it in a thread
 and returns the server, whose server_port is the port it was given.
 """
 
@@ -22,6 +24,13 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         ".js": "text/javascript",
     }
 
+    def end_headers(self):
+        # A page isolated from other sites reads the clock to 5 microseconds
+        # rather than to 100.
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        super().end_headers()
+
     def log_message(self, format, *args):
         pass
 
@@ -35,11 +44,18 @@ def serve(folder, port=0):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
-        print("usage: site_server.py FOLDER [PORT]", file=sys.stderr)
+    if len(sys.argv) not in (2, 3) or (len(sys.argv) == 3 and not sys.argv[2].isdigit()):
+        print("usage: site_server.py FOLDER [PORT]   (PORT: a number, 0 for any free one)",
+              file=sys.stderr)
         return 2
     try:
-        server = serve(sys.argv[1], int(sys.argv[2]) if len(sys.argv) == 3 else 0)
+        if len(sys.argv) == 3:
+            server = serve(sys.argv[1], int(sys.argv[2]))
+        else:
+            try:
+                server = serve(sys.argv[1], 8000)
+            except OSError:
+                server = serve(sys.argv[1])
     except OSError as error:
         print(f"site_server.py: cannot serve on 127.0.0.1: {error.strerror}", file=sys.stderr)
         return 1

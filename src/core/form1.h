@@ -12,6 +12,11 @@
 #include <cstdint>
 #include <optional>
 
+// Form1, its controls (Picture1 to Picture4, Text1 to Text3, Command1 and
+// Timer1) and the handlers named after a control and its event
+// (Command1_Click, Timer1_Timer, Picture1_GotFocus) are the form's and the
+// controls' own names: the code keeps them as they stand, here, in the
+// layout table and in every front-end.
 namespace ostavrin::signal {
 
 // The controls the signal logic drives. The window owns them; they outlive

@@ -200,7 +200,7 @@ std::string problemWords(const HandlerFailure& error, const Phase* phase) {
                                                   {"character", character}});
         std::size_t position = 1;
         for (std::size_t i = 0; i < *at; ++i)
-            position += isContinuation(value[i]) ? 0 : 1;
+            position += isContinuation(value[i]) ? 0u : 1u;
         return told(
             texts::BoxNotDigitAt,
             {{"text", text}, {"position", std::to_string(position)}, {"character", character}});
@@ -230,6 +230,31 @@ std::string problemWords(const HandlerFailure& error, const Phase* phase) {
     return error.what();
 }
 
+std::string briefWords(const HandlerFailure& error, const Phase* phase) {
+    using runtime::ErrorKind;
+    const auto told = [&](const texts::BoxText& text) {
+        return fill(phase != nullptr ? text.named : text.unnamed,
+                    {{"phase", phase != nullptr ? phase->name : std::string_view()}});
+    };
+    const std::string& value = error.value();
+    switch (error.kind()) {
+    case ErrorKind::TypeMismatch:
+        if (value.empty())
+            return told(texts::BriefEmpty);
+        if (runtime::withoutBlanks(value).empty())
+            return told(texts::BriefBlank);
+        return told(texts::BriefNotANumber);
+    case ErrorKind::Overflow:
+        return told(runtime::withoutBlanks(value).starts_with('-') ? texts::BriefBelowZero
+                                                                   : texts::BriefTooLarge);
+    case ErrorKind::InvalidPropertyValue:
+        return told(texts::BriefBelowZero);
+    case ErrorKind::ControlFailed:
+        break;
+    }
+    return std::string(texts::BriefControlFailed);
+}
+
 std::string outcomeWords(const Phase* phase, Outcome outcome) {
     const bool started = outcome == Outcome::Stopped;
     if (phase == nullptr)
@@ -248,7 +273,7 @@ Report reportOf(const runtime::RuntimeError& error, Outcome outcome) {
                  {{"window", texts::WindowCaption}}),
             fill(texts::ReportBody, {{"problem", problemWords(failure, phase)},
                                      {"outcome", outcomeWords(phase, outcome)}}),
-            failure.box()};
+            failure.box(), briefWords(failure, phase)};
 }
 
 } // namespace ostavrin::signal

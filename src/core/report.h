@@ -25,6 +25,9 @@ struct Report {
     std::string text;
     // The duration box to correct, if the error came from one.
     std::optional<BoxIndex> box;
+    // What went wrong, in one short sentence: "The yellow duration is not a
+    // number."
+    std::string brief;
 };
 
 Report reportOf(const runtime::RuntimeError& error, Outcome outcome);

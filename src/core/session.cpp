@@ -60,6 +60,13 @@ void Session::gotFocus(std::size_t row) {
     deliver(Cause::Focus, [this, handler = LayoutTable[row].gotFocus] { (form_.*handler)(); });
 }
 
+void Session::boxEdited(signal::BoxIndex box) {
+    if (!problem_ || problem_->box != box)
+        return;
+    problem_.reset();
+    flushState();
+}
+
 void Session::deliver(Cause cause, runtime::EventDelivery::Handler handler) {
     // An event raised inside a handler (the GotFocus of a SetFocus) runs
     // after it, and what both did is told once, after the outer one.
@@ -69,6 +76,10 @@ void Session::deliver(Cause cause, runtime::EventDelivery::Handler handler) {
     }
     const bool wasRunning = form_.Running();
     const std::int16_t wasLit = form_.LightState();
+    // A tick ends a phase of the period last armed: so long has passed since
+    // what was told before, by the signal's own schedule.
+    if (cause == Cause::Tick && wasRunning)
+        sinceAnnouncement_ += std::max<std::int32_t>(form_.Period(), 0);
     // An error that ends a press of a stopped signal ends its start.
     outcome_ = cause == Cause::Press && !wasRunning ? signal::Outcome::NotStarted
                                                     : signal::Outcome::Stopped;
@@ -76,6 +87,8 @@ void Session::deliver(Cause cause, runtime::EventDelivery::Handler handler) {
     // What is told follows what is shown.
     frontend_.paintNow();
     const bool running = form_.Running();
+    if (running && !wasRunning)
+        problem_.reset();
     announceAfter(cause, wasRunning, running, wasLit);
     // What the user did, and a stop, are told as they are at once; the
     // ticks of a running signal at a rate a screen reader can follow.
@@ -87,19 +100,25 @@ void Session::deliver(Cause cause, runtime::EventDelivery::Handler handler) {
 
 void Session::announceAfter(Cause cause, bool wasRunning, bool running, std::int16_t wasLit) {
     switch (cause) {
-    case Cause::Press:
+    case Cause::Press: {
         if (running == wasRunning)
             return;
         toldCycling_ = false;
-        frontend_.announce(running ? texts::SignalStarted : texts::SignalStopped);
+        const signal::Phase* lit = signal::phaseOf(form_.LightState());
+        if (lit == nullptr)
+            announce(running ? texts::SignalStarted : texts::SignalStopped);
+        else
+            announce(fill(running ? texts::SignalStartedOn : texts::SignalStoppedOn,
+                          {{"phase", lit->name}}));
         return;
+    }
     case Cause::Tick: {
         const signal::Phase* lit = signal::phaseOf(form_.LightState());
-        if (!running || lit == nullptr || form_.LightState() == wasLit)
+        if (!running || lit == nullptr || form_.LightState() == wasLit || !quietLongEnough())
             return;
         const std::int32_t period = form_.Period();
-        if (period == 0 || period >= FastPhase.count()) {
-            frontend_.announce(fill(texts::PhaseBegun, {{"Phase", lit->title}}));
+        if (period == 0 || period >= NamedPhase.count()) {
+            announce(fill(texts::PhaseBegun, {{"Phase", lit->title}}));
             return;
         }
         // Short phases are told of once, as the cycle they make, when all
@@ -110,12 +129,12 @@ void Session::announceAfter(Cause cause, bool wasRunning, bool running, std::int
         std::int64_t cycle = 0;
         for (const signal::Phase& phase : signal::PhaseTable) {
             const std::optional<std::int32_t> ms = form_.Duration(phase.durationBox);
-            if (!ms || *ms <= 0 || *ms >= FastPhase.count())
+            if (!ms || *ms <= 0 || *ms >= NamedPhase.count())
                 return;
             cycle += *ms;
         }
         toldCycling_ = true;
-        frontend_.announce(fill(texts::SignalCycling, {{"cycle", std::to_string(cycle)}}));
+        announce(fill(texts::SignalCycling, {{"cycle", std::to_string(cycle)}}));
         return;
     }
     case Cause::Focus:
@@ -123,11 +142,27 @@ void Session::announceAfter(Cause cause, bool wasRunning, bool running, std::int
     }
 }
 
+void Session::announce(std::string_view text) {
+    sinceAnnouncement_ = 0;
+    frontend_.announce(text);
+}
+
+bool Session::quietLongEnough() const {
+    return sinceAnnouncement_ >= NamedPhase.count();
+}
+
 bool Session::lampLit(signal::LampIndex lamp) const {
     return form_.LampColour(lamp).value_or(openingColour(lamp)) != signal::LampOff;
 }
 
 std::string Session::statusText() const {
+    std::string status = stateText();
+    if (!problem_)
+        return status;
+    return fill(texts::StatusWithProblem, {{"status", status}, {"problem", problem_->brief}});
+}
+
+std::string Session::stateText() const {
     const signal::Phase* lit = signal::phaseOf(form_.LightState());
     // Before the first phase is shown, the lamp the window opened with.
     for (const signal::Phase& phase : signal::PhaseTable)
@@ -147,6 +182,7 @@ void Session::reportError(const runtime::RuntimeError& error) {
     // report itself waits until the failing handler has ended.
     form_.StopAfterError();
     signal::Report report = signal::reportOf(error, outcome_);
+    problem_ = Problem{report.box, std::move(report.brief)};
     reports_.push_back({std::move(report.title), std::move(report.text), report.box});
     frontend_.post([this, alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired())
@@ -165,6 +201,9 @@ void Session::showNextReport() {
     const ReportView report = std::move(reports_.front());
     reports_.pop_front();
     reportOpen_ = true;
+    // Kept where the screen reader keeps what it was told, to be read again.
+    frontend_.paintNow();
+    announce(report.text);
     frontend_.showReport(report, [this, box = report.box, alive = std::weak_ptr<bool>(alive_)] {
         if (alive.expired() || closed_)
             return;

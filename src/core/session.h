@@ -12,6 +12,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,9 +30,12 @@ struct ReportView {
 // What the window session asks of a front-end: the little that each toolkit
 // does its own way. A front-end makes the controls of the layout table (see
 // layout.h) with the interfaces of controls.h, hands them to a Session,
-// passes it the window's events (press, tick, gotFocus, screenReaderStarted,
-// close) and implements this; every rule of the window's behaviour, and
-// every text it shows or speaks (texts.h), comes from the core.
+// passes it the window's events (press, tick, gotFocus, boxEdited,
+// screenReaderStarted, close) and implements this. Every rule of the
+// window's behaviour comes from the core (the lamps' group, arrow keys and
+// focus ring: lamp_group.h; access keys: access_key.h; text sizes:
+// text_fitting.h; the report's place: report_place.h), and so does every
+// text it shows or speaks (texts.h).
 class Frontend {
   public:
     // How many of the latest announcements a front-end keeps where a screen
@@ -72,9 +76,15 @@ class Frontend {
 // what a screen reader is told, and the focus after a report.
 class Session {
   public:
-    // Phases shorter than this are not announced one by one: a screen reader
-    // could not keep up with them.
-    static constexpr std::chrono::milliseconds FastPhase{250};
+    // A phase is named as it begins only when it lasts at least this long,
+    // and only when the phases since the last thing told have lasted as
+    // long (by their periods, whatever the timer's jitter): at a screen reader's
+    // usual rate the longest announcement made as a phase begins, "Signal
+    // started on yellow", takes up to 1.4 s to say and a phase's name 0.4 s,
+    // and each announcement cuts off the one before. When every phase is
+    // shorter, the cycle is told once instead, as soon as that is as long
+    // after the last announcement.
+    static constexpr std::chrono::milliseconds NamedPhase{1400};
     // Lamp states and the status text change at most this often for a screen
     // reader; the last state always comes through (while none listens, at the
     // next tick this long after the last update, or when one begins to).
@@ -91,6 +101,8 @@ class Session {
     void tick();
     // A control of the layout table got the focus.
     void gotFocus(std::size_t row);
+    // The user changed a duration box's text.
+    void boxEdited(signal::BoxIndex box);
     // A screen reader has begun to listen: it is told the state as it is.
     void screenReaderStarted();
 
@@ -102,7 +114,9 @@ class Session {
     bool reportOpen() const { return reportOpen_; }
 
     // The status area's text for the signal as it is now: "Running: green",
-    // "Holding yellow (0 ms)", "Stopped on red".
+    // "Holding yellow (0 ms)", "Stopped on red"; after a report, until its
+    // box is edited or the signal starts, the report in brief as well:
+    // "Stopped on yellow. The yellow duration is not a number."
     std::string statusText() const;
 
   private:
@@ -111,7 +125,12 @@ class Session {
 
     void deliver(Cause cause, runtime::EventDelivery::Handler handler);
     void announceAfter(Cause cause, bool wasRunning, bool running, std::int16_t wasLit);
+    void announce(std::string_view text);
+    // Whether the last announcement has had the time to be heard.
+    bool quietLongEnough() const;
     bool lampLit(signal::LampIndex lamp) const;
+    // The status text without the report in brief.
+    std::string stateText() const;
     void reportError(const runtime::RuntimeError& error);
     void showNextReport();
     // Brings what a screen reader reads up to date, now or when the last
@@ -130,6 +149,15 @@ class Session {
     bool closed_ = false;
     // This run's short phases have been told of once.
     bool toldCycling_ = false;
+    // How long the phases since the last announcement have lasted, in ms.
+    std::int64_t sinceAnnouncement_ = std::numeric_limits<std::int32_t>::max();
+    // The last report in brief, and the box it named, until that box is
+    // edited or the signal starts.
+    struct Problem {
+        std::optional<signal::BoxIndex> box;
+        std::string brief;
+    };
+    std::optional<Problem> problem_;
     std::array<std::optional<bool>, signal::PhaseTable.size()> shownLamps_{};
     std::string shownStatus_;
     std::optional<Frontend::Clock::time_point> lastStateUpdate_;

@@ -64,6 +64,9 @@ inline constexpr Text PressAction = "Press";
 
 inline constexpr Text SignalStarted = "Signal started";
 inline constexpr Text SignalStopped = "Signal stopped";
+// The same, naming the phase lit.
+inline constexpr Text SignalStartedOn = "Signal started on {phase}";
+inline constexpr Text SignalStoppedOn = "Signal stopped on {phase}";
 // A new phase: its name alone.
 inline constexpr Text PhaseBegun = "{Phase}";
 // Phases too short to name one by one: {cycle} is the whole cycle in ms.
@@ -74,6 +77,9 @@ inline constexpr Text StatusStopped = "Stopped";
 inline constexpr Text StatusStoppedOn = "Stopped on {phase}";
 inline constexpr Text StatusHolding = "Holding {phase} (0 ms)";
 inline constexpr Text StatusRunning = "Running: {phase}";
+// Until the box a report named is corrected or the signal starts: the state,
+// then the report in brief ({problem}, one of the Brief texts below).
+inline constexpr Text StatusWithProblem = "{status}. {problem}";
 
 // ---- The report of a run-time error -------------------------------------
 // Placeholders: {window} the window's caption; {phase} the phase whose box
@@ -152,6 +158,18 @@ inline constexpr BoxText BoxGivesNegative{
     "number of milliseconds from 0 to {longest}.",
     "A duration box holds {text}, which gives {period} ms, below zero; it needs a number of "
     "milliseconds from 0 to {longest}."};
+// The same in brief, for the status area.
+inline constexpr BoxText BriefEmpty{"The {phase} duration box is empty.",
+                                    "A duration box is empty."};
+inline constexpr BoxText BriefBlank{"The {phase} duration box holds only blanks.",
+                                    "A duration box holds only blanks."};
+inline constexpr BoxText BriefNotANumber{"The {phase} duration is not a number.",
+                                         "A duration is not a number."};
+inline constexpr BoxText BriefTooLarge{"The {phase} duration is too large.",
+                                       "A duration is too large."};
+inline constexpr BoxText BriefBelowZero{"The {phase} duration is below zero.",
+                                        "A duration is below zero."};
+inline constexpr Text BriefControlFailed = "A control did not respond.";
 inline constexpr Text TimerRefusedPeriod =
     "The timer refused the period of {period} ms: a duration cannot be negative.";
 // {error} is the error's own description (RuntimeError::what()).

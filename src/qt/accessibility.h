@@ -2,78 +2,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/session.h"
-
 #include <QAccessible>
-#include <QList>
-#include <QObject>
-#include <QPair>
-#include <QString>
-
-#include <array>
-#include <cstddef>
-
-class QWidget;
 
 namespace ostavrin::runtime {
 
 // Has screen readers see the program's widgets as what they are: every
 // line edit answers through TextBoxAccessible; a top-level plain widget is a
-// window (a frame), whose last child is its Announcer's status area; a
-// housing's lamps are radio buttons inside it, the housing their group; a
-// ButtonWidget tells its key binding.
-//
-// A line edit's selection change is told only once the screen reader has
-// been told the edit has the focus, and while it has it: the focus event
-// tells the selection a box arrives with (Tab selects its text), and the
-// selection a box loses as the focus leaves goes untold.
-// Safe to call more than once; call it before the first window is made.
+// window (FrameAccessible), whose last child is its Announcer's status area;
+// a housing's lamps are radio buttons inside it, the housing their group
+// (PictureBoxAccessible); a ButtonWidget tells its access key
+// (ButtonAccessible). What the toolkit tells them goes through
+// filterUpdate. Safe to call more than once; call it before the first
+// window is made.
 void installAccessibility();
-
-// The relations of a control to the lamps whose value it governs (see
-// LampWidget::setControlledBy): the control is their controller.
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-lampsControlledBy(QWidget* control, QAccessible::Relation match);
-
-// Where a window tells a screen reader user what just happened: a status
-// area in which each message appears as a notification. Screen readers speak
-// a notification as it appears, reading its text a moment later; so each of
-// the last few messages keeps a notification of its own, and one that comes
-// close after another cannot take its words. A notification carries its text
-// as a label inside it, where a screen reader's list of notifications reads
-// it. The status area itself is named by the window's current state, for a
-// screen reader's "read status bar"; nothing of it is drawn.
-class Announcer : public QObject {
-    Q_OBJECT
-  public:
-    static constexpr std::size_t Kept = window::Frontend::KeptAnnouncements;
-
-    explicit Announcer(QWidget* window);
-
-    void announce(const QString& message);
-    // The signal's state as the status area reads it. Each change is told
-    // to screen readers: the caller bounds how often it changes.
-    void setStatus(const QString& text);
-    const QString& status() const { return status_; }
-
-    // The notifications made so far, at most Kept, each with its message
-    // and the label that carries it.
-    std::size_t notificationCount() const { return used_; }
-    QObject* notification(std::size_t index) { return &notifications_.at(index); }
-    QObject* notificationLabel(std::size_t index) { return &labels_.at(index); }
-    const QString& notificationText(std::size_t index) const { return messages_.at(index); }
-
-  signals:
-    // After each message has been shown to screen readers.
-    void announced(const QString& message);
-
-  private:
-    std::array<QObject, Kept> notifications_;
-    std::array<QObject, Kept> labels_;
-    std::array<QString, Kept> messages_;
-    std::size_t used_ = 0;
-    std::size_t next_ = 0;
-    QString status_;
-};
 
 } // namespace ostavrin::runtime

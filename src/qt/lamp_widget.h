@@ -12,7 +12,11 @@
 
 #include <vector>
 
+class QPainter;
+
 namespace ostavrin::runtime {
+
+class LampFace;
 
 // A picture box: a plain rectangle of its background colour, with no border
 // and nothing drawn into it. It takes the focus by click and by Tab.
@@ -64,15 +68,14 @@ class LampWidget : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    class ServerFace;
-
     // Has the X server draw this lamp, where the program is on one.
     void drawByWindowSystem();
     // Moves the focus to the lamp of the housing that `arrow` reaches.
     void focusNeighbour(window::Arrow arrow);
     // A housing: redraws its ring around the lamp that has the focus, when
-    // the focus cue shows.
+    // the focus cue shows; draws it.
     void placeRing();
+    void paintRing(QPainter& painter) const;
 
     QColor backColor_ = Qt::black;
     bool checked_ = false;
@@ -83,7 +86,7 @@ class LampWidget : public QWidget {
     // the keyboard or moved the focus by it.
     bool cueShown_ = false;
     QRect ring_;
-    QPointer<ServerFace> face_;
+    QPointer<LampFace> face_;
 };
 
 // Sends the colour changes of the lamps the X server draws to it now, in one

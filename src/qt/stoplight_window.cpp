@@ -8,6 +8,8 @@
 #include "core/lamp_group.h"
 #include "core/layout.h"
 #include "core/report_place.h"
+#include "core/version.h"
+#include "core/zoom.h"
 #include "qt/button_widget.h"
 #include "qt/lamp_widget.h"
 #include "qt/text_box_accessible.h"
@@ -17,10 +19,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <ranges>
 #include <vector>
@@ -29,9 +33,16 @@ namespace ostavrin::window {
 
 namespace {
 
-QRect pixelRect(const ControlRow& row) {
-    return {toPixels(row.left), toPixels(row.top), toPixels(row.width), toPixels(row.height)};
+QRect pixelRect(const ControlRow& row, int dpi = 96) {
+    return {toPixels(row.left, dpi), toPixels(row.top, dpi), toPixels(row.width, dpi),
+            toPixels(row.height, dpi)};
 }
+
+// Where the zoom is kept for the next start.
+QSettings settings() {
+    return QSettings(qs(ApplicationName), qs(ApplicationName));
+}
+constexpr char ZoomSetting[] = "zoom";
 
 } // namespace
 
@@ -40,9 +51,24 @@ StoplightWindow::StoplightWindow(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle(qs(Form1Window.caption));
     setWindowIcon(applicationIcon());
-    resize(toPixels(Form1Window.clientWidth), toPixels(Form1Window.clientHeight));
+    userFont_ = font();
+    zoom_ = storedZoom(settings().value(ZoomSetting, NoZoom).toLongLong());
 
     buildControls();
+    applyScale();
+    // Ctrl+Plus (or Ctrl+=, its key unshifted), Ctrl+Minus and Ctrl+0.
+    const std::pair<QKeySequence, int (*)(int)> zoomKeys[] = {
+        {QKeySequence::ZoomIn, zoomedIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), zoomedIn},
+        {QKeySequence::ZoomOut, zoomedOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), [](int) { return NoZoom; }},
+    };
+    for (const auto& [keys, next] : zoomKeys) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, &wiring_,
+                [this, next = next] { setZoom(next(zoom_)); });
+    }
     announcer_ = new runtime::Announcer(this);
     session_ =
         std::make_unique<Session>(*this, signal::Form1Controls{
@@ -81,7 +107,6 @@ void StoplightWindow::buildControls() {
             continue;
         case ControlKind::CommandButton: {
             auto* button = new runtime::ButtonWidget(qs(withAccessKey(row.text)), this);
-            fitCaptions(*button, pixelRect(row).size());
             command1_ = std::make_unique<runtime::QtCommandButton>(button);
             connect(button, &QPushButton::clicked, &wiring_, [this] { session_->press(); });
             widget = button;
@@ -94,7 +119,12 @@ void StoplightWindow::buildControls() {
             edit->setMaxLength(std::numeric_limits<int>::max());
             boxes_.at(row.phase.value()) = std::make_unique<runtime::QtTextBox>(edit);
             boxWidgets_.at(row.phase.value()) = edit;
-            connect(edit, &QLineEdit::textChanged, &wiring_, [edit] { fitDurationText(*edit); });
+            connect(edit, &QLineEdit::textChanged, &wiring_,
+                    [this, edit, box = signal::BoxIndex{*row.phase}] {
+                        fitDurationText(*edit);
+                        if (session_)
+                            session_->boxEdited(box);
+                    });
             // Alt and its phase's initial reach the box straight from
             // anywhere, passing no lamp; the focus so given selects its text.
             const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(*accessKey(row))));
@@ -126,12 +156,10 @@ void StoplightWindow::buildControls() {
         widget->setObjectName(qs(row.name));
         widget->setAccessibleName(qs(window::accessibleName(row)));
         widget->setToolTip(qs(window::toolTip(row)));
-        widget->setGeometry(pixelRect(row));
         widget->setEnabled(row.enabled);
         widgets[i] = widget;
     }
-    for (QLineEdit* box : boxWidgets_)
-        fitDurationText(*box);
+    widgets_ = widgets;
 
     for (std::size_t i = 1; i < FocusOrder.size(); ++i)
         setTabOrder(widgets[FocusOrder[i - 1]], widgets[FocusOrder[i]]);
@@ -145,6 +173,36 @@ void StoplightWindow::buildControls() {
     housing->holdLamps(fromTop);
     for (std::size_t phase = 0; phase < lampWidgets_.size(); ++phase)
         lampWidgets_[phase]->setControlledBy(boxWidgets_.at(phase));
+}
+
+void StoplightWindow::setZoom(int percent) {
+    if (percent == zoom_)
+        return;
+    zoom_ = percent;
+    settings().setValue(ZoomSetting, zoom_);
+    applyScale();
+}
+
+void StoplightWindow::applyScale() {
+    // The layout as at a density this much higher; the text in the user's
+    // font, zoomed.
+    dpi_ = static_cast<int>(std::lround(96 * layoutScale(userFont_.pointSizeF(), zoom_)));
+    QFont zoomed = userFont_;
+    zoomed.setPointSizeF(userFont_.pointSizeF() * zoom_ / NoZoom);
+    setFont(zoomed);
+    for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
+        QWidget* widget = widgets_[i];
+        if (widget == nullptr)
+            continue;
+        widget->setGeometry(pixelRect(LayoutTable[i], dpi_));
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            button->setFont(QFont()); // the window's, before it is fitted
+            fitCaptions(*button, button->size());
+        }
+    }
+    for (QLineEdit* box : boxWidgets_)
+        fitDurationText(*box);
+    resize(toPixels(Form1Window.clientWidth, dpi_), toPixels(Form1Window.clientHeight, dpi_));
 }
 
 void StoplightWindow::post(Task task) {
@@ -171,7 +229,7 @@ void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
     const QRect screen = this->screen()->availableGeometry();
     const QSize size = box->frameGeometry().size();
     const ScreenPoint place = reportPlace(
-        {client.x(), client.y(), width(), height()}, 96,
+        {client.x(), client.y(), width(), height()}, dpi_,
         {frame.x(), frame.y(), frame.width(), frame.height()}, size.width(), size.height(),
         {screen.x(), screen.y(), screen.width(), screen.height()}, report.box);
     box->move(place.x, place.y);

@@ -5,9 +5,11 @@
 
 #include "core/session.h"
 #include "qt/accessibility.h"
+#include "qt/announcer.h"
 #include "qt/qt_controls.h"
 
 #include <QAccessible>
+#include <QFont>
 #include <QLineEdit>
 #include <QObject>
 #include <QWidget>
@@ -36,6 +38,9 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
 
   private:
     void buildControls();
+    // Lays the window out at the user's font and zoom.
+    void applyScale();
+    void setZoom(int percent);
 
     // Frontend
     void post(Task task) override;
@@ -52,6 +57,10 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
     // QAccessible::ActivationObserver
     void accessibilityActiveChanged(bool active) override;
 
+    std::array<QWidget*, LayoutTable.size()> widgets_{};
+    QFont userFont_;
+    int zoom_ = 100;
+    int dpi_ = 96; // the layout's density: 96 scaled by the user's font and zoom
     std::array<std::unique_ptr<runtime::QtPictureBox>, 3> lamps_;
     std::array<runtime::LampWidget*, 3> lampWidgets_{};
     std::array<std::unique_ptr<runtime::QtTextBox>, 3> boxes_;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "text_box_accessible.h"
 
-#include "accessibility.h"
+#include "picture_box_accessible.h"
 
 #include <QFontMetrics>
 #include <QKeySequence>
@@ -171,7 +171,7 @@ QString TextBoxAccessible::piece(int offset, QAccessible::TextBoundaryType unit,
     // The piece holding the offset. The end of the text closes the last word
     // or line, but holds no character.
     int at = 0;
-    while (at < count && offset >= pieces[at].second)
+    while (at < count && offset >= pieces[static_cast<std::size_t>(at)].second)
         ++at;
     if (at == count && count > 0 && unit != QAccessible::CharBoundary)
         at = count - 1;
@@ -184,8 +184,8 @@ QString TextBoxAccessible::piece(int offset, QAccessible::TextBoundaryType unit,
         *startOffset = *endOffset = length;
         return {};
     }
-    *startOffset = pieces[wanted].first;
-    *endOffset = pieces[wanted].second;
+    *startOffset = pieces[static_cast<std::size_t>(wanted)].first;
+    *endOffset = pieces[static_cast<std::size_t>(wanted)].second;
     return shown.mid(*startOffset, *endOffset - *startOffset);
 }
 

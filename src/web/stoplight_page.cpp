@@ -84,6 +84,7 @@ void StoplightPage::input(int row) {
         if (boxRows_[box] == row) {
             boxes_[box]->changed();
             fitDurationText(row, boxes_[box]->text());
+            session_->boxEdited(signal::BoxIndex{box});
         }
 }
 
@@ -96,17 +97,15 @@ bool StoplightPage::key(int row, int key, int arrow, int modifiers, bool modifie
     showCue();
     if (session_->reportOpen())
         return false;
-    // Alt and a control's access key: the button is pressed, a box gets the
-    // focus with its text selected, straight from anywhere.
-    for (std::size_t at = 0; modifiers == AltKey && at < LayoutTable.size(); ++at) {
-        if (window::accessKey(LayoutTable[at]) != key)
-            continue;
-        if (int(at) == commandRow_) {
-            page_focus(commandRow_);
-            session_->press();
-        } else if (page_enabled(int(at))) {
-            page_select(int(at));
-        }
+    // Alt and an access key, straight from anywhere: the button is pressed,
+    // a box gets the focus with its text selected.
+    if (modifiers == AltKey && key == window::PressKey) {
+        page_focus(commandRow_);
+        session_->press();
+        return true;
+    }
+    if (const auto box = window::boxReachedBy(char32_t(key)); modifiers == AltKey && box) {
+        focusAndSelect(*box);
         return true;
     }
     if (modifiers != 0 || arrow < 0 || row < 0 || !window::isLamp(std::size_t(row)))
@@ -182,7 +181,7 @@ void StoplightPage::focusAndSelect(signal::BoxIndex box) {
 }
 
 void StoplightPage::announce(std::string_view text) {
-    page_announce(StatusElement, std::string(text).c_str(), 4);
+    page_announce(StatusElement, std::string(text).c_str(), int(KeptAnnouncements));
 }
 
 void StoplightPage::showLampState(signal::LampIndex lamp, bool lit) {

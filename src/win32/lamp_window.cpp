@@ -25,6 +25,10 @@ struct Lamp {
     // The housing that holds it, and its place there from the top.
     HWND housing = nullptr;
     std::size_t place = 0;
+    // Where it lies in the parent's client area, and whether it is shown:
+    // kept as the window is placed, so that drawing asks nothing of Wine.
+    RECT rect{};
+    bool shown = false;
 };
 thread_local std::vector<Lamp> lamps;
 // Per parent window: a lamp waits to be drawn, and the focus cues show.
@@ -75,10 +79,18 @@ void forgetOffscreen(Parent& parent) {
 
 // A window's rectangle in its parent's client coordinates.
 RECT placeOf(const Lamp& lamp) {
-    RECT place{};
-    GetWindowRect(lamp.window, &place);
-    MapWindowPoints(nullptr, lamp.parent, reinterpret_cast<POINT*>(&place), 2);
-    return place;
+    return lamp.rect;
+}
+
+// The lamp was placed, sized, shown or hidden.
+void notePlace(Lamp& lamp) {
+    RECT rect{};
+    GetWindowRect(lamp.window, &rect);
+    MapWindowPoints(nullptr, lamp.parent, reinterpret_cast<POINT*>(&rect), 2);
+    lamp.rect = rect;
+    lamp.shown = (GetWindowLongPtrW(lamp.window, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (Parent* parent = findParent(lamp.parent))
+        parent->waiting = true;
 }
 
 // The focus ring's outer edge around `lamp`, in its parent's coordinates.
@@ -141,7 +153,7 @@ void focusNeighbour(HWND window, window::Arrow arrow) {
         return;
     for (const Lamp& other : lamps)
         if (other.housing == lamp->housing && other.place == *next) {
-            if (IsWindowEnabled(other.window) && IsWindowVisible(other.window))
+            if (IsWindowEnabled(other.window) && other.shown)
                 SetFocus(other.window);
             return;
         }
@@ -173,9 +185,9 @@ void forgetLamp(HWND window) {
         focusedLamp = nullptr;
     if (std::none_of(lamps.begin(), lamps.end(),
                      [&](const Lamp& lamp) { return lamp.parent == parent; })) {
-        if (Parent* gone = findParent(parent)) {
-            forgetOffscreen(*gone);
-            parents.erase(parents.begin() + (gone - parents.data()));
+        if (Parent* empty = findParent(parent)) {
+            forgetOffscreen(*empty);
+            parents.erase(parents.begin() + (empty - parents.data()));
         }
     }
 }
@@ -184,7 +196,11 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_NCCREATE:
         try {
-            lamps.push_back({lamp, reinterpret_cast<CREATESTRUCTW*>(lParam)->hwndParent});
+            const auto& create = *reinterpret_cast<CREATESTRUCTW*>(lParam);
+            Lamp made{lamp, create.hwndParent};
+            made.rect = {create.x, create.y, create.x + create.cx, create.y + create.cy};
+            made.shown = (create.style & WS_VISIBLE) != 0;
+            lamps.push_back(made);
             parentOf(lamps.back().parent);
         } catch (...) {
             return FALSE; // out of memory: the window is not made
@@ -192,6 +208,10 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProcW(lamp, message, wParam, lParam);
     case WM_NCDESTROY:
         forgetLamp(lamp);
+        return DefWindowProcW(lamp, message, wParam, lParam);
+    case WM_WINDOWPOSCHANGED:
+        if (Lamp* found = findLamp(lamp))
+            notePlace(*found);
         return DefWindowProcW(lamp, message, wParam, lParam);
     case WM_ERASEBKGND:
         return 1; // painted whole in WM_PAINT
@@ -302,7 +322,7 @@ void paintLampsNow(HWND window) noexcept {
     // stacking order down.
     RECT column{};
     for (const Lamp& lamp : lamps)
-        if (lamp.parent == window && IsWindowVisible(lamp.window)) {
+        if (lamp.parent == window && lamp.shown) {
             const RECT place = placeOf(lamp);
             UnionRect(&column, &column, &place);
         }
@@ -334,7 +354,7 @@ void paintLampsNow(HWND window) noexcept {
     HDC target = parent->memory != nullptr ? parent->memory : dc;
     const POINT origin = parent->memory != nullptr ? POINT{column.left, column.top} : POINT{};
     for (auto lamp = lamps.rbegin(); lamp != lamps.rend(); ++lamp)
-        if (lamp->parent == window && IsWindowVisible(lamp->window)) {
+        if (lamp->parent == window && lamp->shown) {
             RECT area = placeOf(*lamp);
             OffsetRect(&area, -origin.x, -origin.y);
             fillLamp(target, *lamp, origin, area);

@@ -61,6 +61,25 @@ void followFocusCues(HWND window, const MSG& message) noexcept {
     }
 }
 
+// With Ctrl (and Shift or not, as a keyboard gives "+"): 1 for Plus, -1 for
+// Minus, 0 for 0, on the main keys or the keypad; else 2.
+int zoomKey(WPARAM key) noexcept {
+    if ((GetKeyState(VK_CONTROL) & 0x8000) == 0 || (GetKeyState(VK_MENU) & 0x8000) != 0)
+        return 2;
+    switch (key) {
+    case VK_OEM_PLUS:
+    case VK_ADD:
+        return 1;
+    case VK_OEM_MINUS:
+    case VK_SUBTRACT:
+        return -1;
+    case '0':
+    case VK_NUMPAD0:
+        return 0;
+    default:
+        return 2;
+    }
+}
 } // namespace
 
 int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
@@ -101,8 +120,13 @@ int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
             // painted here all the same, in one burst.
             const bool inWindow =
                 IsWindow(window) && (message.hwnd == window || IsChild(window, message.hwnd));
+            const int zoom =
+                message.message == WM_KEYDOWN && inWindow ? zoomKey(message.wParam) : 2;
             if (message.message == WM_SYSCHAR && inWindow &&
                 SendMessageW(window, AccessKeyMessage, message.wParam, 0) != 0) {
+                // Taken by the window.
+            } else if (zoom != 2 &&
+                       SendMessageW(window, ZoomMessage, static_cast<WPARAM>(zoom), 0) != 0) {
                 // Taken by the window.
             } else if (!IsWindow(window) || !IsDialogMessageW(window, &message)) {
                 TranslateMessage(&message);

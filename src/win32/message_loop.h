@@ -18,6 +18,9 @@ namespace ostavrin::runtime {
 // window has taken.
 int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept;
 inline constexpr UINT AccessKeyMessage = WM_APP + 2;
+// Ctrl+Plus, Ctrl+Minus and Ctrl+0 in `window` are sent to it as ZoomMessage
+// (wParam: 1, -1 or 0) instead of going to the control with the focus.
+inline constexpr UINT ZoomMessage = WM_APP + 3;
 
 // Tells the system the thread is idle: what it has painted goes to the
 // screen now, and a paint made within the next 50 ms waits for the thread's

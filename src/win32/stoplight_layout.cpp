@@ -35,19 +35,22 @@ int pixels(int twips, UINT dpi) {
     return toPixels(twips, static_cast<int>(dpi));
 }
 
-SIZE frameSize(UINT dpi) {
+SIZE frameSize(UINT dpi, UINT windowDpi) {
     RECT frame{0, 0, pixels(Form1Window.clientWidth, dpi), pixels(Form1Window.clientHeight, dpi)};
     using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
     static const auto adjust =
         runtime::optionalFunction<AdjustForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
     if (adjust != nullptr)
-        adjust(&frame, WindowStyle, FALSE, 0, dpi);
+        adjust(&frame, WindowStyle, FALSE, 0, windowDpi);
     else
         AdjustWindowRectEx(&frame, WindowStyle, FALSE, 0);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-void StoplightWindow::applyLayout(UINT dpi) {
+void StoplightWindow::applyLayout(UINT windowDpi) {
+    // The layout's density: the screen's, zoomed.
+    windowDpi_ = windowDpi;
+    const auto dpi = static_cast<UINT>(MulDiv(static_cast<int>(windowDpi), zoom_, NoZoom));
     // The controls and the frame are already in place for the density they
     // were made or last laid out at.
     const bool moved = dpi != dpi_;
@@ -86,7 +89,7 @@ void StoplightWindow::applyLayout(UINT dpi) {
     for (std::size_t box = 0; box < boxWindows_.size(); ++box)
         fitDurationText({box}, measurer.measure());
     if (moved) {
-        const SIZE size = frameSize(dpi);
+        const SIZE size = frameSize(dpi, windowDpi);
         SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         // The frame the system drew may differ from the one reckoned for

@@ -19,7 +19,8 @@ constexpr int controlId(std::size_t row) {
 
 // A length of the layout table, in twips, in pixels at `dpi`.
 int pixels(int twips, UINT dpi);
-// The whole window's size, title bar and frame with the client area.
-SIZE frameSize(UINT dpi);
+// The whole window's size, title bar and frame (at the screen's `windowDpi`)
+// with the client area (laid out at `dpi`).
+SIZE frameSize(UINT dpi, UINT windowDpi);
 
 } // namespace ostavrin::window::win32

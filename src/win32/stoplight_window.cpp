@@ -12,6 +12,7 @@
 #include "win32/message_loop.h"
 #include "win32/report_box.h"
 #include "win32/unicode.h"
+#include "win32/zoom_setting.h"
 
 namespace ostavrin::window::win32 {
 
@@ -46,10 +47,12 @@ StoplightWindow::StoplightWindow(HINSTANCE instance) {
     // Made hidden, at its size and with its controls in place for the density
     // a new window nearly always gets, so that the first frame waits for no
     // second layout; the caller shows it.
-    dpi_ = runtime::systemDpi();
+    windowDpi_ = runtime::systemDpi();
+    zoom_ = runtime::readZoomSetting();
+    dpi_ = static_cast<UINT>(MulDiv(static_cast<int>(windowDpi_), zoom_, NoZoom));
     const LOGFONTW message = runtime::messageFont(dpi_);
     font_.reset(CreateFontIndirectW(&message));
-    const SIZE size = frameSize(dpi_);
+    const SIZE size = frameSize(dpi_, windowDpi_);
     CreateWindowExW(0, WindowClassName, toUtf16(Form1Window.caption).c_str(), WindowStyle,
                     CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance,
                     this);
@@ -137,6 +140,18 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
         focusAndSelect(*box);
         return 1;
     }
+    case runtime::ZoomMessage: {
+        // Ctrl+Plus, Ctrl+Minus and Ctrl+0.
+        const int percent = static_cast<int>(wParam) > 0   ? zoomedIn(zoom_)
+                            : static_cast<int>(wParam) < 0 ? zoomedOut(zoom_)
+                                                           : NoZoom;
+        if (percent != zoom_) {
+            zoom_ = percent;
+            runtime::writeZoomSetting(zoom_);
+            applyLayout(windowDpi_);
+        }
+        return 1;
+    }
     case RunPostedMessage:
         if (!closing_)
             tasks_.runPosted();
@@ -202,6 +217,8 @@ void StoplightWindow::onCommand(int id, int code, HWND control) {
                 if (boxWindows_[box] == control) {
                     boxes_[box]->textChanged();
                     fitDurationText({box});
+                    if (session_)
+                        session_->boxEdited({box});
                 }
         break;
     case ControlKind::Timer:

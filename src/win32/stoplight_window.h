@@ -5,6 +5,7 @@
 #include "core/layout.h"
 #include "core/session.h"
 #include "core/text_fitting.h"
+#include "core/zoom.h"
 #include "win32/accessibility.h"
 #include "win32/win32_api.h"
 #include "win32/win32_controls.h"
@@ -69,7 +70,9 @@ class StoplightWindow final : public Frontend {
     runtime::Accessibility accessibility_;
     HWND window_ = nullptr;
     HWND toolTips_ = nullptr;
-    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;       // the layout's: the screen's, zoomed
+    UINT windowDpi_ = USER_DEFAULT_SCREEN_DPI; // the screen's
+    int zoom_ = NoZoom;                        // percent
     // The window of each row of the layout table, nullptr for the timer.
     std::array<HWND, LayoutTable.size()> controls_{};
     // The message font, and as the button and each box have it: smaller

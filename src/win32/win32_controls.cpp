@@ -23,16 +23,13 @@ void enable(HWND window, bool enabled) {
 
 } // namespace
 
-Win32PictureBox::Win32PictureBox(HWND lamp, std::string name,
-                                 std::function<void(Colour)> colourShown)
-    : lamp_(lamp), name_(std::move(name)), colourShown_(std::move(colourShown)) {}
+Win32PictureBox::Win32PictureBox(HWND lamp, std::string name)
+    : lamp_(lamp), name_(std::move(name)) {}
 HWND Win32PictureBox::window(const char* member) const {
     return existing(lamp_, name_, member);
 }
 void Win32PictureBox::setBackColor(Colour colour) {
     setLampColour(window("BackColor"), colour);
-    if (colourShown_)
-        colourShown_(colour);
 }
 void Win32PictureBox::setEnabled(bool enabled) {
     enable(window("Enabled"), enabled);

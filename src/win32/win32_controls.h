@@ -5,7 +5,6 @@
 #include "core/controls.h"
 #include "win32_api.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,8 +16,7 @@ namespace ostavrin::runtime {
 
 class Win32PictureBox final : public PictureBox {
   public:
-    // `colourShown` is told every colour the lamp shows, after it shows it.
-    Win32PictureBox(HWND lamp, std::string name, std::function<void(Colour)> colourShown = {});
+    Win32PictureBox(HWND lamp, std::string name);
     void setBackColor(Colour colour) override;
     void setEnabled(bool enabled) override;
     // A disabled lamp does not take the focus, as a click on it would not.
@@ -28,7 +26,6 @@ class Win32PictureBox final : public PictureBox {
     HWND window(const char* member) const;
     HWND lamp_;
     std::string name_;
-    std::function<void(Colour)> colourShown_;
 };
 
 class Win32TextBox final : public TextBox {

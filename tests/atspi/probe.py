@@ -290,11 +290,11 @@ def check_announcements(frame):
     listener = Announcements()
     # From the green lamp over the yellow and red ones to the boxes; Tab
     # selects a box's text, so typing replaces it. Red is lit at the start.
-    # Phases a screen reader can follow: each is named. The focus event tells
-    # the selection a box arrives with, and the one it loses as the focus
+    # Phases long enough to be heard (1400 ms and more): each is named. The
+    # focus event tells the selection a box arrives with, and the one it loses as the focus
     # leaves goes untold; a selection typed over is told.
     listener.focus_to(frame, "Red lamp", "--delay", "50", "Tab", "Tab")
-    for box, typed in [("Green", "300"), ("Yellow", "250"), ("Red", "250")]:
+    for box, typed in [("Green", "1500"), ("Yellow", "1400"), ("Red", "1400")]:
         name = "%s duration (ms)" % box
         listener.selections.clear()
         listener.focus_to(frame, name, "Tab")
@@ -320,22 +320,23 @@ def check_announcements(frame):
     cycled = listener.wait(lambda: len(listener.heard) >= 5, EVENT_WAIT_S)
     running = status_of(frame)
     xdotool("key", "space")
-    listener.wait(lambda: listener.heard[-1:] == ["Signal stopped"], EVENT_WAIT_S)
+    listener.wait(lambda: listener.heard[-1:] and
+                  listener.heard[-1].startswith("Signal stopped"), EVENT_WAIT_S)
     heard = listener.heard
     print("atspi: heard %r" % heard)
     # The status area follows the state, a moment later at most.
     if not running.startswith("Running: "):
         fail("the status area read %r while the signal ran" % running)
     stopped_on = "Stopped on " + (heard[-2].lower() if len(heard) > 2 else "?")
+    if heard[-1:] != ["Signal stopped on " + stopped_on[len("Stopped on "):]]:
+        fail("the stop was not announced last, with its phase")
     listener.wait(lambda: status_of(frame) == stopped_on, EVENT_WAIT_S)
     if status_of(frame) != stopped_on:
         fail("the status area read %r after the stop, not %r" % (status_of(frame), stopped_on))
     if not cycled:
         fail("fewer than four phase changes were announced within %d s" % EVENT_WAIT_S)
-    if heard[:1] != ["Signal started"]:
-        fail("the start was not announced first")
-    if heard[-1:] != ["Signal stopped"]:
-        fail("the stop was not announced last")
+    if heard[:1] != ["Signal started on red"]:
+        fail("the start was not announced first, on red")
     phases = heard[1:-1]
     if phases != (PHASES * len(phases))[:len(phases)]:
         fail("the phases were not announced green, yellow, red in turn: %r" % phases)

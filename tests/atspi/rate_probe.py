@@ -95,7 +95,7 @@ def main():
     listener.run(SECONDS)
     xdotool("key", "space")
     pressed = time.monotonic()
-    stopped = listener.run(1.5, lambda: any(text == "Signal stopped"
+    stopped = listener.run(1.5, lambda: any(text.startswith("Signal stopped")
                                             for _, text in listener.announcements))
     announced = [text for when, text in listener.announcements if when < pressed]
     described = [d for d in listener.descriptions if d[0] < pressed]
@@ -106,12 +106,12 @@ def main():
         fail("\"Signal stopped\" was not announced within 1.5 s of the press")
     print("atspi-rate: \"Signal stopped\" %.2f s after the press"
           % (next(when for when, text in listener.announcements
-                  if text == "Signal stopped") - pressed))
+                  if text.startswith("Signal stopped")) - pressed))
     if len(announced) > MOST_ANNOUNCEMENTS_A_SECOND * running:
         fail("%d announcements in %.1f s" % (len(announced), running))
     if len(described) > MOST_DESCRIPTIONS_A_SECOND * running:
         fail("%d lamp description changes in %.1f s" % (len(described), running))
-    if announced[:1] != ["Signal started"]:
+    if announced[:1] != ["Signal started on red"]:
         fail("the start was not announced first: %r" % announced)
     return 0
 

@@ -13,6 +13,8 @@ program=$1
 wm_close=$2
 mode=${3:-full}
 work=$(mktemp -d)
+# The program's settings (its zoom) are the run's own, not the user's.
+export XDG_CONFIG_HOME=$work/config
 app_pid=
 cleanup() {
     if [[ -n $app_pid ]]; then

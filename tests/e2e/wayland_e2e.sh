@@ -14,6 +14,8 @@ export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 program=$1
 keep=${2:-}
 work=$(mktemp -d)
+# The program's settings (its zoom) are the run's own, not the user's.
+export XDG_CONFIG_HOME=$work/config
 weston_pid=
 app_pid=
 cleanup() {

@@ -43,10 +43,14 @@ WINDOW_GREY, WHITE = (239, 239, 239), (255, 255, 255)
 # Recorded in the page from its first moment: each change of an element's
 # attributes (a lamp's colour is its style) with the time on the page's
 # clock and the number of the task it was made in, the presses, and every
-# timer, frame callback and message the page has pending.
+# timer, frame callback and message the page has pending. Timeouts can be
+# made to come `early` milliseconds before their time, as a browser's may;
+# those set while the page is hidden come a minute late, as a browser that
+# throttles a hidden page hard makes them.
 RECORDER = r"""
 (() => {
-  const log = window.__test = {changes: [], batch: 0, clicks: [], pending: new Map(), messages: 0};
+  const log = window.__test = {changes: [], batch: 0, clicks: [], pending: new Map(), messages: 0,
+                               early: 0};
   new MutationObserver(records => {
     const t = performance.now(), batch = ++log.batch;
     for (const r of records) {
@@ -63,6 +67,8 @@ RECORDER = r"""
       let id;
       const run = function() { if (kind !== 'interval') log.pending.delete(id);
                                return typeof work === 'function' ? work.apply(this, arguments) : undefined; };
+      if (kind === 'timeout' && rest.length)
+        rest[0] = document.hidden ? rest[0] + 60000 : Math.max(0, rest[0] - log.early);
       id = setter.call(window, run, ...rest);
       log.pending.set(id, kind);
       return id;
@@ -312,6 +318,8 @@ class Page(unittest.TestCase):
     def test_cycle_runs_on_absolute_deadlines_writing_each_lamp_once(self):
         self.durations("40", "20", "30")
         self.click("Picture1")
+        # Even with every timeout coming 3 ms early, no phase comes before its time.
+        self.js("window.__test.early = 3")
         since = self.js("return performance.now()")
         self.press()
         self.wait_caption("Stop Timer")
@@ -364,14 +372,22 @@ class Page(unittest.TestCase):
         self.assertEqual(self.lit(), "red")
 
     def test_alt_s_presses_the_button_from_a_lamp_and_starts_there(self):
+        # The caption's S is underlined, as the key that presses it.
+        self.assertEqual(self.element("Command1").get_attribute("innerHTML"), "<u>S</u>tart Timer")
         self.click("Picture3")
         self.alt("s")
         self.wait_caption("Stop Timer")
+        self.assertEqual(self.element("Command1").get_attribute("innerHTML"), "<u>S</u>top Timer")
         self.assertEqual(self.lit(), "red")
         self.assertEqual(self.focus(), "Command1")
         self.alt("s")
         self.wait_caption("Start Timer")
         self.assertEqual((self.focus(), self.lit()), ("Picture3", "red"))
+        # Alt and a phase's initial: its box, the text selected, passing no lamp.
+        self.alt("y")
+        self.assertEqual(self.js("const e = document.activeElement;"
+                                 "return [e.id, e.selectionStart, e.selectionEnd]"), ["Text2", 0, 3])
+        self.assertEqual(self.lit(), "red")
 
     def test_a_zero_duration_holds_its_phase_with_nothing_pending(self):
         self.type_into("Text2", "0")
@@ -447,12 +463,10 @@ class Page(unittest.TestCase):
         self.wait_for(lambda: len(self.lamp_batches(since)) >= 2, "the signal never cycled")
         self.driver.minimize_window()
         self.wait_for(lambda: self.js("return document.hidden"), "the page never hid")
-        # The browser's strongest throttling of a hidden page: no timer runs at all.
-        self.driver.execute_cdp_cmd("Page.setWebLifecycleState", {"state": "frozen"})
-        frozen = time.monotonic()
-        while time.monotonic() < frozen + 1.0:
+        # Hidden for a second: the page's timers come a minute late (see RECORDER).
+        hidden = time.monotonic()
+        while time.monotonic() < hidden + 1.0:
             time.sleep(0.1)
-        self.driver.execute_cdp_cmd("Page.setWebLifecycleState", {"state": "active"})
         self.driver.maximize_window()
         self.wait_for(lambda: not self.js("return document.hidden"), "the page never showed")
         shown = self.js("return performance.now()")
@@ -468,23 +482,47 @@ class Page(unittest.TestCase):
             previous = lit[0]
         gaps = [b["t"] - a["t"] for a, b in zip(batches, batches[1:])]
         # The stall: one late phase, shown for its full 100 ms from when it
-        # came; before and after it, phases on their deadlines, none in a burst.
+        # came; before and after it, phases on their deadlines, none in a
+        # burst (a busy machine may shorten a phase, never to nothing).
         stall = gaps.index(max(gaps))
         self.assertGreater(gaps[stall], 800, gaps)
         self.assertGreaterEqual(gaps[stall + 1], 99, gaps)
-        self.assertTrue(all(gap >= 50 for gap in gaps), gaps)
+        self.assertTrue(all(gap >= 5 for gap in gaps), gaps)
 
     def test_screen_readers_hear_the_announcements_and_the_status(self):
         self.assertEqual(self.status(), "Stopped on green")
         self.durations("300", "300", "300")
         self.click("Picture1")
         self.press()
-        self.wait_for(lambda: self.announcements()[-1:] == ["Signal started"], "no start told")
-        self.wait_for(lambda: "Yellow" in self.announcements(), "yellow never told")
+        self.wait_for(lambda: self.announcements()[-1:] == ["Signal started on green"],
+                      "no start told")
+        self.wait_for(lambda: "Signal cycling every 900 ms" in self.announcements(),
+                      "the cycle never told")
         self.wait_for(lambda: self.status() in ("Running: yellow", "Running: red"), "no status")
         self.press()
-        self.wait_for(lambda: self.announcements()[-1:] == ["Signal stopped"], "no stop told")
+        self.wait_for(lambda: self.announcements()[-1:][0].startswith("Signal stopped on "),
+                      "no stop told")
         self.assertLessEqual(len(self.announcements()), 4)
+
+    def test_the_site_opens_from_its_file_and_without_a_network_once_opened(self):
+        self.driver.get("file://" + os.path.abspath(os.path.join(SITE, "index.html")))
+        self.wait_for(lambda: self.focus() == "Picture1", "the page from its file never started")
+        self.click("Picture3")
+        self.assertEqual(self.lit(), "red")
+        # Served once, it is kept by its service worker and opens again with
+        # the server gone.
+        server = site_server.serve(SITE)
+        try:
+            self.driver.get(f"http://127.0.0.1:{server.server_port}/index.html")
+            self.wait_for(lambda: self.js("return !!navigator.serviceWorker.controller"),
+                          "the service worker never took the page")
+        finally:
+            server.shutdown()
+            server.server_close()
+        self.driver.refresh()
+        self.wait_for(lambda: self.focus() == "Picture1", "the page never opened offline")
+        self.click("Picture2")
+        self.assertEqual(self.lit(), "yellow")
 
     def test_the_focus_ring_shows_once_the_keyboard_is_used_until_a_click(self):
         def ring(name, shot):

@@ -80,7 +80,7 @@ const Step Steps[] = {
     {L"Start Timer",
      {
          {L"name change: Stop Timer", true},
-         {L"live region: Signal started", true},
+         {L"live region: Signal started on red", true},
          {L"name change: Running: red", true},
          {L"live region: Green", true},
          {L"state change: Green lamp: unavailable, checked, focusable", true},
@@ -89,7 +89,7 @@ const Step Steps[] = {
     {L"Stop Timer",
      {
          {L"name change: Start Timer", true},
-         {L"live region: Signal stopped", true},
+         {L"live region: Signal stopped on green", true},
          {L"name change: Stopped on green", true},
      }},
 };

@@ -4,13 +4,14 @@
 #
 # End to end under Wine: the real Ostavrin.exe in Xvfb with a window manager,
 # driven with xdotool like a user and read back from the screen's pixels.
-# usage: e2e.sh full|layout|density|alt-s-first DPI OSTAVRIN_EXE LAMP_WATCH WM_CLOSE WORK_DIR [EXTRA]
+# usage: e2e.sh full|layout|density|alt-s-first|zoom DPI OSTAVRIN_EXE LAMP_WATCH WM_CLOSE WORK_DIR [EXTRA]
 #   full         every behaviour, at DPI (96)
 #   layout       the window's size, every control's place and the lamps, at DPI
 #   density      the same at DPI (96), then told while it runs that its screen
 #                is at 192 dpi and then at 96 again (EXTRA: density_probe.exe)
 #   alt-s-first  Alt+S, the first thing done after the window opens, starts
 #                the signal
+#   zoom         Ctrl+Plus to 200 %, kept for the next start, and Ctrl+0, at DPI (96)
 # Exits 77 (skipped) when Ostavrin.exe was not built. Screenshots and logs
 # stay in WORK_DIR.
 set -euo pipefail
@@ -275,6 +276,28 @@ if [[ $mode == density ]]; then
         expect_in_place "at-$dpi-dpi"
         say "told $dpi dpi while running: client area ${width}x$height, every control in its place"
     done
+    close_window
+    exit 0
+fi
+
+if [[ $mode == zoom ]]; then
+    # Ctrl+Plus four times: 200 %, laid out as at 192 dpi on this 96 dpi
+    # screen; kept for the next start; Ctrl+0 back to 100 %.
+    key ctrl+plus ctrl+plus ctrl+plus ctrl+plus
+    dpi=192
+    expect_in_place "zoomed-to-200"
+    say "Ctrl+Plus four times: client area ${width}x$height, every control in its place as at 192 dpi"
+    close_window
+    wine "$exe" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    window=$(window_wait "$app_pid" --onlyvisible --name "^Brannok's Stoplight\$") ||
+        fail "no window named Brannok's Stoplight appeared again: $(cat "$work/app.log")"
+    expect_in_place "zoom-kept"
+    say "started again at 200 %"
+    key ctrl+0
+    dpi=96
+    expect_in_place "zoom-reset"
+    say "Ctrl+0: client area ${width}x$height, every control in its place"
     close_window
     exit 0
 fi

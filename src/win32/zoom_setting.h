@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The window's zoom, in percent, kept for the next start in the user's part
+// of the registry: HKEY_CURRENT_USER\Software\Ostavrin, value Zoom (a DWORD).
+namespace ostavrin::runtime {
+
+// The zoom kept, as a step of ZoomSteps; 100 when none is kept or it is no step.
+int readZoomSetting() noexcept;
+void writeZoomSetting(int percent) noexcept;
+
+} // namespace ostavrin::runtime
