@@ -719,11 +719,12 @@ TEST_P(BadDurationReport, StopsReportsAndHandsTheBoxBack) {
     for (const char* name : {"Text1", "Text2", "Text3", "Picture1", "Picture2", "Picture3"})
         EXPECT_TRUE(control(name)->isEnabled()) << name;
 
-    // Corrected, the next press starts again from the lit phase.
-    type(bad.box, "25");
+    // Corrected, the next press starts again from the lit phase (long
+    // enough that no real tick comes before it is looked at).
+    type(bad.box, "2500");
     click("Command1");
     EXPECT_EQ(caption(), "Stop Timer");
-    EXPECT_EQ(timer1().interval(), 25);
+    EXPECT_EQ(timer1().interval(), 2500);
     EXPECT_EQ(renderedLight(), bad.light);
 }
 

@@ -30,9 +30,12 @@ struct ReportView {
 // What the window session asks of a front-end: the little that each toolkit
 // does its own way. A front-end makes the controls of the layout table (see
 // layout.h) with the interfaces of controls.h, hands them to a Session,
-// passes it the window's events (press, tick, gotFocus, screenReaderStarted,
-// close) and implements this; every rule of the window's behaviour, and
-// every text it shows or speaks (texts.h), comes from the core.
+// passes it the window's events (press, tick, gotFocus, boxEdited,
+// screenReaderStarted, close) and implements this. Every rule of the
+// window's behaviour comes from the core (the lamps' group, arrow keys and
+// focus ring: lamp_group.h; access keys: access_key.h; text sizes:
+// text_fitting.h; the report's place: report_place.h), and so does every
+// text it shows or speaks (texts.h).
 class Frontend {
   public:
     // How many of the latest announcements a front-end keeps where a screen

@@ -454,41 +454,51 @@ if [[ $mode == full ]]; then
     # and each colour's median length is near its box's duration: closer to
     # it than to any other box's. Not a timing target: a loaded machine may
     # hold up one tick now and then.
-    # shellcheck disable=SC2046
-    "$lamp_watch" watch "$window" 6 5000 $(centre Picture1 | tr ' ' ,) \
-        $(centre Picture2 | tr ' ' ,) $(centre Picture3 | tr ' ' ,) >"$work/phases.log" 2>"$work/phases.watch" ||
-        fail "the lamps could not be watched"
-    shot cycling
-    phases=$(awk -v lit="${lit_colour[Picture1]} ${lit_colour[Picture2]} ${lit_colour[Picture3]}" '
-        BEGIN { split(lit, want, " "); split("green yellow red", name, " ") }
-        {
-            for (i = 1; i <= 3; ++i) {
-                on = $(i + 1) == want[i]
-                if (on && !was[i]) {
-                    if (n++) printf "%s %.0f\n", current, $1 - since
-                    current = name[i]
-                    since = $1
-                }
-                was[i] = on
-            }
-        }' "$work/phases.log" | tail -n +2)
-    echo "$phases" >"$work/phases.txt"
+    # A machine so loaded that it held up the drawing of a few phases
+    # leaves too few whole ones to judge: then a second, longer watch.
     declare -A duration=([green]=800 [yellow]=300 [red]=500)
     declare -A next=([green]=yellow [yellow]=red [red]=green)
-    previous=
-    while read -r colour _; do
-        [[ -n $previous && $colour != "${next[$previous]}" ]] && fail "$colour followed $previous: $(tr '\n' ' ' <"$work/phases.txt")"
-        previous=$colour
-    done <<<"$phases"
-    for colour in green yellow red; do
-        lengths=$(awk -v c="$colour" '$1 == c { print $2 }' <<<"$phases" | sort -n)
-        count=$(wc -l <<<"$lengths")
-        ((count >= 3)) || fail "only $count whole $colour phases in 6 s: $(tr '\n' ' ' <"$work/phases.txt")($(cat "$work/phases.watch"))"
-        ms=$(sed -n "$(((count + 1) / 2))p" <<<"$lengths")
-        want=${duration[$colour]}
-        ((ms >= want - 100 && ms <= want + 100)) ||
-            fail "$colour phases lasted $ms ms (median), not about $want: $(tr '\n' ' ' <"$work/phases.txt")($(cat "$work/phases.watch"))"
+    for seconds in 6 12; do
+        # shellcheck disable=SC2046
+        "$lamp_watch" watch "$window" "$seconds" 5000 $(centre Picture1 | tr ' ' ,) \
+            $(centre Picture2 | tr ' ' ,) $(centre Picture3 | tr ' ' ,) >"$work/phases.log" 2>"$work/phases.watch" ||
+            fail "the lamps could not be watched"
+        shot cycling
+        phases=$(awk -v lit="${lit_colour[Picture1]} ${lit_colour[Picture2]} ${lit_colour[Picture3]}" '
+            BEGIN { split(lit, want, " "); split("green yellow red", name, " ") }
+            {
+                for (i = 1; i <= 3; ++i) {
+                    on = $(i + 1) == want[i]
+                    if (on && !was[i]) {
+                        if (n++) printf "%s %.0f\n", current, $1 - since
+                        current = name[i]
+                        since = $1
+                    }
+                    was[i] = on
+                }
+            }' "$work/phases.log" | tail -n +2)
+        echo "$phases" >"$work/phases.txt"
+        previous=
+        while read -r colour _; do
+            [[ -n $previous && $colour != "${next[$previous]}" ]] && fail "$colour followed $previous: $(tr '\n' ' ' <"$work/phases.txt")"
+            previous=$colour
+        done <<<"$phases"
+        problem=
+        for colour in green yellow red; do
+            lengths=$(awk -v c="$colour" '$1 == c { print $2 }' <<<"$phases" | sort -n)
+            count=$(wc -l <<<"$lengths")
+            if ((count < 3)); then
+                problem="only $count whole $colour phases in $seconds s"
+                break
+            fi
+            ms=$(sed -n "$(((count + 1) / 2))p" <<<"$lengths")
+            want=${duration[$colour]}
+            ((ms >= want - 100 && ms <= want + 100)) || { problem="$colour phases lasted $ms ms (median), not about $want" && break; }
+        done
+        [[ -z $problem ]] && break
+        say "$problem: $(tr '\n' ' ' <"$work/phases.txt")($(cat "$work/phases.watch")); watching again"
     done
+    [[ -z $problem ]] || fail "$problem: $(tr '\n' ' ' <"$work/phases.txt")($(cat "$work/phases.watch"))"
     say "started with 800/300/500 ms: $(tr '\n' ' ' <"$work/phases.txt" | sed 's/ $//')"
     click_on Command1
     sleep 0.3
