@@ -29,6 +29,8 @@ struct Lamp {
     // kept as the window is placed, so that drawing asks nothing of Wine.
     RECT rect{};
     bool shown = false;
+    // A housing's own device context (its class's CS_OWNDC), once asked for.
+    HDC ownDc = nullptr;
 };
 thread_local std::vector<Lamp> lamps;
 // Per parent window: a lamp waits to be drawn, and the focus cues show.
@@ -192,6 +194,57 @@ void forgetLamp(HWND window) {
     }
 }
 
+// The housing that holds the lamps of `window`, if they have one.
+Lamp* housingOf(HWND window) {
+    for (const Lamp& lamp : lamps)
+        if (lamp.parent == window && lamp.housing != nullptr)
+            return findLamp(lamp.housing);
+    return nullptr;
+}
+
+// Draws the lamps' column of `window` (where its lamps lie, from the top of
+// the stacking order down) into `dc`, whose origin lies at `at` of the
+// window's client area: from the bottom up off the screen, then copied in one
+// piece, so that the lamps a phase change turns off and on reach the screen
+// together.
+void drawColumn(HWND window, Parent& parent, HDC dc, POINT at) {
+    RECT column{};
+    for (const Lamp& lamp : lamps)
+        if (lamp.parent == window && lamp.shown) {
+            const RECT place = placeOf(lamp);
+            UnionRect(&column, &column, &place);
+        }
+    const SIZE size{column.right - column.left, column.bottom - column.top};
+    if (size.cx <= 0 || size.cy <= 0)
+        return;
+    if (parent.memory == nullptr || parent.size.cx != size.cx || parent.size.cy != size.cy) {
+        forgetOffscreen(parent);
+        parent.memory = CreateCompatibleDC(dc);
+        parent.bitmap = CreateCompatibleBitmap(dc, size.cx, size.cy);
+        if (parent.memory != nullptr && parent.bitmap != nullptr) {
+            parent.original = SelectObject(parent.memory, parent.bitmap);
+            parent.size = size;
+        } else {
+            if (parent.bitmap != nullptr)
+                DeleteObject(parent.bitmap);
+            if (parent.memory != nullptr)
+                DeleteDC(parent.memory);
+            parent.memory = nullptr;
+            parent.bitmap = nullptr;
+        }
+    }
+    HDC target = parent.memory != nullptr ? parent.memory : dc;
+    const POINT origin = parent.memory != nullptr ? POINT{column.left, column.top} : at;
+    for (auto lamp = lamps.rbegin(); lamp != lamps.rend(); ++lamp)
+        if (lamp->parent == window && lamp->shown) {
+            RECT area = placeOf(*lamp);
+            OffsetRect(&area, -origin.x, -origin.y);
+            fillLamp(target, *lamp, origin, area);
+        }
+    if (target != dc)
+        BitBlt(dc, column.left - at.x, column.top - at.y, size.cx, size.cy, target, 0, 0, SRCCOPY);
+}
+
 LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     switch (message) {
     case WM_NCCREATE:
@@ -220,7 +273,13 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
         HDC dc = BeginPaint(lamp, &paint);
         if (const Lamp* found = findLamp(lamp)) {
             const RECT place = placeOf(*found);
-            fillLamp(dc, *found, {place.left, place.top}, paint.rcPaint);
+            Parent* parent = findParent(found->parent);
+            // The housing, which does not clip the lamps above it, draws
+            // them all.
+            if (parent != nullptr && housingOf(found->parent) == found)
+                drawColumn(found->parent, *parent, dc, {place.left, place.top});
+            else
+                fillLamp(dc, *found, {place.left, place.top}, paint.rcPaint);
         }
         EndPaint(lamp, &paint);
         return 0;
@@ -292,6 +351,7 @@ void registerLampClass(HINSTANCE instance) {
         return;
     WNDCLASSEXW lampClass{};
     lampClass.cbSize = sizeof lampClass;
+    lampClass.style = CS_OWNDC; // the housing draws through its own, kept
     lampClass.lpfnWndProc = lampProc;
     lampClass.hInstance = instance;
     lampClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -318,49 +378,22 @@ void paintLampsNow(HWND window) noexcept {
     if (parent == nullptr || !parent->waiting)
         return;
     parent->waiting = false;
-    // The lamps' column: where the window's lamps lie, from the top of the
-    // stacking order down.
-    RECT column{};
-    for (const Lamp& lamp : lamps)
-        if (lamp.parent == window && lamp.shown) {
-            const RECT place = placeOf(lamp);
-            UnionRect(&column, &column, &place);
+    // Through the housing's own device context where the lamps have one: it
+    // lies under them and does not clip them, and being its own, it is kept
+    // rather than asked for and clipped again at each change.
+    if (Lamp* housing = housingOf(window)) {
+        if (housing->ownDc == nullptr)
+            housing->ownDc = GetDC(housing->window);
+        if (housing->ownDc != nullptr) {
+            drawColumn(window, *parent, housing->ownDc, {housing->rect.left, housing->rect.top});
+            return;
         }
-    const SIZE size{column.right - column.left, column.bottom - column.top};
-    if (size.cx <= 0 || size.cy <= 0)
-        return;
-    // One device context of the window, not clipped to its children.
+    }
+    // Else one device context of the window, not clipped to its children.
     HDC dc = GetDCEx(window, nullptr, DCX_CACHE);
     if (dc == nullptr)
         return;
-    if (parent->memory == nullptr || parent->size.cx != size.cx || parent->size.cy != size.cy) {
-        forgetOffscreen(*parent);
-        parent->memory = CreateCompatibleDC(dc);
-        parent->bitmap = CreateCompatibleBitmap(dc, size.cx, size.cy);
-        if (parent->memory != nullptr && parent->bitmap != nullptr) {
-            parent->original = SelectObject(parent->memory, parent->bitmap);
-            parent->size = size;
-        } else {
-            if (parent->bitmap != nullptr)
-                DeleteObject(parent->bitmap);
-            if (parent->memory != nullptr)
-                DeleteDC(parent->memory);
-            parent->memory = nullptr;
-            parent->bitmap = nullptr;
-        }
-    }
-    // Drawn from the bottom up off the screen, then copied in one piece, so
-    // that the lamps a phase change turns off and on reach the screen together.
-    HDC target = parent->memory != nullptr ? parent->memory : dc;
-    const POINT origin = parent->memory != nullptr ? POINT{column.left, column.top} : POINT{};
-    for (auto lamp = lamps.rbegin(); lamp != lamps.rend(); ++lamp)
-        if (lamp->parent == window && lamp->shown) {
-            RECT area = placeOf(*lamp);
-            OffsetRect(&area, -origin.x, -origin.y);
-            fillLamp(target, *lamp, origin, area);
-        }
-    if (target != dc)
-        BitBlt(dc, column.left, column.top, size.cx, size.cy, target, 0, 0, SRCCOPY);
+    drawColumn(window, *parent, dc, {0, 0});
     ReleaseDC(window, dc);
 }
 

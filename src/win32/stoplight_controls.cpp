@@ -58,6 +58,10 @@ void StoplightWindow::createControls(HINSTANCE instance) {
         std::string text(row.text);
         if (!row.enabled)
             style |= WS_DISABLED;
+        // The housing draws the lamps above it with itself, in one piece: it
+        // does not clip them.
+        if (row.kind == ControlKind::PictureBox && !row.phase)
+            style &= ~static_cast<DWORD>(WS_CLIPSIBLINGS);
         if (row.kind == ControlKind::TextBox) {
             windowClass = WC_EDITW;
             style |= ES_AUTOHSCROLL;
