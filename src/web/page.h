@@ -32,8 +32,9 @@ void page_post_after(int task, double milliseconds);
 // Rings the alarm (ostavrin_ring) at `due`, never before; nothing if `due`
 // is negative.
 void page_alarm(double due);
-// Opens the report; its width and height in CSS pixels go to `size`.
-void page_open_report(const char* title, const char* text, const char* ok, double* size);
+// Opens the report, holding the window's controls (`form`) while it is
+// open; its width and height in CSS pixels go to `size`.
+void page_open_report(int form, const char* title, const char* text, const char* ok, double* size);
 void page_place_report(double left, double top);
 // The element's left, top, width and height in the viewport, then the
 // viewport's width and height, in CSS pixels.

@@ -192,20 +192,37 @@ mergeInto(LibraryManager.library, {
     page.armAlarm();
   },
 
-  // Opens the report, modal, over a page left as it is; its size goes to `size`.
+  // Opens the report over a page left as it is: the window's controls take
+  // no input while it is open (it is modal), but nothing of them is dimmed
+  // or hidden, and the status area beside them goes on being read.
   page_open_report__deps: ['$page'],
-  page_open_report: function(title, text, ok, size) {
+  page_open_report: function(form, title, text, ok, size) {
     var report = page.report;
     if (!report) {
       report = page.report = document.getElementById('Report');
-      report.addEventListener('close', function() { _ostavrin_dismissed(); });
+      report.addEventListener('close', function() {
+        page.elements[form].inert = false;
+        _ostavrin_dismissed();
+      });
+      report.addEventListener('keydown', function(event) {
+        if (event.key === 'Escape') { event.preventDefault(); report.close(); }
+        // Its one button keeps the focus.
+        if (event.key === 'Tab') event.preventDefault();
+      });
+      // A press beside the report leaves the focus in it.
+      document.addEventListener('mousedown', function(event) {
+        if (report.open && !report.contains(event.target)) event.preventDefault();
+      }, true);
+      document.getElementById('ReportOk').addEventListener('click', function() { report.close(); });
     }
     document.getElementById('ReportTitle').textContent = UTF8ToString(title);
     document.getElementById('ReportText').textContent = UTF8ToString(text);
     document.getElementById('ReportOk').textContent = UTF8ToString(ok);
     report.style.left = '0px';
     report.style.top = '0px';
-    report.showModal();
+    page.elements[form].inert = true;
+    report.show();
+    document.getElementById('ReportOk').focus();
     var box = report.getBoundingClientRect();
     HEAPF64[size >> 3] = box.width;
     HEAPF64[(size >> 3) + 1] = box.height;

@@ -151,9 +151,11 @@ std::string formMarkup() {
             continue;
         html += control(row, form, &row == housing ? inLamps : std::string());
     }
-    // Each announcement is read as it is added, on its own.
-    html += "<div id=\"Status\" role=\"status\" aria-live=\"polite\" "
-            "aria-atomic=\"false\"></div></div>";
+    // Each announcement is read as it is added, on its own. The status area
+    // lies beside the window's controls, so that while the report holds
+    // them it is not hidden, to be read again when the report closes.
+    html += "</div><div id=\"Status\" role=\"status\" aria-live=\"polite\" "
+            "aria-atomic=\"false\"></div>";
     return html;
 }
 

@@ -159,7 +159,7 @@ window::Frontend::Clock::time_point StoplightPage::now() const {
 void StoplightPage::showReport(const window::ReportView& report, Task dismissed) {
     dismissed_ = std::move(dismissed);
     double size[2] = {};
-    page_open_report(report.title.c_str(), report.text.c_str(),
+    page_open_report(FormElement, report.title.c_str(), report.text.c_str(),
                      std::string(texts::ReportClose).c_str(), size);
     double form[6] = {};
     page_place(FormElement, form);

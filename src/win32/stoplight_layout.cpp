@@ -8,6 +8,7 @@
 #include "win32/procedure.h"
 #include "win32/unicode.h"
 
+#include <cmath>
 #include <utility>
 
 namespace ostavrin::window::win32 {
@@ -47,15 +48,24 @@ SIZE frameSize(UINT dpi, UINT windowDpi) {
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-void StoplightWindow::applyLayout(UINT windowDpi) {
-    // The layout's density: the screen's, zoomed.
+UINT StoplightWindow::layoutDpi(UINT windowDpi) {
+    // The message font as the user set it, zoomed; the layout also scaled
+    // by that font's ratio to the default, as at a higher density. Sizes in
+    // points are reckoned at the layout's density throughout, so the font
+    // keeps its height in pixels.
     windowDpi_ = windowDpi;
-    const auto dpi = static_cast<UINT>(MulDiv(static_cast<int>(windowDpi), zoom_, NoZoom));
+    fontDpi_ = static_cast<UINT>(MulDiv(static_cast<int>(windowDpi), zoom_, NoZoom));
+    const double points = pointsOf(messageFont(windowDpi), windowDpi);
+    return static_cast<UINT>(std::lround(windowDpi * layoutScale(points, zoom_)));
+}
+
+void StoplightWindow::applyLayout(UINT windowDpi) {
+    const UINT dpi = layoutDpi(windowDpi);
     // The controls and the frame are already in place for the density they
     // were made or last laid out at.
     const bool moved = dpi != dpi_;
     dpi_ = dpi;
-    const LOGFONTW message = messageFont(dpi);
+    const LOGFONTW message = messageFont(fontDpi_);
     // The message font depends on the density alone.
     runtime::UniqueFont font(moved ? CreateFontIndirectW(&message) : nullptr);
     runtime::UniqueFont buttonFont;
@@ -106,13 +116,13 @@ void StoplightWindow::applyLayout(UINT windowDpi) {
 }
 
 void StoplightWindow::fitDurationText(signal::BoxIndex box) {
-    TextMeasurer measurer(messageFont(dpi_), dpi_);
+    TextMeasurer measurer(messageFont(fontDpi_), dpi_);
     fitDurationText(box, measurer.measure());
 }
 
 void StoplightWindow::fitDurationText(signal::BoxIndex box, const Measure& measure) {
     HWND edit = boxWindows_.at(box.value);
-    const LOGFONTW message = messageFont(dpi_);
+    const LOGFONTW message = messageFont(fontDpi_);
     // Measured in the message font, which the box has while it is measured.
     const bool hadMessageFont =
         reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)) == font_.get();

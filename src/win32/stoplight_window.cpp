@@ -47,10 +47,9 @@ StoplightWindow::StoplightWindow(HINSTANCE instance) {
     // Made hidden, at its size and with its controls in place for the density
     // a new window nearly always gets, so that the first frame waits for no
     // second layout; the caller shows it.
-    windowDpi_ = runtime::systemDpi();
     zoom_ = runtime::readZoomSetting();
-    dpi_ = static_cast<UINT>(MulDiv(static_cast<int>(windowDpi_), zoom_, NoZoom));
-    const LOGFONTW message = runtime::messageFont(dpi_);
+    dpi_ = layoutDpi(runtime::systemDpi());
+    const LOGFONTW message = runtime::messageFont(fontDpi_);
     font_.reset(CreateFontIndirectW(&message));
     const SIZE size = frameSize(dpi_, windowDpi_);
     CreateWindowExW(0, WindowClassName, toUtf16(Form1Window.caption).c_str(), WindowStyle,

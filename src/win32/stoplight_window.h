@@ -49,7 +49,10 @@ class StoplightWindow final : public Frontend {
     void addToolTips();
     // Places every control and sizes the client area at `dpi`, with the
     // system's message font at that density.
-    void applyLayout(UINT dpi);
+    void applyLayout(UINT windowDpi);
+    // The layout's density on a screen of `windowDpi`, at the user's zoom and
+    // message font; keeps the screen's and the font's densities.
+    UINT layoutDpi(UINT windowDpi);
     // The box's text in the message font, or as little smaller as it needs.
     void fitDurationText(signal::BoxIndex box);
     void fitDurationText(signal::BoxIndex box, const Measure& measure);
@@ -70,8 +73,9 @@ class StoplightWindow final : public Frontend {
     runtime::Accessibility accessibility_;
     HWND window_ = nullptr;
     HWND toolTips_ = nullptr;
-    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;       // the layout's: the screen's, zoomed
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;       // the layout's: see layoutDpi
     UINT windowDpi_ = USER_DEFAULT_SCREEN_DPI; // the screen's
+    UINT fontDpi_ = USER_DEFAULT_SCREEN_DPI;   // the message font's: the screen's, zoomed
     int zoom_ = NoZoom;                        // percent
     // The window of each row of the layout table, nullptr for the timer.
     std::array<HWND, LayoutTable.size()> controls_{};

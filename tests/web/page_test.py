@@ -425,6 +425,8 @@ class Page(unittest.TestCase):
             'alertdialog "Brannok\'s Stoplight: bad duration" description="The red duration box '
             'holds'), dialog)
         self.assertTrue(dialog[0].endswith(" modal=True"), dialog)
+        # The window is held while the report is open: a screen reader finds none of it.
+        self.assertEqual([line for line in self.accessibility_tree() if "radio" in line], [])
         box = self.js("const r = document.getElementById('Report').getBoundingClientRect();"
                       "return [r.left, r.top]")
         # Right of the boxes (401 + 8), at the housing's top.
@@ -434,6 +436,12 @@ class Page(unittest.TestCase):
         self.assertEqual(image.pixel(176 + 5, 96 + 5), RED)
         self.assertEqual(image.pixel(336 + 60, 112 + 9), WHITE)
         self.assertEqual(image.pixel(10, 10), WINDOW_GREY)
+        # While it is open the window takes nothing: a click on a lamp leaves
+        # the light and the focus as they are.
+        self.assertEqual(self.focus(), "ReportOk")
+        self.click("Picture1")
+        self.keys(Keys.TAB)
+        self.assertEqual((self.focus(), self.lit()), ("ReportOk", "red"))
         self.keys(Keys.RETURN)
         self.wait_for(lambda: self.focus() == "Text3", "the box never got the focus back")
         self.assertFalse(self.js("return document.getElementById('Report').open"))

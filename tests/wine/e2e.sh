@@ -4,7 +4,7 @@
 #
 # End to end under Wine: the real Ostavrin.exe in Xvfb with a window manager,
 # driven with xdotool like a user and read back from the screen's pixels.
-# usage: e2e.sh full|layout|density|alt-s-first|zoom DPI OSTAVRIN_EXE LAMP_WATCH WM_CLOSE WORK_DIR [EXTRA]
+# usage: e2e.sh full|layout|density|alt-s-first|zoom|font DPI OSTAVRIN_EXE LAMP_WATCH WM_CLOSE WORK_DIR [EXTRA]
 #   full         every behaviour, at DPI (96)
 #   layout       the window's size, every control's place and the lamps, at DPI
 #   density      the same at DPI (96), then told while it runs that its screen
@@ -12,6 +12,7 @@
 #   alt-s-first  Alt+S, the first thing done after the window opens, starts
 #                the signal
 #   zoom         Ctrl+Plus to 200 %, kept for the next start, and Ctrl+0, at DPI (96)
+#   font         an 18 pt message font, twice the default, at DPI (96)
 # Exits 77 (skipped) when Ostavrin.exe was not built. Screenshots and logs
 # stay in WORK_DIR.
 set -euo pipefail
@@ -66,6 +67,15 @@ wine_display_start "$work" || fail "no X display"
 wine_prefix_clone "$work/prefix" || fail "no Wine prefix"
 wine_set_dpi "$dpi" || fail "cannot set the density"
 wine_hide_keyboard_cues || fail "cannot set the keyboard cues"
+if [[ $mode == font ]]; then
+    # A message font of 18 pt (24 pixels at 96 dpi), twice the default 9 pt:
+    # Wine's own LOGFONT of it, "MS Shell Dlg" at a height of -24.
+    wine reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v MessageFont /t REG_BINARY /f /d \
+        E8FFFFFF0000000000000000000000009001000000000000000000224D00530020005300680065006C006C00200044006C00670000000000000000000000000000000000000000000000000000000000000000000000000000000000 \
+        >/dev/null 2>&1 || fail "cannot set the message font"
+    # On this screen the window is then laid out as at twice its density.
+    dpi=192
+fi
 
 scale=$((dpi / 96))
 px() { # a length of the 96 dpi layout at this density
@@ -244,7 +254,8 @@ declare -A digit_rows=([96]="270 8" [192]="540 16")
 read -r l t w h <<<"${place[Text1]}"
 m=2 # the box's sunken border
 read -r _ ink_top _ ink_height <<<"$(box_of differ 255,255,255 $((l + m)) $((t + m)) $((w - 2 * m)) $((h - 2 * m)))"
-[[ "$ink_top $ink_height" == "${digit_rows[$dpi]}" ]] ||
+# (With the larger message font the digits are larger than at 192 dpi.)
+[[ $mode == font || "$ink_top $ink_height" == "${digit_rows[$dpi]}" ]] ||
     fail "the green box's digits fill rows from $ink_top, $ink_height high; expected ${digit_rows[$dpi]}"
 start_shot=$last_shot
 # Coloured pixels in a box: a selection (its text is drawn in plain grey).
@@ -276,6 +287,13 @@ if [[ $mode == density ]]; then
         expect_in_place "at-$dpi-dpi"
         say "told $dpi dpi while running: client area ${width}x$height, every control in its place"
     done
+    close_window
+    exit 0
+fi
+
+if [[ $mode == font ]]; then
+    expect_in_place "18-pt-font"
+    say "with an 18 pt message font: client area ${width}x$height, every control in its place as at 192 dpi"
     close_window
     exit 0
 fi
