@@ -209,6 +209,10 @@ press "Stopped on red. The red duration is not a number. statusbar." "${read_sta
 step "Orca+N: the report in the notification list, then Escape"
 press "The red duration box holds" keydown Insert key n keyup Insert
 press "Exiting list notification messages mode." key Escape
+# Under load the toolkit may hand a key on to the box when Orca answers it
+# late: the box's text is selected again before it is typed over.
+press "Start Timer push button." key Tab
+press "Red duration (ms) text." key alt+r
 
 step "300 typed in the red, yellow and green durations (Alt+Y, Alt+G between them)"
 # Each key is sent once Orca has answered the one before.
