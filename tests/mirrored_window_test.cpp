@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+
+// The window lying right to left: its controls' places and its report's,
+// in pixels.
+
+#include "core/direction.h"
+#include "core/report_place.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace ostavrin::window {
+
+void PrintTo(const PixelRect& r, std::ostream* os) {
+    *os << "{" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << "}";
+}
+
+namespace {
+
+using window::Direction;
+
+const ControlRow& rowNamed(std::string_view name) {
+    for (const ControlRow& row : LayoutTable)
+        if (row.name == name)
+            return row;
+    ADD_FAILURE() << "no row " << name;
+    return LayoutTable[0];
+}
+
+struct Mirrored {
+    const char* name;
+    int dpi;
+    PixelRect leftToRight, rightToLeft;
+};
+
+void PrintTo(const Mirrored& m, std::ostream* os) {
+    *os << m.name << " at " << m.dpi << " dpi";
+}
+
+class MirroredPlaces : public ::testing::TestWithParam<Mirrored> {};
+
+// The client area is 442 pixels wide at 96 dpi, 884 at 192 and 552 at 120,
+// where the twips of the table fall between pixels: the right-to-left
+// places are still the left-to-right ones' mirror image, to the pixel.
+TEST_P(MirroredPlaces, AreTheLeftToRightPlacesMirroredAcrossTheClientArea) {
+    const Mirrored& m = GetParam();
+    const ControlRow& row = rowNamed(m.name);
+    EXPECT_EQ(controlPlace(row, m.dpi, Direction::LeftToRight), m.leftToRight);
+    EXPECT_EQ(controlPlace(row, m.dpi, Direction::RightToLeft), m.rightToLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Direction, MirroredPlaces,
+    ::testing::Values(Mirrored{"Picture4", 96, {168, 80, 73, 225}, {201, 80, 73, 225}},
+                      Mirrored{"Picture3", 96, {176, 96, 57, 49}, {209, 96, 57, 49}},
+                      Mirrored{"Picture2", 96, {176, 168, 57, 49}, {209, 168, 57, 49}},
+                      Mirrored{"Picture1", 96, {176, 240, 57, 49}, {209, 240, 57, 49}},
+                      Mirrored{"Text3", 96, {336, 112, 65, 19}, {41, 112, 65, 19}},
+                      Mirrored{"Text2", 96, {336, 184, 65, 19}, {41, 184, 65, 19}},
+                      Mirrored{"Text1", 96, {336, 264, 65, 19}, {41, 264, 65, 19}},
+                      Mirrored{"Command1", 96, {336, 320, 65, 25}, {41, 320, 65, 25}},
+                      Mirrored{"Picture4", 192, {336, 160, 146, 450}, {402, 160, 146, 450}},
+                      Mirrored{"Picture1", 192, {352, 480, 114, 98}, {418, 480, 114, 98}},
+                      Mirrored{"Text2", 192, {672, 368, 130, 38}, {82, 368, 130, 38}},
+                      Mirrored{"Command1", 192, {672, 640, 130, 50}, {82, 640, 130, 50}},
+                      Mirrored{"Picture4", 120, {210, 100, 91, 281}, {251, 100, 91, 281}},
+                      Mirrored{"Picture2", 120, {220, 210, 71, 61}, {261, 210, 71, 61}},
+                      Mirrored{"Text1", 120, {420, 330, 81, 23}, {51, 330, 81, 23}},
+                      Mirrored{"Command1", 120, {420, 400, 81, 31}, {51, 400, 81, 31}}),
+    [](const auto& info) {
+        return std::string(info.param.name) + "_" + std::to_string(info.param.dpi);
+    });
+
+TEST(Direction, TheClientAreaKeepsItsWidth) {
+    EXPECT_EQ(clientWidth(96), 442);
+    EXPECT_EQ(clientWidth(192), 884);
+    EXPECT_EQ(clientWidth(120), 552);
+}
+
+// The boxes' durations read left to right in either window; the button's
+// caption and the lamps follow the window.
+TEST(Direction, OnlyTheDurationBoxesStayLeftToRight) {
+    for (const char* name : {"Text1", "Text2", "Text3"}) {
+        EXPECT_EQ(textDirection(rowNamed(name), Direction::RightToLeft), Direction::LeftToRight)
+            << name;
+        EXPECT_EQ(textDirection(rowNamed(name), Direction::LeftToRight), Direction::LeftToRight)
+            << name;
+    }
+    for (const char* name : {"Command1", "Picture1", "Picture4"}) {
+        EXPECT_EQ(textDirection(rowNamed(name), Direction::RightToLeft), Direction::RightToLeft)
+            << name;
+        EXPECT_EQ(textDirection(rowNamed(name), Direction::LeftToRight), Direction::LeftToRight)
+            << name;
+    }
+}
+
+struct Placement {
+    const char* name;
+    ScreenRect client;
+    int dpi;
+    ScreenRect frame;
+    ScreenRect screen;
+    ScreenPoint expected; // of a 300 x 120 report
+    std::optional<signal::BoxIndex> failed = std::nullopt;
+};
+
+void PrintTo(const Placement& p, std::ostream* os) {
+    *os << p.name;
+}
+
+class MirroredReportPlace : public ::testing::TestWithParam<Placement> {};
+
+// Right to left, the client area at 96 dpi has the boxes at x 41 to 106,
+// the housing at x 201 to 274 and y 80 to 305: the report opens 8 pixels
+// left of the boxes, else right of the housing, else below or above the
+// window flush with its right edge, else beside the failed phase's row.
+TEST_P(MirroredReportPlace, LeavesTheLampsAndBoxesInView) {
+    const Placement& p = GetParam();
+    const ScreenPoint place =
+        reportPlace(p.client, p.dpi, p.frame, 300, 120, p.screen, p.failed, Direction::RightToLeft);
+    EXPECT_EQ(place.x, p.expected.x);
+    EXPECT_EQ(place.y, p.expected.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Direction, MirroredReportPlace,
+    ::testing::Values(
+        Placement{"left_of_the_boxes",
+                  {1300, 98, 442, 377},
+                  96,
+                  {1299, 70, 444, 406},
+                  {0, 0, 1920, 1080},
+                  {1033, 178}},
+        Placement{"right_of_the_housing",
+                  {200, 98, 442, 377},
+                  96,
+                  {199, 70, 444, 406},
+                  {0, 0, 1920, 1080},
+                  {482, 178}},
+        Placement{"below_the_window",
+                  {1400, 98, 442, 377},
+                  96,
+                  {1399, 70, 444, 406},
+                  {1300, 0, 620, 1080},
+                  {1543, 484}},
+        Placement{"above_the_window",
+                  {1400, 500, 442, 377},
+                  96,
+                  {1399, 472, 444, 406},
+                  {1300, 0, 620, 900},
+                  {1543, 344}},
+        Placement{
+            "nowhere_clear", {0, 28, 442, 377}, 96, {0, 0, 442, 405}, {0, 0, 500, 420}, {0, 108}},
+        // The red row spans x 41 to 266 and y 124 to 173 on the screen, the
+        // green row y 268 to 317; the screen leaves the report x 0 to 200.
+        Placement{"nowhere_clear_but_below_the_red_row",
+                  {0, 28, 442, 377},
+                  96,
+                  {0, 0, 442, 405},
+                  {0, 0, 500, 420},
+                  {0, 181},
+                  signal::BoxIndex{2}},
+        Placement{"nowhere_clear_but_above_the_green_row",
+                  {0, 28, 442, 377},
+                  96,
+                  {0, 0, 442, 405},
+                  {0, 0, 500, 420},
+                  {0, 140},
+                  signal::BoxIndex{0}},
+        // A wider screen: the red row's right edge, less the report's width.
+        Placement{"nowhere_clear_but_below_the_red_row_flush_right",
+                  {100, 28, 442, 377},
+                  96,
+                  {100, 0, 442, 405},
+                  {0, 0, 600, 420},
+                  {66, 181},
+                  signal::BoxIndex{2}},
+        Placement{"twice_the_density",
+                  {400, 196, 884, 754},
+                  192,
+                  {398, 140, 888, 812},
+                  {0, 0, 3840, 2160},
+                  {166, 356}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace ostavrin::window
