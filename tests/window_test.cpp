@@ -4,6 +4,7 @@
 // The real window on the offscreen platform, driven with real input.
 
 #include "window_fixture.h"
+#include "window_places.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -24,79 +25,11 @@
 namespace ostavrin::testing {
 namespace {
 
-// Where the client area (Form1) and each control lie, in pixels of the
-// rendered window at 96 dpi and at twice that density, as the fixture that
-// the end-to-end tests read gives them.
-struct Place {
-    std::string name;
-    QRect at1x, at2x;
-};
-
 constexpr const char* PlacesFile = OSTAVRIN_SOURCE_DIR "/tests/fixtures/places";
-
-std::vector<Place> readPlaces() {
-    std::vector<Place> places;
-    std::ifstream file(PlacesFile);
-    for (std::string line; std::getline(file, line);) {
-        std::istringstream row(line);
-        Place place;
-        std::array<int, 8> n{};
-        if (line.starts_with('#') ||
-            !(row >> place.name >> n[0] >> n[1] >> n[2] >> n[3] >> n[4] >> n[5] >> n[6] >> n[7]))
-            continue;
-        place.at1x = QRect(n[0], n[1], n[2], n[3]);
-        place.at2x = QRect(n[4], n[5], n[6], n[7]);
-        places.push_back(std::move(place));
-    }
-    return places;
-}
-
-const std::vector<Place> Places = readPlaces();
+const std::vector<Place> Places = readPlaces(PlacesFile);
 
 const Place& placeOf(std::string_view name) {
-    const auto found = std::ranges::find(Places, name, &Place::name);
-    if (found != Places.end())
-        return *found;
-    ADD_FAILURE() << "no place for " << name << " in " << PlacesFile;
-    static const Place none;
-    return none;
-}
-
-// The scale of this run (QT_SCALE_FACTOR) picks the column.
-QRect expectedPlace(const Place& place, qreal scale) {
-    EXPECT_TRUE(scale == 1 || scale == 2) << "no expectations at scale " << scale;
-    return scale == 2 ? place.at2x : place.at1x;
-}
-
-QRect devicePixels(const QWidget* widget, qreal scale) {
-    const QRect g = widget->geometry();
-    return {QPoint(qRound(g.x() * scale), qRound(g.y() * scale)),
-            QSize(qRound(g.width() * scale), qRound(g.height() * scale))};
-}
-
-// The bounding box of the pixels of one colour connected to `seed`, and
-// how many there are.
-std::pair<QRect, int> regionAt(const QImage& image, QPoint seed) {
-    const QRgb colour = image.pixel(seed);
-    std::vector<bool> seen(std::size_t(image.width() * image.height()), false);
-    std::vector<QPoint> todo{seed};
-    QRect box;
-    int count = 0;
-    while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
-        if (!image.rect().contains(p))
-            continue;
-        const std::size_t at = std::size_t(p.y() * image.width() + p.x());
-        if (seen[at] || image.pixel(p) != colour)
-            continue;
-        seen[at] = true;
-        box |= QRect(p, QSize(1, 1));
-        ++count;
-        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-            todo.push_back(p + step);
-    }
-    return {box, count};
+    return placeIn(Places, name);
 }
 
 TEST_F(WindowTest, OpensWithItsControlsWhereTheLayoutPutsThem) {
