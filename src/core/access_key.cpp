@@ -26,7 +26,8 @@ std::optional<char> accessKey(const ControlRow& row) {
         return PressKey;
     if (row.kind != ControlKind::TextBox || !row.phase)
         return std::nullopt;
-    return signal::PhaseTable.at(*row.phase).title.front();
+    // The same letter in every language: the English name's initial.
+    return signal::PhaseTable.at(*row.phase).title.english.front();
 }
 
 std::string accessKeyName(const ControlRow& row) {
