@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostavrin::window {
 
@@ -75,6 +76,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(info.param.name) + "_" + std::to_string(info.param.dpi);
     });
+
+// The window lies as the language it speaks is written: a right-to-left
+// language the program has no catalogue for is spoken, and laid out, as
+// English.
+TEST(Direction, FollowsTheLanguageChosen) {
+    const struct {
+        const char* asked;
+        Direction direction;
+    } cases[] = {
+        {"ar_EG.UTF-8", Direction::RightToLeft}, {"ar", Direction::RightToLeft},
+        {"de_DE.UTF-8", Direction::LeftToRight}, {"C", Direction::LeftToRight},
+        {"yi", Direction::LeftToRight},
+    };
+    for (const auto& [asked, direction] : cases) {
+        const std::vector<std::string> preferences{asked};
+        EXPECT_EQ(directionOf(texts::chooseLanguage(preferences)), direction) << asked;
+        EXPECT_EQ(directionOf(texts::language()), direction) << asked;
+    }
+    texts::chooseLanguage(std::vector<std::string>{});
+    EXPECT_EQ(directionOf(texts::language()), Direction::LeftToRight);
+}
 
 TEST(Direction, TheClientAreaKeepsItsWidth) {
     EXPECT_EQ(clientWidth(96), 442);

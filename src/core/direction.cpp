@@ -4,6 +4,10 @@
 
 namespace ostavrin::window {
 
+Direction directionOf(const texts::Language& language) {
+    return language.rightToLeft ? Direction::RightToLeft : Direction::LeftToRight;
+}
+
 int clientWidth(int dpi) {
     return toPixels(Form1Window.clientWidth, dpi);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/language.h"
 #include "core/layout.h"
 
 namespace ostavrin::window {
@@ -14,6 +15,9 @@ namespace ostavrin::window {
 // the boxes hold stays left to right: a duration is written in digits 0 to 9
 // whatever the language.
 enum class Direction { LeftToRight, RightToLeft };
+
+// The direction of a window in `language`.
+Direction directionOf(const texts::Language& language);
 
 // A rectangle in pixels of the client area, from its top-left corner.
 struct PixelRect {

@@ -105,7 +105,15 @@ int main(int argc, char* argv[]) {
     if (const auto status = answer(parseCommandLine(left, nullptr)))
         return *status;
 
-    StoplightWindow window;
+    // The window lies as the language chosen is written, or right to left
+    // where the toolkit's -reverse asks for it; so do the toolkit's own
+    // windows, such as a control's tooltip.
+    const Direction direction = QApplication::isRightToLeft()
+                                    ? Direction::RightToLeft
+                                    : directionOf(ostavrin::texts::language());
+    QApplication::setLayoutDirection(direction == Direction::RightToLeft ? Qt::RightToLeft
+                                                                         : Qt::LeftToRight);
+    StoplightWindow window(nullptr, direction);
     window.show();
     return QApplication::exec();
 }
