@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "stoplight_window.h"
+
+#include "core/direction.h"
+#include "core/language.h"
 #include "win32/message_loop.h"
 #include "win32/startup_failure.h"
 #include "win32/unicode.h"
@@ -30,7 +33,9 @@ struct ComApartment {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     const ComApartment com;
     try {
-        ostavrin::window::win32::StoplightWindow window(instance);
+        // The window lies as the language it speaks is written.
+        ostavrin::window::win32::StoplightWindow window(
+            instance, ostavrin::window::directionOf(ostavrin::texts::language()));
         window.show(show);
         return ostavrin::runtime::runMessageLoop(window.handle(), window.toolTips(),
                                                  window.timer1());

@@ -42,7 +42,7 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 } // namespace
 
-StoplightWindow::StoplightWindow(HINSTANCE instance) {
+StoplightWindow::StoplightWindow(HINSTANCE instance, Direction direction) : direction_(direction) {
     registerWindowClass(instance, &StoplightWindow::windowProc);
     // Made hidden, at its size and with its controls in place for the density
     // a new window nearly always gets, so that the first frame waits for no
@@ -247,7 +247,7 @@ void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
     // As the report closes, the window comes back with the focus straight
     // on the box it names, not first on the control that had it.
     focusAfterReport_ = report.box ? boxWindows_.at(report.box->value) : nullptr;
-    runtime::showReportBox(window_, dpi_, report);
+    runtime::showReportBox(window_, dpi_, report, direction_);
     focusAfterReport_ = nullptr;
     if (closing_ || window_ == nullptr)
         return;
