@@ -5,6 +5,9 @@
 // page's events passed to it.
 #include "stoplight_page.h"
 
+#include "core/direction.h"
+#include "core/language.h"
+
 #include <emscripten/emscripten.h>
 
 #include <memory>
@@ -45,7 +48,9 @@ EMSCRIPTEN_KEEPALIVE void ostavrin_dismissed() noexcept {
 }
 
 int main() {
-    page = std::make_unique<ostavrin::web::StoplightPage>();
+    // The window lies as the language it speaks is written.
+    page = std::make_unique<ostavrin::web::StoplightPage>(
+        ostavrin::window::directionOf(ostavrin::texts::language()));
     page->open();
     return 0;
 }

@@ -39,6 +39,11 @@ void page_place_report(double left, double top);
 // The element's left, top, width and height in the viewport, then the
 // viewport's width and height, in CSS pixels.
 void page_place(int row, double* place);
+// Sets the page's direction, "ltr" or "rtl".
+void page_set_direction(const char* direction);
+// Places the element at `left` and `top` in the one that holds it, `width`
+// by `height` CSS pixels.
+void page_set_place(int row, int left, int top, int width, int height);
 }
 
 extern "C" {

@@ -218,6 +218,9 @@ mergeInto(LibraryManager.library, {
     document.getElementById('ReportTitle').textContent = UTF8ToString(title);
     document.getElementById('ReportText').textContent = UTF8ToString(text);
     document.getElementById('ReportOk').textContent = UTF8ToString(ok);
+    // Placed by its left edge in either direction, as the program places
+    // it: never by its right, as a dialog is in a page right to left.
+    report.style.right = 'auto';
     report.style.left = '0px';
     report.style.top = '0px';
     page.elements[form].inert = true;
@@ -241,6 +244,19 @@ mergeInto(LibraryManager.library, {
     var values = [box.left, box.top, box.width, box.height,
                   document.documentElement.clientWidth, document.documentElement.clientHeight];
     for (var i = 0; i < values.length; ++i) HEAPF64[(place >> 3) + i] = values[i];
+  },
+
+  page_set_direction: function(direction) {
+    document.documentElement.dir = UTF8ToString(direction);
+  },
+
+  page_set_place__deps: ['$page'],
+  page_set_place: function(row, left, top, width, height) {
+    var style = page.elements[row].style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
   },
 
   page_font_size__deps: ['$page'],

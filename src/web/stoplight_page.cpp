@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "page.h"
 #include "page_fonts.h"
+#include "page_markup.h"
 
 #include <string>
 
@@ -27,8 +28,9 @@ constexpr int AltKey = 1;
 
 } // namespace
 
-StoplightPage::StoplightPage()
-    : timer1_(std::string(LayoutTable[0].name), [this] { session_->tick(); }) {
+StoplightPage::StoplightPage(window::Direction direction)
+    : direction_(direction),
+      timer1_(std::string(LayoutTable[0].name), [this] { session_->tick(); }) {
     for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
         const ControlRow& row = LayoutTable[i];
         const int at = int(i);
@@ -57,11 +59,30 @@ StoplightPage::StoplightPage()
     }
     page_bind(StatusElement, "Status");
     page_bind(FormElement, "Form1");
+    if (direction_ == window::Direction::RightToLeft)
+        mirror();
     session_ = std::make_unique<window::Session>(
         *this, signal::Form1Controls{{lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
                                      {boxes_[0].get(), boxes_[1].get(), boxes_[2].get()},
                                      command1_.get(),
                                      &timer1_});
+}
+
+void StoplightPage::mirror() {
+    // The page's own parts (the report's text, a caption) right to left; the
+    // elements where the core's mirrored places put them, which the page's
+    // direction does not move again: they are placed by their left edges.
+    page_set_direction("rtl");
+    for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
+        const ControlRow& row = LayoutTable[i];
+        if (row.kind == ControlKind::Timer)
+            continue;
+        const window::PixelRect place = elementPlace(row, direction_);
+        page_set_place(int(i), place.left, place.top, place.width, place.height);
+        const bool rightToLeft =
+            window::textDirection(row, direction_) == window::Direction::RightToLeft;
+        page_set_attribute(int(i), "dir", rightToLeft ? "rtl" : "ltr");
+    }
 }
 
 void StoplightPage::open() {
@@ -166,7 +187,7 @@ void StoplightPage::showReport(const window::ReportView& report, Task dismissed)
     const window::ScreenRect client{int(form[0]), int(form[1]), int(form[2]), int(form[3])};
     const window::ScreenPoint place =
         window::reportPlace(client, 96, client, int(size[0] + 0.5), int(size[1] + 0.5),
-                            {0, 0, int(form[4]), int(form[5])}, report.box);
+                            {0, 0, int(form[4]), int(form[5])}, report.box, direction_);
     page_place_report(place.x, place.y);
 }
 
