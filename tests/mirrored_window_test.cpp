@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 
-// The window lying right to left: its controls' places and its report's,
-// in pixels.
+// The window lying right to left: its controls' places in pixels, and the
+// language that lays it out so. Its report's place: report_place_test.cpp.
 
 #include "core/direction.h"
-#include "core/report_place.h"
 
 #include <gtest/gtest.h>
 
@@ -120,95 +119,6 @@ TEST(Direction, OnlyTheDurationBoxesStayLeftToRight) {
             << name;
     }
 }
-
-struct Placement {
-    const char* name;
-    ScreenRect client;
-    int dpi;
-    ScreenRect frame;
-    ScreenRect screen;
-    ScreenPoint expected; // of a 300 x 120 report
-    std::optional<signal::BoxIndex> failed = std::nullopt;
-};
-
-void PrintTo(const Placement& p, std::ostream* os) {
-    *os << p.name;
-}
-
-class MirroredReportPlace : public ::testing::TestWithParam<Placement> {};
-
-// Right to left, the client area at 96 dpi has the boxes at x 41 to 106,
-// the housing at x 201 to 274 and y 80 to 305: the report opens 8 pixels
-// left of the boxes, else right of the housing, else below or above the
-// window flush with its right edge, else beside the failed phase's row.
-TEST_P(MirroredReportPlace, LeavesTheLampsAndBoxesInView) {
-    const Placement& p = GetParam();
-    const ScreenPoint place =
-        reportPlace(p.client, p.dpi, p.frame, 300, 120, p.screen, p.failed, Direction::RightToLeft);
-    EXPECT_EQ(place.x, p.expected.x);
-    EXPECT_EQ(place.y, p.expected.y);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Direction, MirroredReportPlace,
-    ::testing::Values(
-        Placement{"left_of_the_boxes",
-                  {1300, 98, 442, 377},
-                  96,
-                  {1299, 70, 444, 406},
-                  {0, 0, 1920, 1080},
-                  {1033, 178}},
-        Placement{"right_of_the_housing",
-                  {200, 98, 442, 377},
-                  96,
-                  {199, 70, 444, 406},
-                  {0, 0, 1920, 1080},
-                  {482, 178}},
-        Placement{"below_the_window",
-                  {1400, 98, 442, 377},
-                  96,
-                  {1399, 70, 444, 406},
-                  {1300, 0, 620, 1080},
-                  {1543, 484}},
-        Placement{"above_the_window",
-                  {1400, 500, 442, 377},
-                  96,
-                  {1399, 472, 444, 406},
-                  {1300, 0, 620, 900},
-                  {1543, 344}},
-        Placement{
-            "nowhere_clear", {0, 28, 442, 377}, 96, {0, 0, 442, 405}, {0, 0, 500, 420}, {0, 108}},
-        // The red row spans x 41 to 266 and y 124 to 173 on the screen, the
-        // green row y 268 to 317; the screen leaves the report x 0 to 200.
-        Placement{"nowhere_clear_but_below_the_red_row",
-                  {0, 28, 442, 377},
-                  96,
-                  {0, 0, 442, 405},
-                  {0, 0, 500, 420},
-                  {0, 181},
-                  signal::BoxIndex{2}},
-        Placement{"nowhere_clear_but_above_the_green_row",
-                  {0, 28, 442, 377},
-                  96,
-                  {0, 0, 442, 405},
-                  {0, 0, 500, 420},
-                  {0, 140},
-                  signal::BoxIndex{0}},
-        // A wider screen: the red row's right edge, less the report's width.
-        Placement{"nowhere_clear_but_below_the_red_row_flush_right",
-                  {100, 28, 442, 377},
-                  96,
-                  {100, 0, 442, 405},
-                  {0, 0, 600, 420},
-                  {66, 181},
-                  signal::BoxIndex{2}},
-        Placement{"twice_the_density",
-                  {400, 196, 884, 754},
-                  192,
-                  {398, 140, 888, 812},
-                  {0, 0, 3840, 2160},
-                  {166, 356}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace ostavrin::window
