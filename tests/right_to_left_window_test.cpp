@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace ostavrin::testing {
@@ -18,6 +19,24 @@ namespace {
 
 const std::vector<Place> MirroredPlaces =
     readPlaces(OSTAVRIN_SOURCE_DIR "/tests/fixtures/places-rtl");
+
+// What every front-end's test of the Arabic window reads it against: the
+// English window's places (tests/fixtures/places) mirrored across the
+// client area's width, rectangle for rectangle, ring for ring.
+TEST(MirroredPlacesFile, IsTheEnglishPlacesMirrored) {
+    const std::vector<Place> english = readPlaces(OSTAVRIN_SOURCE_DIR "/tests/fixtures/places");
+    ASSERT_EQ(MirroredPlaces.size(), english.size());
+    const int width1x = placeIn(english, "Form1").at1x.width();
+    const int width2x = placeIn(english, "Form1").at2x.width();
+    for (const Place& place : english) {
+        const Place& mirrored = placeIn(MirroredPlaces, place.name);
+        for (const auto& [rect, mirror, width] : {std::tuple{place.at1x, mirrored.at1x, width1x},
+                                                  std::tuple{place.at2x, mirrored.at2x, width2x}})
+            EXPECT_EQ(mirror,
+                      QRect(width - rect.x() - rect.width(), rect.y(), rect.width(), rect.height()))
+                << place.name;
+    }
+}
 
 constexpr std::array ControlNames{"Picture1", "Picture2", "Picture3", "Picture4",
                                   "Text1",    "Text2",    "Text3",    "Command1"};
