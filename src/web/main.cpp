@@ -3,6 +3,7 @@
 
 // The program in the page: the window over the page's elements, and the
 // page's events passed to it.
+#include "page_language.h"
 #include "stoplight_page.h"
 
 #include <emscripten/emscripten.h>
@@ -45,6 +46,7 @@ EMSCRIPTEN_KEEPALIVE void ostavrin_dismissed() noexcept {
 }
 
 int main() {
+    ostavrin::web::followBrowserLanguage();
     page = std::make_unique<ostavrin::web::StoplightPage>();
     page->open();
     return 0;

@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "page.h"
 #include "page_fonts.h"
+#include "page_language.h"
 
 #include <string>
 
@@ -65,6 +66,7 @@ StoplightPage::StoplightPage()
 }
 
 void StoplightPage::open() {
+    translateControls();
     fitCaptions(commandRow_);
     for (std::size_t box = 0; box < boxes_.size(); ++box)
         fitDurationText(boxRows_[box], boxes_[box]->text());

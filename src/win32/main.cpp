@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "stoplight_window.h"
+#include "core/language.h"
 #include "win32/message_loop.h"
 #include "win32/startup_failure.h"
 #include "win32/unicode.h"
+#include "win32/user_languages.h"
 #include "win32/win32_api.h"
 
 #include <objbase.h>
@@ -29,6 +31,7 @@ struct ComApartment {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     const ComApartment com;
+    ostavrin::texts::chooseLanguage(ostavrin::runtime::userLanguages());
     try {
         ostavrin::window::win32::StoplightWindow window(instance);
         window.show(show);
