@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
-#include "stoplight_window.h"
 #include "core/language.h"
+#include "stoplight_window.h"
 #include "win32/message_loop.h"
 #include "win32/startup_failure.h"
 #include "win32/unicode.h"
