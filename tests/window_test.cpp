@@ -6,11 +6,16 @@
 #include "window_fixture.h"
 #include "window_places.h"
 
+#include "core/language.h"
+#include "qt/announcer.h"
+
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <array>
@@ -134,8 +139,11 @@ int wholeInkWidth(const QFont& font, const QString& text, qreal scale) {
 
 // Whether the text shown in a control is all there: its rendered ink is as
 // wide as the same text drawn whole in the control's font, and keeps clear
-// of the control's frame (two pixels each side).
-void expectWholeText(QWidget* window, const QWidget* control, const QString& text) {
+// of the control's frame (two pixels each side). Text that runs both ways,
+// which the control and a plain drawing may space a little differently, is
+// given `slack` pixels more.
+void expectWholeText(QWidget* window, const QWidget* control, const QString& text,
+                     double slack = 0) {
     const QImage image = window->grab().toImage();
     const qreal scale = image.devicePixelRatio();
     const QRect inside =
@@ -144,7 +152,7 @@ void expectWholeText(QWidget* window, const QWidget* control, const QString& tex
     const auto [first, end] = inkColumns(image, inside);
     EXPECT_GT(first, inside.left()) << text.toStdString() << " touches the left edge";
     EXPECT_LT(end, inside.right() + 1) << text.toStdString() << " touches the right edge";
-    EXPECT_NEAR(end - first, wholeInkWidth(control->font(), text, scale), 1.0 * scale)
+    EXPECT_NEAR(end - first, wholeInkWidth(control->font(), text, scale), (1.0 + slack) * scale)
         << text.toStdString() << " in " << control->objectName().toStdString();
 }
 
@@ -868,6 +876,119 @@ TEST(WindowScale, CtrlPlusMinusAndZeroZoomTheWindowAndTheZoomIsKept) {
     shown = shownWindow();
     EXPECT_EQ(drawn(*shown), plain);
 }
+
+// ---- The window in other languages --------------------------------------
+
+// The window opened in one language, and English again after it.
+class InLanguage : public WindowTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        texts::chooseLanguage(std::vector<std::string>{GetParam()});
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        texts::chooseLanguage({});
+    }
+    QString status() const { return window->findChild<runtime::Announcer*>("Announcer")->status(); }
+};
+
+// Where a report's text does not fit: a word wider than its label, which the
+// label would cut inside itself, or lines the label has no room for.
+std::string unfitting(const QMessageBox* box) {
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    if (label == nullptr)
+        return "the report has no text";
+    const QFontMetrics metrics(label->font());
+    const int room = label->contentsRect().width();
+    // The pieces between the places a line may break, as Unicode has them:
+    // at blanks, and in Japanese and Chinese also between most characters.
+    const QString text = label->text();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype from = 0, to = breaks.toNextBoundary(); to > 0;
+         from = to, to = breaks.toNextBoundary()) {
+        const QString piece = text.mid(from, to - from).trimmed();
+        if (metrics.horizontalAdvance(piece) > room)
+            return "the word " + piece.toStdString() + " is wider than the report's " +
+                   std::to_string(room) + " pixels";
+    }
+    if (label->heightForWidth(label->width()) > label->height())
+        return "the report's text needs " + std::to_string(label->heightForWidth(label->width())) +
+               " pixels of height, and has " + std::to_string(label->height());
+    if (!box->screen()->availableGeometry().contains(box->frameGeometry()))
+        return "the report leaves the screen";
+    return {};
+}
+
+// Both captions, and every duration box's text, are whole in their controls
+// at the size the fitting rule gives them; so is each report, every word on
+// one line. The texts are read from the window as it shows them.
+TEST_P(InLanguage, EveryCaptionBoxTextAndReportFitsItsControl) {
+    auto* button = control<QPushButton>("Command1");
+    const QString start = button->text();
+    // A right-to-left caption with its Latin access key after it.
+    const double slack = texts::language().rightToLeft ? 2 : 0;
+    expectWholeText(window.get(), button, start, slack);
+    click("Command1");
+    ASSERT_NE(button->text(), start);
+    expectWholeText(window.get(), button, button->text(), slack);
+    click("Command1");
+    ASSERT_EQ(button->text(), start);
+    for (const char* box : {"Text1", "Text2", "Text3"})
+        expectWholeText(window.get(), control(box), control<QLineEdit>(box)->text());
+    // A report of each kind of refused duration, the longest of its texts.
+    for (const char* typed : {"", "  ", "2,5", "x", "12345678901234567890123456789012345678901234",
+                              "99999999999", "-1", "-99999999999", "2147483647.6"}) {
+        type("Text1", typed);
+        click("Picture1");
+        click("Command1");
+        QMessageBox* box = waitForReport();
+        ASSERT_NE(box, nullptr) << typed;
+        EXPECT_EQ(unfitting(box), "") << "typed " << typed;
+        dismissReport(box);
+        expectWholeText(window.get(), button, button->text(), slack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, InLanguage,
+                         ::testing::Values("de", "fr", "es", "pt-BR", "ja", "zh-CN", "ar",
+                                           "en-XA"));
+
+using InGerman = InLanguage;
+
+// The German window as a user sees it and a screen reader reads it: its
+// title, caption, lamps' and boxes' names, status and report.
+TEST_P(InGerman, ShowsAndTellsItsTextsInGerman) {
+    EXPECT_EQ(window->windowTitle(), "Brannoks Ampel");
+    EXPECT_EQ(control<QPushButton>("Command1")->text(), "Timer &starten");
+    EXPECT_EQ(control("Picture1")->accessibleName(), "Grüne Lampe");
+    EXPECT_EQ(control("Text2")->accessibleName(), "Dauer für Gelb (ms)");
+    EXPECT_EQ(control("Text3")->toolTip(), "Von 0 bis 2147483647 ms; 0 hält die Phase Rot (Alt+R)");
+    EXPECT_EQ(status(), "Angehalten auf Grün");
+    // The durations' rule is the same in every language: a decimal comma is
+    // refused, and the report says why in German.
+    type("Text1", "2,5");
+    click("Picture1");
+    click("Command1");
+    QMessageBox* box = waitForReport();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "Brannoks Ampel: ungültige Dauer");
+    EXPECT_EQ(box->text(), "Das Dauerfeld für Grün enthält \u201e2,5\u201c, und das ist keine "
+                           "Zahl von Millisekunden: Nach \u201e2\u201c folgt \u201e,\u201c, und "
+                           "das ist keine Ziffer 0\u00a0bis\u00a09.\n\nDie Ampel wurde nicht "
+                           "gestartet. Korrigieren Sie die Dauer für Grün und drücken Sie "
+                           "erneut \u201eTimer\u00a0starten\u201c.");
+    EXPECT_EQ(box->button(QMessageBox::Ok)->text(), "OK");
+    dismissReport(box);
+    EXPECT_EQ(status(), "Angehalten auf Grün. Die Dauer für Grün ist keine Zahl.");
+    type("Text1", "2.5");
+    click("Command1");
+    EXPECT_EQ(caption(), "Timer stoppen");
+    EXPECT_EQ(status(), "Läuft: Grün");
+    click("Command1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, InGerman, ::testing::Values("de_DE.UTF-8"));
 
 } // namespace
 } // namespace ostavrin::testing

@@ -58,12 +58,13 @@ def literal(text):
 
 def main():
     template, output, languages = sys.argv[1], sys.argv[2], sys.argv[3:]
-    catalogues = [("en-XA", {e.context: pseudo(e.msgid)
-                             for e in po_file.entries(template) if "." not in e.context})]
+    # The program's texts have a context, the desktop entry's and metainfo's none.
+    catalogues = [("en-XA", {e.context: pseudo(e.msgid) for e in po_file.entries(template)
+                             if e.context and "." not in e.context})]
     for path in sorted(languages):
         tag = os.path.basename(path)[:-len(".po")].replace("_", "-")
         catalogues.append((tag, {e.context: e.msgstr for e in po_file.entries(path)
-                                 if e.msgstr and "fuzzy" not in e.flags}))
+                                 if e.context and e.msgstr and "fuzzy" not in e.flags}))
     with open(output, "w", encoding="utf-8") as cpp:
         cpp.write("// Written by tools/po_table.py from po/*.po: do not edit.\n"
                   '#include "core/catalogue.h"\n\n#include <array>\n\n'

@@ -10,9 +10,14 @@ phase ("{phase}" or "{Phase}") is followed by one optional entry per phase
 name gives the whole sentence there; left empty, the general sentence is
 used with the phase's name in its place.
 
-    po_template.py TEXTS_H OUTPUT.pot
+The desktop entry's and the metainfo's texts follow, as xgettext finds them
+in the files built from data/desktop.in and data/metainfo.xml.in, without a
+context: msgfmt --desktop and --xml look them up by their English.
+
+    po_template.py TEXTS_H OUTPUT.pot [DESKTOP_ENTRY METAINFO]
 """
 import re
+import subprocess
 import sys
 
 PHASES = [("green", "Green"), ("yellow", "Yellow"), ("red", "Red")]
@@ -88,8 +93,35 @@ def entries(header):
                     f"the phase's name in its place."]
 
 
+# What each translated key of the desktop entry is, for the translators.
+DESKTOP_NOTES = {
+    "Name": "The desktop entry's Name: the program's name in a desktop's menu. Keep it, or "
+            "write it in your script where the Latin letters would not be read.",
+    "GenericName": "The desktop entry's GenericName: what the program is, under its name in "
+                   "a desktop's menu.",
+    "Comment": "The desktop entry's Comment: the menu entry's tooltip, one sentence.",
+    "Keywords": "The desktop entry's Keywords: words a desktop's search finds the program by, "
+                "each followed by a semicolon.",
+}
+
+
+def around_the_program(desktop, metainfo):
+    """The desktop entry's and metainfo's entries, without a context."""
+    found = []
+    for line in open(desktop, encoding="utf-8"):
+        key, _, value = line.rstrip("\n").partition("=")
+        if key in DESKTOP_NOTES:
+            found.append(f"#. {DESKTOP_NOTES[key]}\nmsgid {po_string(value)}\nmsgstr \"\"")
+    said = subprocess.run(["xgettext", "--no-location", "--add-comments", "--omit-header",
+                           "--no-wrap", "-o", "-", metainfo],
+                          check=True, capture_output=True, text=True).stdout
+    found += [block.strip("\n") for block in said.split("\n\n") if "msgid" in block]
+    return found
+
+
 def main():
     header, output = sys.argv[1], sys.argv[2]
+    extracted = around_the_program(*sys.argv[3:5]) if len(sys.argv) > 4 else []
     with open(output, "w", encoding="utf-8") as pot:
         pot.write('# The translators\' template for Ostavrin, made from src/core/texts.h by\n'
                   '# tools/po_template.py: do not edit; see docs/translating.md.\n'
@@ -111,6 +143,8 @@ def main():
             pot.write(f'msgctxt "{ident}"\n')
             pot.write("msgid " + po_string(english) + "\n")
             pot.write('msgstr ""\n')
+        for block in extracted:
+            pot.write("\n" + block + "\n")
 
 
 if __name__ == "__main__":

@@ -9,15 +9,25 @@ namespace ostavrin::window {
 std::string withAccessKey(std::string_view caption) {
     std::string marked;
     bool done = false;
+    // In another language the key is the same letter: the caption's first
+    // one in either case, else, as Windows marks such a caption, after it in
+    // brackets ("開始(S)", "Iniciar (S)").
+    const bool upper = caption.find(PressKey) != std::string_view::npos;
+    const char key = upper ? PressKey : static_cast<char>(PressKey - 'A' + 'a');
     for (const char c : caption) {
         if (c == '&')
             marked += '&'; // a literal ampersand
-        else if (!done && c == PressKey) {
+        else if (!done && c == key) {
             marked += '&';
             done = true;
         }
         marked += c;
     }
+    if (!done)
+        marked += std::string(caption.empty() || static_cast<unsigned char>(caption.back()) < 0x80
+                                  ? " (&"
+                                  : "(&") +
+                  PressKey + ')';
     return marked;
 }
 

@@ -113,6 +113,12 @@ inline constexpr Text CheckAction{"CheckAction", "Check"};
 //: The button's default action, as a screen reader names it.
 inline constexpr Text PressAction{"PressAction", "Press"};
 
+// ---- Around the program -------------------------------------------------
+
+//: The web app's description in its manifest, which a browser shows where the page is installed
+//: as an app: one short sentence.
+inline constexpr Text ApplicationSummary{"ApplicationSummary", "Run a three-lamp traffic signal"};
+
 // ---- What a screen reader is told ---------------------------------------
 
 //: Spoken by a screen reader when the button starts the signal.

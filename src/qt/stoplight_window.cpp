@@ -8,6 +8,7 @@
 #include "core/lamp_group.h"
 #include "core/layout.h"
 #include "core/report_place.h"
+#include "core/texts.h"
 #include "core/version.h"
 #include "core/zoom.h"
 #include "qt/button_widget.h"
@@ -229,6 +230,8 @@ void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
     box->setObjectName("errorReport");
     // A window of its own: it takes no direction from the one it is over.
     box->setLayoutDirection(layoutDirection());
+    // The toolkit's own words are English: the button reads the program's.
+    box->button(QMessageBox::Ok)->setText(qs(texts::ReportClose));
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, &wiring_, [this, dismissed = std::move(dismissed)] {
         activateWindow();

@@ -3,6 +3,7 @@
 
 // The program in the page: the window over the page's elements, and the
 // page's events passed to it.
+#include "page_language.h"
 #include "stoplight_page.h"
 
 #include "core/direction.h"
@@ -48,6 +49,7 @@ EMSCRIPTEN_KEEPALIVE void ostavrin_dismissed() noexcept {
 }
 
 int main() {
+    ostavrin::web::followBrowserLanguage();
     // The window lies as the language it speaks is written.
     page = std::make_unique<ostavrin::web::StoplightPage>(
         ostavrin::window::directionOf(ostavrin::texts::language()));

@@ -164,6 +164,25 @@ mergeInto(LibraryManager.library, {
     return page.string(page.elements[row].value);
   },
 
+  // The user's languages, most preferred first, one a line.
+  page_languages__deps: ['$page', 'malloc'],
+  page_languages: function() {
+    var languages = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                       : [navigator.language || ''];
+    return page.string(languages.join('\n'));
+  },
+
+  // The page in the language the program speaks: its lang and dir, its
+  // title, and the manifest written in that language.
+  page_set_language: function(tag, dir, title, manifest) {
+    var html = document.documentElement;
+    html.lang = UTF8ToString(tag);
+    html.dir = UTF8ToString(dir);
+    document.title = UTF8ToString(title);
+    var link = document.querySelector('link[rel=manifest]');
+    if (link) link.setAttribute('href', UTF8ToString(manifest));
+  },
+
   page_announce__deps: ['$page'],
   page_announce: function(row, text, kept) {
     var region = page.elements[row];
@@ -244,10 +263,6 @@ mergeInto(LibraryManager.library, {
     var values = [box.left, box.top, box.width, box.height,
                   document.documentElement.clientWidth, document.documentElement.clientHeight];
     for (var i = 0; i < values.length; ++i) HEAPF64[(place >> 3) + i] = values[i];
-  },
-
-  page_set_direction: function(direction) {
-    document.documentElement.dir = UTF8ToString(direction);
   },
 
   page_set_place__deps: ['$page'],

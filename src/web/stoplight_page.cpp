@@ -9,6 +9,7 @@
 #include "page.h"
 #include "page_fonts.h"
 #include "page_markup.h"
+#include "page_language.h"
 
 #include <string>
 
@@ -69,10 +70,10 @@ StoplightPage::StoplightPage(window::Direction direction)
 }
 
 void StoplightPage::mirror() {
-    // The page's own parts (the report's text, a caption) right to left; the
-    // elements where the core's mirrored places put them, which the page's
-    // direction does not move again: they are placed by their left edges.
-    page_set_direction("rtl");
+    // The page lies right to left already (followBrowserLanguage), and so
+    // do its own parts, such as the report's text; the elements go where the
+    // core's mirrored places put them, which the page's direction does not
+    // move again: they are placed by their left edges.
     for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
         const ControlRow& row = LayoutTable[i];
         if (row.kind == ControlKind::Timer)
@@ -86,6 +87,7 @@ void StoplightPage::mirror() {
 }
 
 void StoplightPage::open() {
+    translateControls();
     fitCaptions(commandRow_);
     for (std::size_t box = 0; box < boxes_.size(); ++box)
         fitDurationText(boxRows_[box], boxes_[box]->text());

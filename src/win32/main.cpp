@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
+#include "core/language.h"
 #include "stoplight_window.h"
 
 #include "core/direction.h"
@@ -7,6 +8,7 @@
 #include "win32/message_loop.h"
 #include "win32/startup_failure.h"
 #include "win32/unicode.h"
+#include "win32/user_languages.h"
 #include "win32/win32_api.h"
 
 #include <objbase.h>
@@ -32,6 +34,7 @@ struct ComApartment {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     const ComApartment com;
+    ostavrin::texts::chooseLanguage(ostavrin::runtime::userLanguages());
     try {
         // The window lies as the language it speaks is written.
         ostavrin::window::win32::StoplightWindow window(

@@ -97,6 +97,9 @@ def read_places():
 
 
 class Page(unittest.TestCase):
+    # The browser's language, which the page follows.
+    LANGUAGE = "en-US"
+
     @classmethod
     def setUpClass(cls):
         cls.server = site_server.serve(SITE)
@@ -105,8 +108,9 @@ class Page(unittest.TestCase):
         options.binary_location = "/usr/bin/chromium"
         for argument in ("--headless=new", "--no-sandbox", "--window-size=800,600",
                          "--disable-gpu", "--hide-scrollbars", "--force-color-profile=srgb",
-                         "--lang=en-US", f"--user-data-dir={cls.profile}"):
+                         f"--lang={cls.LANGUAGE}", f"--user-data-dir={cls.profile}"):
             options.add_argument(argument)
+        options.add_experimental_option("prefs", {"intl.accept_languages": cls.LANGUAGE})
         cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORDER})
         cls.places = read_places()
