@@ -60,7 +60,10 @@ LRESULT CALLBACK placeReport(int code, WPARAM wParam, LPARAM lParam) noexcept {
     const HHOOK hook = placement->hook;
     if (code == HCBT_ACTIVATE) {
         const auto report = reinterpret_cast<HWND>(wParam);
-        if (placement->direction == window::Direction::RightToLeft)
+        // A system whose own words are read right to left may make the box a
+        // mirrored window itself: it is not mirrored again.
+        if (placement->direction == window::Direction::RightToLeft &&
+            (GetWindowLongPtrW(report, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) == 0)
             mirrorControls(report);
         RECT size{};
         GetWindowRect(report, &size);
