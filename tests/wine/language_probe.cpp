@@ -18,38 +18,13 @@
 #include <initguid.h>
 #include <oleacc.h>
 
+#include "msaa_reading.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
-
-VARIANT self() {
-    VARIANT child;
-    VariantInit(&child);
-    child.vt = VT_I4;
-    child.lVal = CHILDID_SELF;
-    return child;
-}
-
-void print(const std::wstring& line) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), out.data(), size,
-                        nullptr, nullptr);
-    std::printf("%s\n", out.c_str());
-    std::fflush(stdout);
-}
-
-template <typename Getter> std::wstring text(Getter get) {
-    BSTR value = nullptr;
-    std::wstring out;
-    if (SUCCEEDED(get(&value)) && value != nullptr)
-        out.assign(value, SysStringLen(value));
-    SysFreeString(value);
-    return out;
-}
 
 std::wstring windowText(HWND window) {
     std::wstring out(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
