@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 #include "window_places.h"
 
+#include "core/catalogue.h"
 #include "core/language.h"
 #include "qt/announcer.h"
 
@@ -880,7 +881,7 @@ TEST(WindowScale, CtrlPlusMinusAndZeroZoomTheWindowAndTheZoomIsKept) {
 // ---- The window in other languages --------------------------------------
 
 // The window opened in one language, and English again after it.
-class InLanguage : public WindowTest, public ::testing::WithParamInterface<const char*> {
+class InLanguage : public WindowTest, public ::testing::WithParamInterface<std::string> {
   protected:
     void SetUp() override {
         texts::chooseLanguage(std::vector<std::string>{GetParam()});
@@ -950,9 +951,20 @@ TEST_P(InLanguage, EveryCaptionBoxTextAndReportFitsItsControl) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, InLanguage,
-                         ::testing::Values("de", "fr", "es", "pt-BR", "ja", "zh-CN", "ar",
-                                           "en-XA"));
+// Every language the program has a catalogue for, the pseudo-language too.
+std::vector<std::string> everyLanguage() {
+    std::vector<std::string> tags;
+    for (const texts::Catalogue& catalogue : texts::catalogues())
+        tags.emplace_back(catalogue.tag);
+    return tags;
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, InLanguage, ::testing::ValuesIn(everyLanguage()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 using InGerman = InLanguage;
 
@@ -988,7 +1000,7 @@ TEST_P(InGerman, ShowsAndTellsItsTextsInGerman) {
     click("Command1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, InGerman, ::testing::Values("de_DE.UTF-8"));
+INSTANTIATE_TEST_SUITE_P(Window, InGerman, ::testing::Values(std::string("de_DE.UTF-8")));
 
 } // namespace
 } // namespace ostavrin::testing

@@ -22,7 +22,7 @@ ACCENTED = dict(zip("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ",
 
 
 def pseudo(english):
-    """The English text in the pseudo-language; placeholders stay."""
+    """The English text in the pseudo-language; placeholders and options stay."""
     out, at = [], 0
     while at < len(english):
         c = english[at]
@@ -32,6 +32,14 @@ def pseudo(english):
                 out.append(english[at:end + 1])
                 at = end + 1
                 continue
+        if c == "-" and (at == 0 or english[at - 1] in " [\n"):
+            # An option ("--help") is typed as it stands.
+            end = at
+            while end < len(english) and english[end] not in " ],\n":
+                end += 1
+            out.append(english[at:end])
+            at = end
+            continue
         out.append(ACCENTED.get(c, c))
         if c in "aeiouAEIOU":
             out.append(ACCENTED[c.lower()])

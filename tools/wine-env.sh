@@ -30,6 +30,7 @@ export WINEPREFIX=${OSTAVRIN_WINEPREFIX:-$ostavrin_wine_root/build-wine/prefix}
 # Beside the shared prefix: the fonts' configuration that every Wine program
 # of the tests reads instead of the host's, and its cache.
 ostavrin_wine_fonts=/usr/share/fonts/truetype/noto
+ostavrin_wine_cjk_fonts=/usr/share/fonts/opentype/noto
 export FONTCONFIG_FILE=$WINEPREFIX.fonts.conf
 # What the ready mark of a prefix says; a prefix made otherwise is made again.
 ostavrin_prefix_kind="fonts: Noto Sans from $ostavrin_wine_fonts"
@@ -44,17 +45,21 @@ else
 fi
 
 # Writes the fonts' configuration (if it is not already as wanted): the Noto
-# folder alone, cached beside the prefix.
+# folders alone, cached beside the prefix.
 wine_fonts_config() {
     local shared=$1 config
     [[ -f $ostavrin_wine_fonts/NotoSans-Regular.ttf ]] || {
         echo "wine-env: Noto Sans is missing from $ostavrin_wine_fonts (install fonts-noto-core)" >&2
         return 1
     }
+    # Japanese and Chinese: Noto Sans CJK (fonts-noto-cjk), where installed.
+    local cjk=
+    [[ -d $ostavrin_wine_cjk_fonts ]] && cjk="
+  <dir>$ostavrin_wine_cjk_fonts</dir>"
     config="<?xml version=\"1.0\"?>
 <!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">
 <fontconfig>
-  <dir>$ostavrin_wine_fonts</dir>
+  <dir>$ostavrin_wine_fonts</dir>$cjk
   <cachedir>$shared.fontconfig</cachedir>
 </fontconfig>"
     [[ $(cat "$shared.fonts.conf" 2>/dev/null) == "$config" ]] && return 0
