@@ -52,9 +52,12 @@ StoplightWindow::StoplightWindow(HINSTANCE instance, Direction direction) : dire
     const LOGFONTW message = runtime::messageFont(fontDpi_);
     font_.reset(CreateFontIndirectW(&message));
     const SIZE size = frameSize(dpi_, windowDpi_);
-    CreateWindowExW(0, WindowClassName, toUtf16(Form1Window.caption).c_str(), WindowStyle,
-                    CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance,
-                    this);
+    // Right to left, its caption is read right to left; it is not a mirrored
+    // window (see createControls).
+    const DWORD extendedStyle = direction_ == Direction::RightToLeft ? WS_EX_RTLREADING : 0;
+    CreateWindowExW(extendedStyle, WindowClassName, toUtf16(Form1Window.caption).c_str(),
+                    WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr,
+                    instance, this);
     if (window_ == nullptr)
         runtime::throwLastError(texts::WindowNotMade);
     createControls(instance);
