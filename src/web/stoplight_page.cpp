@@ -9,6 +9,7 @@
 #include "page.h"
 #include "page_fonts.h"
 
+#include <cmath>
 #include <string>
 
 namespace ostavrin::web {
@@ -164,9 +165,12 @@ void StoplightPage::showReport(const window::ReportView& report, Task dismissed)
     double form[6] = {};
     page_place(FormElement, form);
     const window::ScreenRect client{int(form[0]), int(form[1]), int(form[2]), int(form[3])};
+    // The window as the page shows it, scaled to fit the viewport: its
+    // controls and the gaps beside them at the same scale.
+    const double scale = form[2] / window::toPixels(window::Form1Window.clientWidth);
     const window::ScreenPoint place =
-        window::reportPlace(client, 96, client, int(size[0] + 0.5), int(size[1] + 0.5),
-                            {0, 0, int(form[4]), int(form[5])}, report.box);
+        window::reportPlace(client, int(std::lround(96 * scale)), client, int(size[0] + 0.5),
+                            int(size[1] + 0.5), {0, 0, int(form[4]), int(form[5])}, report.box);
     page_place_report(place.x, place.y);
 }
 
