@@ -19,9 +19,9 @@ std::string jsonString(std::string_view text);
 inline constexpr char ThemeColour[] = "#f0f0f0";
 
 // How high a box's or the button's place is as a finger finds it, in pixels
-// at 100 %: 24 CSS pixels (24.6) even where the window is scaled down to fit
+// at 100 %: 24 CSS pixels (25.3) even where the window is scaled down to fit
 // a screen 320 pixels wide (320 / 442).
-inline constexpr int FingerHeight = 34;
+inline constexpr int FingerHeight = 35;
 
 // The colour 0x00BBGGRR as CSS writes it: "#rrggbb".
 std::string cssColour(unsigned colour);

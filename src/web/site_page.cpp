@@ -7,6 +7,7 @@
 #include "core/lamp_group.h"
 #include "core/layout.h"
 #include "core/version.h"
+#include "core/zoom.h"
 #include "page_markup.h"
 
 #include <cstdio>
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         {"@FORM_HEIGHT@", std::to_string(window::toPixels(window::Form1Window.clientHeight))},
         {"@THEME_COLOR@", web::ThemeColour},
         {"@FINGER_HEIGHT@", std::to_string(web::FingerHeight)},
+        {"@FONT_POINTS@", std::to_string(int(window::DefaultFontPoints))},
     };
     for (const auto& [name, value] : values)
         for (std::size_t at = text.find(name); at != std::string::npos;

@@ -31,6 +31,7 @@ import bidi
 class Selenium:
     tree = False
     density = True
+    media = False
 
     def open(self, url):
         self.driver.get(url)
@@ -103,6 +104,7 @@ class Firefox:
     name = "firefox"
     tree = False
     density = True
+    media = False
     touch = True
 
     def __init__(self, work):

@@ -87,19 +87,19 @@ RECORDER = r"""
 
 class _RecordingHandler(site_server.Handler):
     """The site as it is, but the page with RECORDER at the top of its head,
-    and, while `held` is set, the program's script never answered."""
+    and, while `held` is set, the page without the program (its script named
+    as one the site has not)."""
     held = threading.Event()
 
     def do_GET(self):
         path = self.path.split("?")[0]
-        if path == "/ostavrin.js" and self.held.is_set():
-            self.send_error(503)
-            return
         if path not in ("/", "/index.html"):
             super().do_GET()
             return
         with open(os.path.join(self.directory, "index.html"), "rb") as file:
             page = file.read().replace(b"<head>", b"<head><script>" + RECORDER.encode() + b"</script>", 1)
+        if self.held.is_set():
+            page = page.replace(b"{src: 'ostavrin.js'}", b"{src: 'held.js'}")
         self.send_response(200)
         self.send_header("Content-Type", "text/html; charset=utf-8")
         self.send_header("Content-Length", str(len(page)))
@@ -610,6 +610,151 @@ class Page(unittest.TestCase):
         self.assertTrue(ring("Picture3", "ring-up.png"))
         self.click("Picture1")
         self.assertFalse(ring("Picture1", "ring-click.png"))
+
+    # -- on a phone, and under a finger
+
+    def test_on_a_phone_the_window_fits_the_screen_and_takes_a_finger(self):
+        # Each screen: width, height, pixel ratio, and where the window lies
+        # on it, scaled to fit (442 x 377 at 100 %).
+        phones = [((390, 844, 3), [0, 0, 390, 390 * 377 / 442]),
+                  ((320, 568, 2), [0, 0, 320, 320 * 377 / 442]),
+                  ((844, 390, 3), [0, 0, 442, 377])]
+        for (width, height, ratio), window in phones:
+            with self.subTest(screen=f"{width}x{height}"):
+                self.viewport(width, height, ratio, touch=True)
+                self.open()
+                self.check_phone(width, height, window)
+
+    def check_phone(self, width, height, window):
+        name = f"{width}x{height}"
+        if self.js("return [innerWidth, innerHeight]") != [width, height]:
+            self.skipTest(f"{self.engine.name}: the viewport cannot be made {name}")
+        for got, expected in zip(self.rect("Form1"), window):
+            self.assertAlmostEqual(got, expected, places=1, msg=name)
+        # The layout's rectangles in proportion: the red lamp at (176, 96) 57 x 49.
+        scale = window[2] / 442
+        for got, expected in zip(self.rect("Picture3"), (176, 96, 57, 49)):
+            self.assertAlmostEqual(got, expected * scale, places=1, msg=name)
+        self.assertEqual(self.js("const e = document.documentElement;"
+                                 "return [e.scrollWidth, e.clientWidth]"), [width, width], name)
+        self.screenshot(f"phone-{name}.png", size=(width, height))
+        # Each lamp, box and button takes a finger anywhere in a 24 x 24 square
+        # about its middle (a box's and the button's beyond their drawn edges).
+        for target in ("Picture1", "Picture2", "Picture3", "Text1", "Text2", "Text3", "Command1"):
+            found = self.js(
+                "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                "const x = r.left + r.width / 2, y = r.top + r.height / 2, hits = [];"
+                "for (const [dx, dy] of [[-12, -12], [11.5, -12], [-12, 11.5], [11.5, 11.5]]) {"
+                "  const e = document.elementFromPoint(x + dx, y + dy);"
+                "  hits.push(e && (e.id || e.htmlFor)); }"
+                "return hits", target)
+            self.assertEqual(found, [target] * 4, f"{name} {target}")
+        for box in ("Text1", "Text2", "Text3"):
+            self.assertEqual(self.attribute(box, "inputmode"), "numeric", box)
+        if self.engine.touch:
+            for lamp, colour in (("Picture3", "red"), ("Picture2", "yellow"), ("Picture1", "green")):
+                self.tap(lamp)
+                self.assertEqual((self.focus(), self.lit()), (lamp, colour), f"{name} tap")
+            # A tap on a box's edge, below the drawn field: the box.
+            left, top, box_width, box_height = self.rect("Text2")
+            self.press_at(int(left + box_width / 2), int(top + box_height + 2), "touch")
+            self.assertEqual(self.focus(), "Text2", name)
+        # A bad duration: the report inside the screen, its text wrapped.
+        self.type_into("Text1", "12x")
+        self.click("Picture1")
+        self.press()
+        self.wait_report()
+        left, top, report_width, report_height = self.rect("Report")
+        self.assertGreaterEqual(min(left, top), 0, name)
+        self.assertLessEqual(left + report_width, width, name)
+        self.assertLessEqual(top + report_height, height, name)
+        self.assertEqual(self.js("const e = document.getElementById('Report');"
+                                 "return e.scrollWidth <= e.clientWidth"), True, name)
+        self.screenshot(f"phone-{name}-report.png", size=(width, height))
+        self.keys(Keys.ESCAPE)
+        self.wait_for(lambda: self.focus() == "Text1", "the box never got the focus back")
+
+    def test_a_long_press_on_a_lamp_opens_no_menu_and_a_double_tap_no_zoom(self):
+        self.needs("touch", "no touch input")
+        self.viewport(390, 844, 3, touch=True)
+        self.open()
+        self.js("window.__menus = [];"
+                "document.addEventListener('contextmenu', e => setTimeout(() =>"
+                "  window.__menus.push(e.defaultPrevented)))")
+        x, y = self.point("Picture3")
+        self.press_at(x, y, "touch", held=1500)
+        self.assertEqual(self.js("return getSelection().toString()"), "")
+        # A menu asked for is refused (where the engine asks at all).
+        self.assertNotIn(False, self.js("return window.__menus"))
+        for _ in range(2):
+            self.press_at(*self.point("Picture4", at=(3, 3)), "touch")
+        self.assertEqual(self.js("return visualViewport.scale"), 1)
+        self.assertEqual(self.js("return getComputedStyle(document.documentElement).touchAction"),
+                         "manipulation")
+
+    # -- light, dark and forced colours
+
+    def test_a_dark_system_darkens_the_window_and_its_controls_but_not_the_signal(self):
+        self.needs("media", "no way to emulate the system's colours")
+        try:
+            for features, name in (({"prefers_color_scheme": "dark"}, "dark"),
+                                   ({"forced_colors": "active", "prefers_color_scheme": "dark"},
+                                    "forced-dark"),
+                                   ({"forced_colors": "active"}, "forced-light")):
+                with self.subTest(colours=name):
+                    self.engine.media(**features)
+                    self.check_colours(name)
+        finally:
+            self.engine.media()
+
+    def check_colours(self, name):
+        image = self.screenshot(f"colours-{name}.png")
+        background = image.pixel(10, 10)
+        field = image.pixel(336 + 60, 112 + 9)
+        face = image.pixel(336 + 3, 320 + 3)
+        light = name == "forced-light"
+        for part, colour in (("window", background), ("box", field), ("button", face)):
+            self.assertEqual(max(colour) > 128, light, f"{name}: the {part} is {colour}")
+        # The lit lamp, the unlit ones and the housing as ever.
+        self.assertEqual(image.pixel(176 + 5, 240 + 5), GREEN, name)
+        self.assertEqual(image.pixel(176 + 5, 96 + 5), BLACK, name)
+        if not name.startswith("forced"):
+            self.assertEqual(image.pixel(168 + 2, 80 + 2), BLACK, name)
+
+    # -- the first frame, before the program runs
+
+    def test_the_first_frame_shows_the_caption_inside_its_button(self):
+        _RecordingHandler.held.set()
+        self.engine.open(self.url())
+        self.wait_for(lambda: self.js("return document.readyState") == "complete", "never loaded")
+        # The program has not fitted the caption (it sets the button's font size).
+        self.assertEqual(self.js("return document.getElementById('Command1').style.fontSize"), "")
+        caption, button = self.js(
+            "const b = document.getElementById('Command1'), r = document.createRange();"
+            "r.selectNodeContents(b);"
+            "const t = r.getBoundingClientRect(), e = b.getBoundingClientRect();"
+            "return [[t.left, t.right], [e.left, e.right]]")
+        self.assertGreaterEqual(caption[0], button[0])
+        self.assertLessEqual(caption[1], button[1])
+
+    # -- the installed app
+
+    def test_the_manifest_names_the_app_as_written_with_its_icons(self):
+        with open(os.path.join(SITE, "manifest.webmanifest"), encoding="utf-8") as file:
+            manifest = json.load(file)
+        self.assertEqual(manifest["name"], "Brannok's Stoplight")
+        self.assertEqual(manifest["short_name"], "Ostavrin")
+        self.assertEqual(manifest["theme_color"], "#f0f0f0")
+        icons = {(icon["sizes"], icon.get("purpose", "any")): icon["src"] for icon in manifest["icons"]}
+        for size in (192, 512):
+            for purpose in ("any", "maskable"):
+                with open(os.path.join(SITE, icons[(f"{size}x{size}", purpose)]), "rb") as file:
+                    image = png.read(file.read())
+                self.assertEqual((image.width, image.height), (size, size), purpose)
+        if self.engine.name == "chromium":
+            self.assertEqual(self.engine.cdp("Page.getInstallabilityErrors", {}),
+                             {"installabilityErrors": []})
+            self.assertEqual(self.engine.cdp("Page.getAppManifest", {})["errors"], [])
 
     def accessibility_tree(self):
         """The browser's accessibility tree as a screen reader gets it: one
