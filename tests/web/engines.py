@@ -4,7 +4,8 @@
 """The three browser engines the page is tested in, each behind the same
 few calls: open a page, run a script in it, send WebDriver input actions,
 size the viewport, take a screenshot, hide and show the page. What only
-one engine tells (the accessibility tree, emulated media) is there too,
+one engine tells (the accessibility tree, or its objects found by role and
+name; emulated media) is there too,
 and `None` where the engine has no way to it.
 
   chromium  Debian's chromium, headless, with chromedriver (Selenium), and
@@ -15,6 +16,7 @@ and `None` where the engine has no way to it.
 """
 
 import base64
+import glob
 import os
 import shutil
 import subprocess
@@ -30,6 +32,7 @@ import bidi
 
 class Selenium:
     tree = False
+    roles = None
     density = True
     media = False
 
@@ -148,6 +151,14 @@ class Firefox:
         self.browser.command("browsingContext.close", {"context": self.hidden_by})
         self.browser.command("browsingContext.activate", {"context": self.context})
 
+    def roles(self, role, name=None):
+        """The ids of the elements the accessibility tree gives `role` (and
+        `name`), in the tree's order."""
+        value = {"role": role, **({"name": name} if name is not None else {})}
+        found = self.command("browsingContext.locateNodes",
+                             {"locator": {"type": "accessibility", "value": value}})
+        return [node.get("value", {}).get("attributes", {}).get("id") for node in found["nodes"]]
+
     def quit(self):
         self.browser.quit()
 
@@ -164,7 +175,7 @@ BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Config
 
 class WebKit(Selenium):
     name = "webkit"
-    touch = False
+    touch = True
     density = False
 
     def __init__(self, work):
@@ -203,7 +214,7 @@ class WebKit(Selenium):
         os.environ.update(environment)
         try:
             options = webdriver.WebKitGTKOptions()
-            options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+            options.binary_location = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))[-1]
             options.add_argument("--automation")
             self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
                                               options=options)

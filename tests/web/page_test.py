@@ -618,7 +618,8 @@ class Page(unittest.TestCase):
         # on it, scaled to fit (442 x 377 at 100 %).
         phones = [((390, 844, 3), [0, 0, 390, 390 * 377 / 442]),
                   ((320, 568, 2), [0, 0, 320, 320 * 377 / 442]),
-                  ((844, 390, 3), [0, 0, 442, 377])]
+                  ((844, 390, 3), [0, 0, 442, 377]),
+                  ((600, 300, 2), [0, 0, 300 * 442 / 377, 300])]
         for (width, height, ratio), window in phones:
             with self.subTest(screen=f"{width}x{height}"):
                 self.viewport(width, height, ratio, touch=True)
@@ -627,12 +628,13 @@ class Page(unittest.TestCase):
 
     def check_phone(self, width, height, window):
         name = f"{width}x{height}"
-        if self.js("return [innerWidth, innerHeight]") != [width, height]:
-            self.skipTest(f"{self.engine.name}: the viewport cannot be made {name}")
+        inner = self.js("return [innerWidth, innerHeight]")
+        if inner != [width, height]:
+            self.skipTest(f"{self.engine.name}: the viewport cannot be made {name} (it is {inner})")
         for got, expected in zip(self.rect("Form1"), window):
             self.assertAlmostEqual(got, expected, places=1, msg=name)
         # The layout's rectangles in proportion: the red lamp at (176, 96) 57 x 49.
-        scale = window[2] / 442
+        scale = window[3] / 377
         for got, expected in zip(self.rect("Picture3"), (176, 96, 57, 49)):
             self.assertAlmostEqual(got, expected * scale, places=1, msg=name)
         self.assertEqual(self.js("const e = document.documentElement;"
@@ -787,6 +789,32 @@ class Page(unittest.TestCase):
 
         walk(tree["nodes"][0], 0)
         return lines
+
+    def test_a_screen_reader_finds_each_control_by_its_role_and_name_and_the_report_alone(self):
+        self.needs("roles", "no search of the accessibility tree by role")
+        roles = self.engine.roles
+        self.assertEqual(roles("radiogroup", "Signal housing"), ["Picture4"])
+        # The lamps from the top, as the group holds them.
+        self.assertEqual(roles("radio"), ["Picture3", "Picture2", "Picture1"])
+        for lamp, name in (("Picture3", "Red lamp"), ("Picture2", "Yellow lamp"),
+                           ("Picture1", "Green lamp")):
+            self.assertEqual(roles("radio", name), [lamp])
+        for box, name in (("Text1", "Green duration (ms)"), ("Text2", "Yellow duration (ms)"),
+                          ("Text3", "Red duration (ms)")):
+            self.assertEqual(roles("textbox", name), [box])
+        self.assertEqual(roles("button", "Start Timer"), ["Command1"])
+        self.assertEqual(roles("status"), ["Status"])
+        # The hit areas beside the boxes are none of it.
+        self.assertEqual(roles("label"), [])
+        self.type_into("Text3", "12x")
+        self.click("Picture1")
+        self.press()
+        self.wait_report()
+        self.assertEqual(roles("alertdialog", "Brannok's Stoplight: bad duration"), ["Report"])
+        # The window is held while the report is open: a screen reader finds none of it.
+        self.assertEqual(roles("radio"), [])
+        self.keys(Keys.ESCAPE)
+        self.wait_for(lambda: self.focus() == "Text3", "the box never got the focus back")
 
     def test_the_accessibility_tree_tells_the_group_the_fields_the_key_and_the_status(self):
         self.needs("tree", "no accessibility tree to read")
