@@ -522,6 +522,9 @@ class Page(unittest.TestCase):
         box = self.js("const r = document.getElementById('Report').getBoundingClientRect();"
                       "return [r.left, r.top]")
         self.assertEqual(box, [0, 377 + 8])
+        # Wider again (a phone turned), it moves beside the boxes.
+        self.viewport(900, 700)
+        self.wait_for(lambda: self.rect("Report")[:2] == [409, 80], "the report never moved")
         self.keys(Keys.ESCAPE)
         self.wait_for(lambda: self.focus() == "Text1", "the box never got the focus back")
         self.assertEqual(self.caption(), "Start Timer")
