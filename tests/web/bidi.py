@@ -70,10 +70,11 @@ def from_remote(value):
 
 
 class Firefox:
-    def __init__(self, work, binary="/usr/bin/firefox-esr", limit=60):
+    def __init__(self, work, preferences=None, binary="/usr/bin/firefox-esr", limit=60):
+        """`preferences`: more of the profile's settings."""
         self.profile = tempfile.mkdtemp(prefix="ostavrin-firefox-", dir=work)
         with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as file:
-            for name, value in PREFERENCES.items():
+            for name, value in {**PREFERENCES, **(preferences or {})}.items():
                 file.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         env = dict(os.environ, MOZ_HEADLESS="1", LC_ALL="C.UTF-8")
         self.process = subprocess.Popen(

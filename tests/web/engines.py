@@ -103,17 +103,44 @@ class Chromium(Selenium):
             shutil.rmtree(self.profile, ignore_errors=True)
 
 
+# Firefox's settings for the system's colours that WebDriver BiDi cannot
+# emulate: a dark system, and forced colours (the user's, light or dark).
+FIREFOX_MEDIA = {
+    ("prefers_color_scheme", "dark"): {"layout.css.prefers-color-scheme.content-override": 0,
+                                       "ui.systemUsesDarkTheme": 1},
+    ("forced_colors", "active"): {"browser.display.document_color_use": 2,
+                                  "browser.display.use_system_colors": False},
+}
+
+
 class Firefox:
     name = "firefox"
     tree = False
     density = True
-    media = False
     touch = True
 
     def __init__(self, work):
-        self.browser = bidi.Firefox(work)
+        self.work = work
+        self.start({})
+
+    def start(self, preferences):
+        self.browser = bidi.Firefox(self.work, preferences)
         self.context = self.browser.context
         self.hidden_by = None
+        self.preferences = preferences
+
+    def media(self, **features):
+        """As Chromium's; Firefox is started again with the settings for them."""
+        preferences = {}
+        for feature in features.items():
+            preferences.update(FIREFOX_MEDIA[feature])
+        if features.get("forced_colors") and features.get("prefers_color_scheme") == "dark":
+            preferences.update({"browser.display.background_color": "#000000",
+                                "browser.display.foreground_color": "#ffffff"})
+        if preferences == self.preferences:
+            return
+        self.browser.quit()
+        self.start(preferences)
 
     def command(self, method, params):
         return self.browser.command(method, {"context": self.context, **params})

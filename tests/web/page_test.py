@@ -708,6 +708,7 @@ class Page(unittest.TestCase):
                                    ({"forced_colors": "active"}, "forced-light")):
                 with self.subTest(colours=name):
                     self.engine.media(**features)
+                    self.open()
                     self.check_colours(name)
         finally:
             self.engine.media()
