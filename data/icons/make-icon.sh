@@ -33,10 +33,13 @@ cp "$work/32.png" 32x32.png
 # of the circle a launcher may cut.
 "$magick" "$work/drawn.png" -filter Box -resize 614x614 -background '#f0f0f0' -gravity center \
     -extent 1024x1024 "$work/maskable.png"
+# The site carries these, so they are packed tight: the maskable ones, with
+# no transparency, in 64 colours.
 for size in 192 512; do
-    for kind in "" maskable; do
-        "$magick" "$work/${kind:-drawn}.png" -filter Box -resize "${size}x${size}" -strip \
-            -define png:exclude-chunks=date,time "PNG32:${kind:+$kind-}${size}x${size}.png"
-    done
+    "$magick" "$work/drawn.png" -filter Box -resize "${size}x${size}" -strip \
+        -define png:compression-level=9 -define png:compression-filter=5 \
+        -define png:exclude-chunks=date,time "PNG32:${size}x${size}.png"
+    "$magick" "$work/maskable.png" -filter Box -resize "${size}x${size}" -strip -colors 64 \
+        -define png:exclude-chunks=date,time "PNG8:maskable-${size}x${size}.png"
 done
 identify ostavrin.ico
