@@ -729,10 +729,19 @@ class Page(unittest.TestCase):
 
     # -- the first frame, before the program runs
 
-    def test_the_first_frame_shows_the_caption_inside_its_button(self):
+    def test_the_first_frame_shows_the_caption_inside_its_button_and_fits_a_phone(self):
         _RecordingHandler.held.set()
         self.engine.open(self.url())
         self.wait_for(lambda: self.js("return document.readyState") == "complete", "never loaded")
+        self.check_first_caption()
+        # The window fits a phone's screen before the program runs: 442 x 377 scaled to 600 x 300.
+        self.viewport(600, 300, 2, touch=True)
+        self.engine.open(self.url())
+        self.wait_for(lambda: self.js("return document.readyState") == "complete", "never loaded")
+        for got, expected in zip(self.rect("Form1"), (0, 0, 300 * 442 / 377, 300)):
+            self.assertAlmostEqual(got, expected, places=1)
+
+    def check_first_caption(self):
         # The program has not fitted the caption (it sets the button's font size).
         self.assertEqual(self.js("return document.getElementById('Command1').style.fontSize"), "")
         caption, button = self.js(
