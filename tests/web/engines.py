@@ -22,6 +22,7 @@ import shutil
 import subprocess
 import tempfile
 import time
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -206,13 +207,30 @@ class WebKit(Selenium):
     density = False
 
     def __init__(self, work):
-        self.work = tempfile.mkdtemp(prefix="ostavrin-webkit-", dir=work)
+        self.parent = work
+        self.theme = None
+        self._launch()
+
+    def _launch(self):
+        self.work = tempfile.mkdtemp(prefix="ostavrin-webkit-", dir=self.parent)
         self.started = []
+        self.driver = None
         try:
             self._start()
         except BaseException:
             self.quit()
             raise
+
+    def media(self, **features):
+        """As Chromium's, for a dark system (the GTK theme's dark variant,
+        WebKitGTK started again with it); WebKitGTK has no forced colours."""
+        if features.get("forced_colors"):
+            raise unittest.SkipTest("webkit: WebKitGTK has no forced colours")
+        theme = "Adwaita:dark" if features.get("prefers_color_scheme") == "dark" else None
+        if theme != self.theme:
+            self.quit()
+            self.theme = theme
+            self._launch()
 
     def _start(self):
         read, write = os.pipe()
@@ -236,9 +254,14 @@ class WebKit(Selenium):
             raise RuntimeError("the private D-Bus never told its address")
         environment = {"DISPLAY": ":" + display, "DBUS_SESSION_BUS_ADDRESS": address,
                        "GTK_USE_PORTAL": "0", "NO_AT_BRIDGE": "1", "LC_ALL": "C.UTF-8",
-                       "XDG_RUNTIME_DIR": self.work, "HOME": self.work}
+                       "XDG_RUNTIME_DIR": self.work, "HOME": self.work,
+                       "GTK_THEME": self.theme}
         saved = {name: os.environ.get(name) for name in environment}
-        os.environ.update(environment)
+        for name, value in environment.items():
+            if value is None:
+                os.environ.pop(name, None)
+            else:
+                os.environ[name] = value
         try:
             options = webdriver.WebKitGTKOptions()
             options.binary_location = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))[-1]
@@ -289,6 +312,8 @@ class WebKit(Selenium):
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+                if process.stdout:
+                    process.stdout.close()
             deadline = time.monotonic() + 5
             while os.path.exists(self.work) and time.monotonic() < deadline:
                 shutil.rmtree(self.work, ignore_errors=True)
