@@ -23,6 +23,9 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
+# The modules beside it and in tools/ are read as they are: nothing is
+# written into the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import engines  # noqa: E402
