@@ -76,7 +76,11 @@ class Firefox:
         with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as file:
             for name, value in {**PREFERENCES, **(preferences or {})}.items():
                 file.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
-        env = dict(os.environ, MOZ_HEADLESS="1", LC_ALL="C.UTF-8")
+        # Headless, and away from any desktop and its screen reader.
+        env = dict(os.environ, MOZ_HEADLESS="1", LC_ALL="C.UTF-8", NO_AT_BRIDGE="1",
+                   GTK_A11Y="none")
+        for name in ("DISPLAY", "WAYLAND_DISPLAY"):
+            env.pop(name, None)
         self.process = subprocess.Popen(
             [binary, "--headless", "--no-remote", "--profile", self.profile,
              "--remote-debugging-port", "0", "about:blank"],

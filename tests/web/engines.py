@@ -252,7 +252,8 @@ class WebKit(Selenium):
         address = bus.stdout.readline().strip()
         if not address:
             raise RuntimeError("the private D-Bus never told its address")
-        environment = {"DISPLAY": ":" + display, "DBUS_SESSION_BUS_ADDRESS": address,
+        environment = {"DISPLAY": ":" + display, "GDK_BACKEND": "x11", "WAYLAND_DISPLAY": None,
+                       "GTK_A11Y": "none", "DBUS_SESSION_BUS_ADDRESS": address,
                        "GTK_USE_PORTAL": "0", "NO_AT_BRIDGE": "1", "LC_ALL": "C.UTF-8",
                        "XDG_RUNTIME_DIR": self.work, "HOME": self.work,
                        "GTK_THEME": self.theme}
