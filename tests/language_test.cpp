@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
+#include "core/access_key.h"
 #include "core/language.h"
 #include "core/layout.h"
 #include "core/session.h"
@@ -104,6 +105,28 @@ TEST_F(LanguageTest, TextsReadInTheChosenLanguageAndInEnglishAgain) {
     EXPECT_EQ(std::string_view(Form1Window.caption), "Brannok's Stoplight");
     EXPECT_EQ(accessibleName(picture1), "Green lamp");
     EXPECT_EQ(accessibleName(text2), "Yellow duration (ms)");
+}
+
+// The press key is S in every language: a caption marks its first S, else
+// its first s, else shows the key after it, as Windows marks such captions.
+TEST(TranslatedCaption, MarksTheSameKeyInEveryLanguage) {
+    using ostavrin::window::withAccessKey;
+    const struct {
+        const char* caption;
+        const char* marked;
+    } cases[] = {
+        {"Start Timer", "&Start Timer"},
+        {"Timer starten", "Timer &starten"},
+        {"Timer stoppen", "Timer &stoppen"},
+        {"Démarrer", "Démarrer (&S)"},
+        {"Iniciar", "Iniciar (&S)"},
+        {"\u958B\u59CB", "\u958B\u59CB(&S)"},                                     // 開始
+        {"\u062A\u0634\u063A\u064A\u0644", "\u062A\u0634\u063A\u064A\u0644(&S)"}, // تشغيل
+        {"R&D", "R&&D (&S)"},
+        {"", "(&S)"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(withAccessKey(each.caption), each.marked) << each.caption;
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 Each .po file is one language, named by its file ("pt_BR.po" is "pt-BR").
 An entry left empty or marked fuzzy is not taken: that text reads in English.
 The pseudo-language "en-XA" is made from the template's English: accented
-letters, each vowel doubled (some 40 % longer), in brackets, so that a text
+letters (all but S, the button's access key), each vowel doubled (some 40 %
+longer), in brackets, so that a text
 too long for its place shows before a translator meets it.
 
     po_table.py TEMPLATE.pot OUTPUT.cpp LANGUAGE.po...
@@ -17,8 +18,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import po_file  # noqa: E402
 
-ACCENTED = dict(zip("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ",
-                    "àƀçđéƒĝĥîĵķĺɱñöþǫŕšţûṽŵẋýžÀƁÇĐÉƑĜĤÎĴĶĹṀÑÖÞǪŔŠŢÛṼŴẊÝŽ"))
+# Each letter accented but S, the button's access key, which the captions
+# mark as the English ones do.
+ACCENTED = dict(zip("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRTUVWXYZ",
+                    "àƀçđéƒĝĥîĵķĺɱñöþǫŕšţûṽŵẋýžÀƁÇĐÉƑĜĤÎĴĶĹṀÑÖÞǪŔŢÛṼŴẊÝŽ"))
 
 
 def pseudo(english):

@@ -23,11 +23,11 @@ std::string withAccessKey(std::string_view caption) {
         }
         marked += c;
     }
-    if (!done)
-        marked += std::string(caption.empty() || static_cast<unsigned char>(caption.back()) < 0x80
-                                  ? " (&"
-                                  : "(&") +
-                  PressKey + ')';
+    if (!done) {
+        // After a Latin word with a space; after other scripts' text as is.
+        const bool latin = !caption.empty() && static_cast<unsigned char>(caption.back()) < 0x80;
+        marked += std::string(latin ? " (&" : "(&") + PressKey + ')';
+    }
     return marked;
 }
 

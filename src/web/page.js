@@ -250,6 +250,20 @@ mergeInto(LibraryManager.library, {
     HEAPF64[(size >> 3) + 1] = box.height;
   },
 
+  page_report_size: function(size) {
+    var report = document.getElementById('Report');
+    report.style.left = '0px';
+    report.style.top = '0px';
+    var box = report.getBoundingClientRect();
+    HEAPF64[size >> 3] = box.width;
+    HEAPF64[(size >> 3) + 1] = box.height;
+  },
+
+  // A phone turned or the browser zoomed: the report is placed again.
+  page_follow_viewport: function() {
+    addEventListener('resize', function() { _ostavrin_resized(); });
+  },
+
   page_place_report: function(left, top) {
     var report = document.getElementById('Report');
     report.style.left = left + 'px';
@@ -272,6 +286,16 @@ mergeInto(LibraryManager.library, {
     style.top = top + 'px';
     style.width = width + 'px';
     style.height = height + 'px';
+  },
+
+  page_set_hit_place__deps: ['$page'],
+  page_set_hit_place: function(row, left, top, width, height) {
+    var hit = document.querySelector('label.hit[for="' + page.elements[row].id + '"]');
+    if (!hit) return;
+    hit.style.left = left + 'px';
+    hit.style.top = top + 'px';
+    hit.style.width = width + 'px';
+    hit.style.height = height + 'px';
   },
 
   page_font_size__deps: ['$page'],

@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace ostavrin::web {
 
@@ -37,6 +38,8 @@ class StoplightPage final : public window::Frontend {
     void run(int task);
     void ring() { timer1_.ring(); }
     void dismissed();
+    // The viewport changed size (a phone turned, the browser zoomed).
+    void resized();
 
   private:
     // Frontend
@@ -55,6 +58,8 @@ class StoplightPage final : public window::Frontend {
     // Lays the page's markup, made left to right, out right to left.
     void mirror();
     void showCue();
+    // Places the open report by the window as the page now shows it.
+    void placeReport(double width, double height);
 
     std::array<std::unique_ptr<PagePictureBox>, 3> lamps_;
     std::array<std::unique_ptr<PageTextBox>, 3> boxes_;
@@ -67,6 +72,8 @@ class StoplightPage final : public window::Frontend {
     std::map<int, Task> tasks_;
     int nextTask_ = 0;
     Task dismissed_;
+    // While the report is open: the box it names, if any.
+    std::optional<std::optional<signal::BoxIndex>> reportBox_;
     window::FocusCue cue_;
 };
 

@@ -6,7 +6,7 @@
 Chromium: its language and direction, its window, status, report and
 accessibility tree as the browser shows them and tells a screen reader.
 
-usage: language_test.py SITE PLACES OUTPUT [unittest arguments]
+usage: language_test.py chromium SITE PLACES OUTPUT [unittest arguments]
 """
 
 import os
@@ -14,11 +14,25 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import engines  # noqa: E402
 import page_test  # noqa: E402
 
 
 class Browser(page_test.Page):
-    """The page's helpers and set-up, without the English page's tests."""
+    """The page's helpers and set-up, without the English page's tests, in a
+    Chromium whose user reads LANGUAGE."""
+    LANGUAGE = "en-US"
+
+    def text_of(self, name):
+        return self.js("return document.getElementById(arguments[0]).textContent", name)
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = page_test.site_server.serve(page_test.SITE,
+                                                 handler=page_test._RecordingHandler)
+        cls.engine = engines.Chromium(page_test.OUTPUT, language=cls.LANGUAGE)
+        cls.places = page_test.read_places()
+        cls.grey = page_test.WINDOW_GREYS["chromium"]
 
 
 for name in [n for n in dir(page_test.Page) if n.startswith("test_")]:
@@ -55,16 +69,15 @@ class German(Browser):
         self.type_into("Text1", "2,5")
         self.click("Picture1")
         self.press()
-        self.wait_for(lambda: self.js("return document.getElementById('Report').open"),
-                      "the report never opened")
-        self.assertEqual(self.element("ReportTitle").text, "Brannoks Ampel: ungültige Dauer")
+        self.wait_for(self.report_open, "the report never opened")
+        self.assertEqual(self.text_of("ReportTitle"), "Brannoks Ampel: ungültige Dauer")
         self.assertEqual(
             self.js("return document.getElementById('ReportText').textContent"),
             "Das Dauerfeld für Grün enthält \u201e2,5\u201c, und das ist keine Zahl von "
             "Millisekunden: Nach \u201e2\u201c folgt \u201e,\u201c, und das ist "
             "keine Ziffer 0\u00a0bis\u00a09.\n\nDie Ampel wurde nicht gestartet. Korrigieren Sie "
             "die Dauer für Grün und drücken Sie erneut \u201eTimer\u00a0starten\u201c.")
-        self.assertEqual(self.element("ReportOk").text, "OK")
+        self.assertEqual(self.text_of("ReportOk"), "OK")
         dialog = [line.strip() for line in self.accessibility_tree() if "dialog" in line]
         self.assertTrue(dialog[0].startswith(
             'alertdialog "Brannoks Ampel: ungültige Dauer" description="Das Dauerfeld für Grün'),
@@ -92,9 +105,8 @@ class ShownLanguage(Browser):
         self.type_into(box, typed)
         self.click("Picture1")
         self.press()
-        self.wait_for(lambda: self.js("return document.getElementById('Report').open"),
-                      "the report never opened")
-        self.assertEqual(self.element("ReportTitle").text, report)
+        self.wait_for(self.report_open, "the report never opened")
+        self.assertEqual(self.text_of("ReportTitle"), report)
         self.screenshot(f"{name}-report.png")
 
 

@@ -7,7 +7,7 @@ right to left, the mirror image of the English one, read from the page's
 screenshots and its elements' places, and its report placed by the mirrored
 rule.
 
-usage: mirrored_page_test.py SITE PLACES OUTPUT [unittest arguments]
+usage: mirrored_page_test.py chromium SITE PLACES OUTPUT [unittest arguments]
   PLACES: tests/fixtures/places-rtl
 """
 
@@ -27,15 +27,16 @@ WHITE = page_test.WHITE
 class MirroredPage(Browser):
     LANGUAGE = "ar"
 
-    def rect(self, name):
-        return tuple(self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
-                             "return [r.left, r.top, r.width, r.height]", name))
-
     def test_every_control_lies_mirrored_in_its_colours(self):
         self.assertEqual(self.js("return document.documentElement.dir"), "rtl")
         for name, (at1x, _) in self.places.items():
             if not name.endswith("-ring"):
-                self.assertEqual(self.rect(name), at1x, name)
+                self.assertEqual(tuple(self.rect(name)), at1x, name)
+        # A finger finds each box across its width, where it lies.
+        for name in ("Text1", "Text2", "Text3"):
+            hit = self.js("const r = document.querySelector(`label.hit[for=${arguments[0]}]`)"
+                          ".getBoundingClientRect(); return [r.left, r.width]", name)
+            self.assertEqual(tuple(hit), self.places[name][0][::2], name)
         self.check_picture(self.screenshot("mirrored-100.png"), 1)
         self.viewport(900, 700, 2)
         self.wait_for(lambda: self.js("return devicePixelRatio") == 2, "the density never doubled")
@@ -45,7 +46,7 @@ class MirroredPage(Browser):
         for name in ("Text1", "Text2", "Text3"):
             self.assertEqual(self.js("return getComputedStyle(document.getElementById(arguments[0]))"
                                      ".direction", name), "ltr", name)
-        self.assertEqual(self.element("Text1").get_attribute("value"), "3000")
+        self.assertEqual(self.js("return document.getElementById('Text1').value"), "3000")
         image = self.screenshot("mirrored-digits.png")
         left, top, width, height = self.places["Text1"][0]
         ink = [x for x in range(left + 2, left + width - 2) for y in range(top + 2, top + height - 2)
@@ -74,9 +75,8 @@ class MirroredPage(Browser):
         self.type_into("Text1", "x")
         self.click("Picture1")
         self.press()
-        self.wait_for(lambda: self.js("return document.getElementById('Report').open"),
-                      "the report never opened")
-        self.assertEqual(self.rect("Report")[:2], (282, 80))
+        self.wait_report()
+        self.assertEqual(tuple(self.rect("Report")[:2]), (282, 80))
         self.assertEqual(self.js("return getComputedStyle(document.getElementById('ReportText'))"
                                  ".direction"), "rtl")
         self.screenshot("mirrored-report.png")

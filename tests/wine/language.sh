@@ -39,12 +39,8 @@ wine_display_start "$work" || fail "no X display"
 wine_prefix_clone "$work/prefix" || fail "no Wine prefix"
 wine_set_dpi 96 || fail "cannot set the density"
 
-# The user's language, as a German user's session sets it. Wine reads it
-# through the C library's locale, made here for this test alone.
-mkdir -p "$work/locale"
-localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" 2>"$work/localedef.log" ||
-    [[ -d $work/locale/de_DE.UTF-8 ]] || fail "cannot make the German locale: $(cat "$work/localedef.log")"
-export LOCPATH=$work/locale LANG=de_DE.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE=
+# The user's language, as a German user's session sets it.
+wine_set_language de_DE.UTF-8 "$work" || fail "cannot set the language"
 wine "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 window=
