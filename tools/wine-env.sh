@@ -53,14 +53,10 @@ wine_fonts_config() {
         echo "wine-env: Noto Sans is missing from $ostavrin_wine_fonts (install fonts-noto-core)" >&2
         return 1
     }
-    # Japanese and Chinese: Noto Sans CJK (fonts-noto-cjk), where installed.
-    local cjk=
-    [[ -d $ostavrin_wine_cjk_fonts ]] && cjk="
-  <dir>$ostavrin_wine_cjk_fonts</dir>"
     config="<?xml version=\"1.0\"?>
 <!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">
 <fontconfig>
-  <dir>$ostavrin_wine_fonts</dir>$cjk
+  <dir>$ostavrin_wine_fonts</dir>
   <cachedir>$shared.fontconfig</cachedir>
 </fontconfig>"
     [[ $(cat "$shared.fonts.conf" 2>/dev/null) == "$config" ]] && return 0
@@ -132,21 +128,25 @@ wine_set_language() {
         return 1
     }
     export LOCPATH=$dir/locale LANG=$locale LC_ALL= LC_MESSAGES= LANGUAGE=
-    local arabic=
-    case ${locale%%_*} in ar | fa | ur) arabic=1 ;; esac
-    if [[ -n $arabic ]]; then
-        # The fonts' configuration of this test: the shared one and DejaVu.
-        sed "s|</fontconfig>|  <dir>/usr/share/fonts/truetype/dejavu</dir>\n</fontconfig>|" \
-            "$FONTCONFIG_FILE" >"$dir/fonts.conf" || return 1
+    # The fonts of this test: the shared ones, and those of its script.
+    local fonts= substitutes=
+    case ${locale%%_*} in
+    ar | fa | ur)
+        fonts=/usr/share/fonts/truetype/dejavu
+        substitutes='"Noto Sans,178"="DejaVu Sans,178"\n' ;;
+    ja | zh)
+        fonts=$ostavrin_wine_cjk_fonts
+        substitutes='"Noto Sans,128"="Noto Sans CJK JP,128"\n"Noto Sans,134"="Noto Sans CJK SC,134"\n' ;;
+    esac
+    if [[ -d $fonts ]]; then
+        sed "s|</fontconfig>|  <dir>$fonts</dir>\n</fontconfig>|" "$FONTCONFIG_FILE" >"$dir/fonts.conf" ||
+            return 1
         export FONTCONFIG_FILE=$dir/fonts.conf
+    else
+        substitutes=
     fi
-    {
-        printf 'REGEDIT4\n\n[%s]\n"MS Shell Dlg"="Noto Sans"\n"MS Shell Dlg 2"="Noto Sans"\n' "$key"
-        [[ -z $arabic ]] || printf '"Noto Sans,178"="DejaVu Sans,178"\n'
-        if [[ -f $ostavrin_wine_cjk_fonts/NotoSansCJK-Regular.ttc ]]; then
-            printf '"Noto Sans,128"="Noto Sans CJK JP,128"\n"Noto Sans,134"="Noto Sans CJK SC,134"\n'
-        fi
-    } >"$WINEPREFIX/drive_c/ostavrin-language-fonts.reg" || return 1
+    printf 'REGEDIT4\n\n[%s]\n"MS Shell Dlg"="Noto Sans"\n"MS Shell Dlg 2"="Noto Sans"\n%b' "$key" \
+        "$substitutes" >"$WINEPREFIX/drive_c/ostavrin-language-fonts.reg" || return 1
     wine reg import 'C:\ostavrin-language-fonts.reg' >/dev/null 2>&1 || return 1
     wineserver -w
 }

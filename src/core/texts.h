@@ -66,7 +66,7 @@ inline std::string fillFor(Text text, std::string_view phase, std::initializer_l
 //: The program's name: translate only if it is usually translated.
 inline constexpr Text WindowCaption{"WindowCaption", "Brannok's Stoplight"};
 //: The button's caption while the signal is stopped: 65 x 25 pixels at 100 %, on one line; a
-//: longer caption is drawn smaller, down to 6 pt. Alt+S presses the button: the first S (or s) is
+//: longer caption is drawn smaller, down to 5 pt. Alt+S presses the button: the first S (or s) is
 //: underlined, and a caption without one gets "(S)" after it.
 inline constexpr Text StartCaption{"StartCaption", "Start Timer"};
 //: The button's caption while the signal runs: the same room as "Start Timer".
