@@ -56,7 +56,10 @@ expect 'OriginalFilename: Ostavrin.exe'
 expect 'CompanyName: The Ostavrin developers'
 expect 'LegalCopyright: © 2026 The Ostavrin developers'
 expect 'FileDescription: Ostavrin traffic-signal simulator'
-expect 'icon images: 8'
+expect 'icon images: 11'
+expect 'icon: 32x32, 1 bits per pixel'
+expect 'icon: 32x32, 4 bits per pixel'
+expect 'icon: 16x16, 4 bits per pixel'
 for size in 16 20 24 32 40 48 64; do
     expect "icon: ${size}x${size}, 32 bits per pixel"
 done
@@ -82,4 +85,4 @@ for setting in '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/Windo
     '<maxversiontested Id="10.0.26100.0"/>'; do
     grep -qF -- "$setting" <<<"$manifest" || fail "the manifest lacks $setting"
 done
-echo "resources: $(grep -c '^import: ' "$work/read-back.txt") system DLLs imported, version block, eight icon images, manifest"
+echo "resources: $(grep -c '^import: ' "$work/read-back.txt") system DLLs imported, version block, eleven icon images, manifest"
