@@ -13,26 +13,15 @@
 # WORK_DIR/shortcut.png.
 # usage: msi.sh WINDOWS_BUILD_DIR WORK_DIR     exits 77 (skipped) when the build has no Ostavrin.exe
 set -euo pipefail
-export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 build=$1
-work=$2
 here=$(cd "$(dirname "$0")" && pwd)
-[[ -f $build/src/win32/Ostavrin.exe ]] || {
-    echo "msi: $build has no Ostavrin.exe; skipped"
-    exit 77
-}
-fail() {
-    echo "msi: FAIL: $*" >&2
-    exit 1
-}
-rm -rf "$work"
-mkdir -p "$work"
-# shellcheck source=SCRIPTDIR/../../tools/wine-env.sh
-source "$here/../../tools/wine-env.sh"
+wine_test_name=msi
+# shellcheck source=SCRIPTDIR/opening.sh
+source "$here/opening.sh"
+wine_test_open "$2" "$build/src/win32/Ostavrin.exe"
 # Wine's menu builder would write the shortcut's desktop entry into the
 # user's own home.
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
-trap 'wine_test_stop "" "$work"' EXIT
 
 # Version 1.00 as built, and a later 1.01 whose program differs by a byte
 # past the image's end, which Windows ignores.
@@ -103,13 +92,9 @@ link=$(shortcuts)
 # 2. The shortcut opens the installed program's window.
 # Opened as Explorer opens it: start.exe resolves the link and returns.
 wine start /unix "$link" >"$work/app.log" 2>&1 || fail "wine start of the shortcut exited $?: $(cat "$work/app.log")"
-window=
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name "^Brannok's Stoplight\$" 2>/dev/null | head -1 || true)
-    [[ -n $window ]] && break
-    sleep 0.1
-done
-[[ -n $window ]] || fail "the shortcut opened no window Brannok's Stoplight in 30 s"
+# start.exe has returned: the window is looked for on behalf of this shell.
+window=$(window_wait $$ --onlyvisible --name "^Brannok's Stoplight\$") ||
+    fail "the shortcut opened no window Brannok's Stoplight in 30 s"
 pid=$(xprop -id "$window" _NET_WM_PID | awk '{ print $3 }')
 tr '\0' ' ' <"/proc/$pid/cmdline" | grep -qiF 'Program Files (x86)\Ostavrin\Ostavrin.exe' ||
     fail "the window is not the installed program's: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
@@ -136,11 +121,10 @@ wine "$folder/Ostavrin.exe" >"$work/installed.log" 2>&1 &
 window=$(window_wait $! --onlyvisible --name "^Brannok's Stoplight\$") ||
     fail "the installed program opened no window: $(cat "$work/installed.log")"
 xdotool windowactivate --sync "$window" key ctrl+plus
-for _ in $(seq 100); do
-    [[ $(zoom_kept) == 0x7d ]] && break
-    sleep 0.1
-done
-[[ $(zoom_kept) == 0x7d ]] || fail "after Ctrl+Plus the installed program keeps the zoom '$(zoom_kept)', not 0x7d (125)"
+zoom_is() {
+    [[ $(zoom_kept) == "$1" ]]
+}
+poll_until 10 0.1 zoom_is 0x7d || fail "after Ctrl+Plus the installed program keeps the zoom '$(zoom_kept)', not 0x7d (125)"
 wine_prefix_stop
 
 # 4. Uninstalled, nothing is left.
@@ -165,20 +149,18 @@ xdotool windowactivate --sync "$window" key --delay 30 ctrl+plus ctrl+plus ctrl+
 ini_zoom() {
     tr -d '\r' <"$portable/Ostavrin.ini" | sed -n 's/^Zoom=//p'
 }
-for _ in $(seq 100); do
-    [[ $(ini_zoom) == 200 ]] && break
-    sleep 0.1
-done
-[[ $(ini_zoom) == 200 ]] || fail "after Ctrl+Plus four times Ostavrin.ini holds: $(cat "$portable/Ostavrin.ini")"
+ini_zoom_is() {
+    [[ $(ini_zoom) == "$1" ]]
+}
+poll_until 10 0.1 ini_zoom_is 200 || fail "after Ctrl+Plus four times Ostavrin.ini holds: $(cat "$portable/Ostavrin.ini")"
 wine_prefix_stop
 ! wine reg query "$zoom_key" >/dev/null 2>&1 || fail "the portable copy wrote $zoom_key"
 zoomed_window
 # 200 %: the client area of the layout at twice its density.
-for _ in $(seq 100); do
+client_is() {
     size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-    [[ $size == 884x754 ]] && break
-    sleep 0.1
-done
-[[ $size == 884x754 ]] || fail "the portable copy started again with a client area $size, not 884x754 (200 %)"
+    [[ $size == "$1" ]]
+}
+poll_until 10 0.1 client_is 884x754 || fail "the portable copy started again with a client area $size, not 884x754 (200 %)"
 wine_prefix_stop
 echo "msi: installed, opened from its shortcut, zoomed, upgraded to 1.01 in place keeping the zoom and removed without a trace; the portable copy keeps its zoom beside it"
