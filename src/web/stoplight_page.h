@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace ostavrin::web {
 
@@ -35,6 +36,8 @@ class StoplightPage final : public window::Frontend {
     void run(int task);
     void ring() { timer1_.ring(); }
     void dismissed();
+    // The viewport changed size (a phone turned, the browser zoomed).
+    void resized();
 
   private:
     // Frontend
@@ -51,6 +54,8 @@ class StoplightPage final : public window::Frontend {
 
     int keep(Task task);
     void showCue();
+    // Places the open report by the window as the page now shows it.
+    void placeReport(double width, double height);
 
     std::array<std::unique_ptr<PagePictureBox>, 3> lamps_;
     std::array<std::unique_ptr<PageTextBox>, 3> boxes_;
@@ -62,6 +67,8 @@ class StoplightPage final : public window::Frontend {
     std::map<int, Task> tasks_;
     int nextTask_ = 0;
     Task dismissed_;
+    // While the report is open: the box it names, if any.
+    std::optional<std::optional<signal::BoxIndex>> reportBox_;
     window::FocusCue cue_;
 };
 
