@@ -19,12 +19,13 @@ set -euo pipefail
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgtest-dev fonts-dejavu-core fonts-noto-core
     libx11-dev libxcb1-dev libxi-dev python3 gettext fonts-noto-cjk)
 # devscripts: hardening-check for the Debian package's program; wixl,
-# msitools, faketime, zip: the release's installer and zips (see release_packages).
+# msitools, faketime, zip: the release's installer and zips (see release_packages);
+# icoutils: reading Ostavrin.exe's icon back (and data/icons/make-icon.sh).
 test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev desktop-file-utils appstream man-db
     binutils-mingw-w64-x86-64 clang libclang-rt-14-dev weston appstream-compose
     dpkg-dev debhelper fakeroot lintian debootstrap reuse clang-format-14 git
     at-spi2-core python3-pyatspi dbus-daemon orca
-    devscripts wixl msitools faketime zip unzip python3)
+    devscripts wixl msitools faketime zip unzip python3 icoutils)
 # Ostavrin.exe: the MinGW-w64 compilers (GoogleTest is built from libgtest-dev's sources).
 windows_packages=(cmake ninja-build libgtest-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64 python3)
 # The site: the WebAssembly compiler, node for the core's tests, and the
