@@ -182,15 +182,16 @@ wine_prefix_stop() {
 
 # Starts Xvfb on a free display (it picks one and tells which) and openbox on
 # it, and exports DISPLAY. Without a window manager Wine's message boxes do
-# not take the keyboard focus. Logs go to DIR. On failure nothing is left
-# running.
+# not take the keyboard focus. openbox draws the windows' title bars in the
+# host's fonts, as Wine's own set has no Japanese or Chinese. Logs go to
+# DIR. On failure nothing is left running.
 wine_display_start() {
     local dir=$1 _
     if ! xvfb_start 1280x1024x24 "$dir/xvfb.log"; then
         echo "wine-env: Xvfb did not start: $(cat "$dir/xvfb.log")" >&2
         return 1
     fi
-    openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+    env -u FONTCONFIG_FILE openbox --sm-disable >"$dir/openbox.log" 2>&1 &
     wine_wm_pid=$!
     for _ in $(seq 300); do
         [[ $(xprop -root -notype -f _NET_SUPPORTING_WM_CHECK 32x ' $0\n' _NET_SUPPORTING_WM_CHECK \
