@@ -4,10 +4,21 @@
 #
 # Runs a Windows program under Wine in the project's prefix, creating the
 # prefix on first use; the program's exit status is this script's. CTest
-# runs the Windows builds' tests through it.
-# usage: tools/wine-run.sh PROGRAM.exe [ARGUMENT...]
+# runs the Windows builds' tests through it. With --language, the program
+# runs in the user's language LOCALE ("ja_JP.UTF-8"), with the fonts of its
+# script, in a prefix of its own that is removed afterwards.
+# usage: tools/wine-run.sh [--language LOCALE] PROGRAM.exe [ARGUMENT...]
 set -euo pipefail
 # shellcheck source=tools/wine-env.sh
 source "$(dirname "$0")/wine-env.sh"
 wine_prefix_ready
-exec wine "$@"
+[[ ${1:-} == --language ]] || exec wine "$@"
+locale=${2:?usage: tools/wine-run.sh --language LOCALE PROGRAM.exe [ARGUMENT...]}
+shift 2
+work=$(mktemp -d "$WINEPREFIX.language.XXXXXX")
+trap 'wine_prefix_stop; rm -rf "$work"' EXIT
+wine_prefix_clone "$work/prefix"
+wine_set_language "$locale" "$work"
+status=0
+wine "$@" || status=$?
+exit "$status"
