@@ -435,7 +435,13 @@ INSTANTIATE_TEST_SUITE_P(
         CueCase{
             "stop by click after tab", {Qt::Key_Tab, "Command1", "Command1"}, "Picture2", nullptr},
         CueCase{"stop by space", {"Picture2", "Command1", Qt::Key_Space}, "Picture2", "Picture2"},
-        CueCase{"shift alone", {"Picture2", Qt::Key_Shift}, "Picture2", nullptr}));
+        CueCase{"shift alone", {"Picture2", Qt::Key_Shift}, "Picture2", nullptr},
+        // Caps Lock, Num Lock and Super alone are modifiers too: they leave
+        // the ring as it was, shown or not.
+        CueCase{"caps lock alone", {"Picture2", Qt::Key_CapsLock}, "Picture2", nullptr},
+        CueCase{"num lock alone", {"Picture2", Qt::Key_NumLock}, "Picture2", nullptr},
+        CueCase{"super alone", {"Picture2", Qt::Key_Super_L}, "Picture2", nullptr},
+        CueCase{"caps lock after tab", {Qt::Key_Tab, Qt::Key_CapsLock}, "Picture2", "Picture2"}));
 
 // On a lamp the arrow keys move as in a radio group, from the top of the
 // housing (red) down to green, lighting the lamp they reach; at either end
@@ -578,6 +584,35 @@ TEST_F(WindowTest, ClosingWithAReportOpenRunsNoHandler) {
     EXPECT_EQ(report(), nullptr);
 }
 
+// Ctrl+Up, Shift+Up, Alt+Up and Meta+Up on a lamp do what Up does.
+class ModifiedArrow : public WindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ModifiedArrow, MovesAsThePlainArrow) {
+    const auto modifiers = Qt::KeyboardModifiers(GetParam());
+    click("Picture2");
+    key(Qt::Key_Up, modifiers);
+    EXPECT_EQ(focusName(), "Picture3");
+    EXPECT_EQ(renderedLight(), Lit::Red);
+    key(Qt::Key_Right, modifiers);
+    EXPECT_EQ(focusName(), "Picture2");
+    EXPECT_EQ(renderedLight(), Lit::Yellow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ModifiedArrow,
+                         ::testing::Values(int(Qt::NoModifier), int(Qt::ControlModifier),
+                                           int(Qt::ShiftModifier), int(Qt::AltModifier),
+                                           int(Qt::MetaModifier)));
+
+// Alt+S from a box gives the button the focus, then presses it.
+TEST_F(WindowTest, AltSFocusesTheButtonThenPressesIt) {
+    click("Text2");
+    key(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(focusName(), "Command1");
+    EXPECT_EQ(caption(), "Stop Timer");
+    key(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(caption(), "Start Timer");
+}
+
 struct PressKey {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -622,6 +657,31 @@ TEST_P(ButtonKey, AHeldKeyPressesOnce) {
     QApplication::processEvents();
     EXPECT_EQ(caption(), "Stop Timer");
     EXPECT_TRUE(timer1().enabled());
+}
+
+// On a loaded machine the toolkit may take the keyboard's repeat, a release
+// and a press with the same time stamp, for the real thing: the stamp
+// tells, and the button is pressed once.
+TEST_P(ButtonKey, AHeldKeyPressesOnceWhenTheToolkitMissesTheRepeat) {
+    auto* button = control<QPushButton>("Command1");
+    button->setFocus();
+    constexpr quint32 ScanCode = 36;
+    const auto send = [&](QEvent::Type type, quint64 at) {
+        QKeyEvent event(type, GetParam().key, GetParam().modifiers, ScanCode, 0, 0, QString());
+        event.setTimestamp(at);
+        QApplication::sendEvent(button, &event);
+    };
+    send(QEvent::KeyPress, 1000);
+    for (quint64 at = 1500; at < 1700; at += 33) {
+        send(QEvent::KeyRelease, at);
+        send(QEvent::KeyPress, at);
+    }
+    send(QEvent::KeyRelease, 1800);
+    QApplication::processEvents();
+    EXPECT_EQ(caption(), "Stop Timer");
+    send(QEvent::KeyPress, 2500);
+    send(QEvent::KeyRelease, 2600);
+    EXPECT_EQ(caption(), "Start Timer");
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, ButtonKey,

@@ -48,6 +48,15 @@ void LampWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (face_ != nullptr)
         face_->setGeometry(rect());
+    // The ring follows the lamp as the zoom moves it.
+    if (housing_ != nullptr)
+        housing_->placeRing();
+}
+
+void LampWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (housing_ != nullptr)
+        housing_->placeRing();
 }
 
 void LampWidget::paintEvent(QPaintEvent* event) {
@@ -58,7 +67,15 @@ void LampWidget::paintEvent(QPaintEvent* event) {
 
 void LampWidget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    if (housing_ != nullptr)
+        housing_->placeRing();
     emit focusGained();
+}
+
+void LampWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (housing_ != nullptr)
+        housing_->placeRing();
 }
 
 void sendLampDrawing() {

@@ -23,9 +23,9 @@ class LampFace;
 //
 // A picture box may hold lamps, sibling picture boxes that lie on it: it is
 // then their housing. A screen reader sees the lamps as a group of radio
-// buttons inside it, the lit one checked; the arrow keys move the focus from
-// lamp to lamp, and once the keyboard is in use the housing draws a focus
-// ring around the lamp that has the focus, in its own margin.
+// buttons inside it, the lit one checked; while the session shows the focus
+// cue, the housing draws a focus ring around the lamp that has the focus, in
+// its own margin, following the focus and the lamps' places.
 //
 // On X11 a lamp is covered by a window of its own whose background the X
 // server fills with the lamp's colour: a change of colour is two small
@@ -55,6 +55,8 @@ class LampWidget : public QWidget {
     const std::vector<QPointer<LampWidget>>& lamps() const { return lamps_; }
     // The housing that holds this lamp, if any.
     LampWidget* housing() const { return housing_; }
+    // A housing: shows the focus ring or hides it.
+    void showFocusCue(bool shown);
 
   signals:
     void focusGained();
@@ -63,15 +65,13 @@ class LampWidget : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     // Has the X server draw this lamp, where the program is on one.
     void drawByWindowSystem();
-    // Moves the focus to the lamp of the housing that `arrow` reaches.
-    void focusNeighbour(window::Arrow arrow);
     // A housing: redraws its ring around the lamp that has the focus, when
     // the focus cue shows; draws it.
     void placeRing();
@@ -82,8 +82,7 @@ class LampWidget : public QWidget {
     QPointer<QWidget> controlledBy_;
     std::vector<QPointer<LampWidget>> lamps_;
     QPointer<LampWidget> housing_;
-    // A housing: whether focus cues show, after the last input came from
-    // the keyboard or moved the focus by it.
+    // A housing: whether the focus ring shows.
     bool cueShown_ = false;
     QRect ring_;
     QPointer<LampFace> face_;

@@ -3,12 +3,12 @@
 
 #include "qt_controls.h"
 
+#include "button_widget.h"
 #include "core/runtime_error.h"
 #include "lamp_widget.h"
 #include "qt_text.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace ostavrin::runtime {
 
@@ -57,9 +57,9 @@ void QtTextBox::setEnabled(bool enabled) {
     widget("Enabled").setEnabled(enabled);
 }
 
-QtCommandButton::QtCommandButton(QPushButton* widget) : QtControl(widget) {}
+QtCommandButton::QtCommandButton(ButtonWidget* widget) : QtControl(widget) {}
 void QtCommandButton::setCaption(std::string_view caption) {
-    widget("Caption").setText(qs(caption));
+    widget("Caption").setCaption(qs(caption));
 }
 
 } // namespace ostavrin::runtime

@@ -15,10 +15,10 @@
 #include <string>
 
 class QLineEdit;
-class QPushButton;
 
 namespace ostavrin::runtime {
 
+class ButtonWidget;
 class LampWidget;
 
 // The screen colour of a 0x00BBGGRR value.
@@ -63,9 +63,9 @@ class QtTextBox final : public TextBox, QtControl<QLineEdit> {
     QMetaObject::Connection counting_;
 };
 
-class QtCommandButton final : public CommandButton, QtControl<QPushButton> {
+class QtCommandButton final : public CommandButton, QtControl<ButtonWidget> {
   public:
-    explicit QtCommandButton(QPushButton* widget);
+    explicit QtCommandButton(ButtonWidget* widget);
     void setCaption(std::string_view caption) override;
 };
 

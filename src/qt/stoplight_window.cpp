@@ -11,6 +11,7 @@
 #include "core/version.h"
 #include "core/zoom.h"
 #include "qt/button_widget.h"
+#include "qt/key_input.h"
 #include "qt/lamp_widget.h"
 #include "qt/text_box_accessible.h"
 
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -56,19 +56,6 @@ StoplightWindow::StoplightWindow(QWidget* parent) : QWidget(parent) {
 
     buildControls();
     applyScale();
-    // Ctrl+Plus (or Ctrl+=, its key unshifted), Ctrl+Minus and Ctrl+0.
-    const std::pair<QKeySequence, int (*)(int)> zoomKeys[] = {
-        {QKeySequence::ZoomIn, zoomedIn},
-        {QKeySequence(Qt::CTRL | Qt::Key_Equal), zoomedIn},
-        {QKeySequence::ZoomOut, zoomedOut},
-        {QKeySequence(Qt::CTRL | Qt::Key_0), [](int) { return NoZoom; }},
-    };
-    for (const auto& [keys, next] : zoomKeys) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, &wiring_,
-                [this, next = next] { setZoom(next(zoom_)); });
-    }
     announcer_ = new runtime::Announcer(this);
     session_ =
         std::make_unique<Session>(*this, signal::Form1Controls{
@@ -77,6 +64,9 @@ StoplightWindow::StoplightWindow(QWidget* parent) : QWidget(parent) {
                                              command1_.get(),
                                              timer1_,
                                          });
+    session_->useZoom(zoom_, ZoomSteps.back());
+    // Sees every key and pointer press, to pass them to the session.
+    qApp->installEventFilter(this);
     QAccessible::installActivationObserver(this);
 }
 
@@ -95,7 +85,6 @@ void StoplightWindow::closeEvent(QCloseEvent* event) {
 
 void StoplightWindow::buildControls() {
     std::array<QWidget*, LayoutTable.size()> widgets{};
-    runtime::LampWidget* housing = nullptr;
     // Created bottom of the stacking order first: later siblings lie on top.
     for (std::size_t i = LayoutTable.size(); i-- > 0;) {
         const ControlRow& row = LayoutTable[i];
@@ -125,16 +114,11 @@ void StoplightWindow::buildControls() {
                         if (session_)
                             session_->boxEdited(box);
                     });
-            // Alt and its phase's initial reach the box straight from
-            // anywhere, passing no lamp; the focus so given selects its text.
-            const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(*accessKey(row))));
-            edit->setProperty(runtime::AccessKeyProperty, key);
-            auto* shortcut = new QShortcut(key, this);
-            shortcut->setContext(Qt::WindowShortcut);
-            connect(shortcut, &QShortcut::activated, edit, [edit] {
-                if (edit->isEnabled())
-                    edit->setFocus(Qt::ShortcutFocusReason);
-            });
+            // Alt and its phase's initial reach the box (the session's
+            // rule); told to screen readers.
+            edit->setProperty(
+                runtime::AccessKeyProperty,
+                QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(*accessKey(row)))));
             widget = edit;
             break;
         }
@@ -145,7 +129,7 @@ void StoplightWindow::buildControls() {
                 lamps_.at(*row.phase) = std::make_unique<runtime::QtPictureBox>(lamp);
                 lampWidgets_.at(*row.phase) = lamp;
             } else {
-                housing = lamp;
+                housing_ = lamp;
             }
             connect(lamp, &runtime::LampWidget::focusGained, &wiring_,
                     [this, i] { session_->gotFocus(i); });
@@ -170,14 +154,56 @@ void StoplightWindow::buildControls() {
     std::vector<runtime::LampWidget*> fromTop;
     for (const std::size_t row : LampsFromTop)
         fromTop.push_back(lampWidgets_.at(LayoutTable[row].phase.value()));
-    housing->holdLamps(fromTop);
+    housing_->holdLamps(fromTop);
     for (std::size_t phase = 0; phase < lampWidgets_.size(); ++phase)
         lampWidgets_[phase]->setControlledBy(boxWidgets_.at(phase));
 }
 
+std::optional<std::size_t> StoplightWindow::rowOf(const QObject* object) const {
+    for (std::size_t row = 0; row < widgets_.size(); ++row)
+        if (widgets_[row] != nullptr && widgets_[row] == object)
+            return row;
+    return std::nullopt;
+}
+
+bool StoplightWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (!session_ || widget == nullptr || widget->window() != this)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // A key the control with the focus leaves goes on to the window: the
+        // session is asked again, which for a key it does not take changes
+        // nothing.
+        const auto input = keys_.translate(*static_cast<QKeyEvent*>(event), rowOf(watched));
+        return input && session_->key(*input);
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        // Where the toolkit puts the focus is its own: a disabled control takes none.
+        session_->pointerPressed(rowOf(watched));
+        return false;
+    case QEvent::WindowDeactivate:
+        if (watched == this)
+            session_->windowDeactivated();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void StoplightWindow::focus(std::size_t row) {
+    if (QWidget* widget = widgets_.at(row); widget != nullptr && widget->isEnabled())
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void StoplightWindow::showFocusCue(bool shown) {
+    housing_->showFocusCue(shown);
+}
+
 void StoplightWindow::setZoom(int percent) {
-    if (percent == zoom_)
-        return;
     zoom_ = percent;
     settings().setValue(ZoomSetting, zoom_);
     applyScale();

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "qt/accessibility.h"
 #include "qt/announcer.h"
+#include "qt/key_input.h"
 #include "qt/qt_controls.h"
 
 #include <QAccessible>
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace ostavrin::runtime {
 class LampWidget;
@@ -35,12 +37,15 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Passes the keys and pointer presses of the window to the session.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildControls();
     // Lays the window out at the user's font and zoom.
     void applyScale();
-    void setZoom(int percent);
+    // The row of the layout table whose control `object` is, if any.
+    std::optional<std::size_t> rowOf(const QObject* object) const;
 
     // Frontend
     void post(Task task) override;
@@ -48,6 +53,9 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
     Clock::time_point now() const override { return Clock::now(); }
     void showReport(const ReportView& report, Task dismissed) override;
     void focusAndSelect(signal::BoxIndex box) override;
+    void focus(std::size_t row) override;
+    void showFocusCue(bool shown) override;
+    void setZoom(int percent) override;
     void paintNow() override;
     void announce(std::string_view text) override;
     void showLampState(signal::LampIndex lamp, bool lit) override;
@@ -63,6 +71,8 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
     int dpi_ = 96; // the layout's density: 96 scaled by the user's font and zoom
     std::array<std::unique_ptr<runtime::QtPictureBox>, 3> lamps_;
     std::array<runtime::LampWidget*, 3> lampWidgets_{};
+    runtime::LampWidget* housing_ = nullptr;
+    runtime::KeyTranslation keys_;
     std::array<std::unique_ptr<runtime::QtTextBox>, 3> boxes_;
     std::array<QLineEdit*, 3> boxWidgets_{};
     std::unique_ptr<runtime::QtCommandButton> command1_;

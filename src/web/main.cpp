@@ -7,6 +7,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -26,12 +27,19 @@ EMSCRIPTEN_KEEPALIVE void ostavrin_input(int row) noexcept {
 EMSCRIPTEN_KEEPALIVE void ostavrin_press() noexcept {
     page->pressed();
 }
-EMSCRIPTEN_KEEPALIVE int ostavrin_key(int row, int key, int arrow, int modifiers,
-                                      int modifierOnly) noexcept {
-    return page->key(row, key, arrow, modifiers, modifierOnly != 0) ? 1 : 0;
+// `key` and `code` are allocated with malloc, and freed here.
+EMSCRIPTEN_KEEPALIVE int ostavrin_key(int row, char* key, char* code, int modifiers,
+                                      int motion) noexcept {
+    const bool taken = page->key(row, key, code, unsigned(modifiers), motion);
+    std::free(key);
+    std::free(code);
+    return taken ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE void ostavrin_pointer() noexcept {
-    page->pointerPressed();
+EMSCRIPTEN_KEEPALIVE int ostavrin_pointer(int row, int onReport) noexcept {
+    return page->pointerPressed(row, onReport != 0) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void ostavrin_blur() noexcept {
+    page->blurred();
 }
 EMSCRIPTEN_KEEPALIVE void ostavrin_run(int task) noexcept {
     page->run(task);

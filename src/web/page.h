@@ -36,6 +36,7 @@ void page_alarm(double due);
 // open; its width and height in CSS pixels go to `size`.
 void page_open_report(int form, const char* title, const char* text, const char* ok, double* size);
 void page_place_report(double left, double top);
+void page_close_report();
 // The element's left, top, width and height in the viewport, then the
 // viewport's width and height, in CSS pixels.
 void page_place(int row, double* place);

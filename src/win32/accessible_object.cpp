@@ -322,9 +322,10 @@ class AccessibleObject final : public IAccessible {
     }
 
     std::wstring actionName() const {
+        // A lamp is pressed as the button is, by the same name on every
+        // desktop: a press lights it.
         switch (control_->role) {
         case AccessibleRole::Lamp:
-            return toUtf16(texts::CheckAction);
         case AccessibleRole::PushButton:
             return toUtf16(texts::PressAction);
         default:

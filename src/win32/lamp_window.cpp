@@ -22,9 +22,8 @@ struct Lamp {
     HWND window;
     HWND parent;
     Colour colour = 0;
-    // The housing that holds it, and its place there from the top.
+    // The housing that holds it.
     HWND housing = nullptr;
-    std::size_t place = 0;
     // Where it lies in the parent's client area, and whether it is shown:
     // kept as the window is placed, so that drawing asks nothing of Wine.
     RECT rect{};
@@ -104,7 +103,7 @@ RECT ringAround(const Lamp& lamp) {
 }
 
 // The housing that holds `lamp`, if any.
-const Lamp* lampBeneath(const Lamp& lamp) {
+const Lamp* housingHolding(const Lamp& lamp) {
     return lamp.housing != nullptr ? findLamp(lamp.housing) : nullptr;
 }
 
@@ -115,13 +114,13 @@ bool cuesShown(const Parent* parent) {
 }
 
 // Fills `lamp` with its colour in `dc`, whose origin is at `origin` of the
-// parent's client area; a lamp beneath the focused one draws its ring.
+// parent's client area; the housing of the focused lamp draws its ring.
 void fillLamp(HDC dc, const Lamp& lamp, POINT origin, const RECT& area) {
     SetDCBrushColor(dc, static_cast<COLORREF>(lamp.colour));
     FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     const Lamp* focus = findLamp(focusedLamp);
     if (focus == nullptr || focus == &lamp || focus->parent != lamp.parent ||
-        lampBeneath(*focus) != &lamp || !cuesShown(findParent(lamp.parent)))
+        housingHolding(*focus) != &lamp || !cuesShown(findParent(lamp.parent)))
         return;
     RECT ring = ringAround(*focus);
     OffsetRect(&ring, -origin.x, -origin.y);
@@ -143,37 +142,6 @@ void refreshRing(HWND lamp) {
     if (const Lamp* found = findLamp(lamp))
         if (Parent* parent = findParent(found->parent))
             parent->waiting = true;
-}
-
-// Moves the focus to the lamp of the same housing that `arrow` reaches.
-void focusNeighbour(HWND window, window::Arrow arrow) {
-    const Lamp* lamp = findLamp(window);
-    if (lamp == nullptr || lamp->housing == nullptr)
-        return;
-    const std::optional<std::size_t> next = window::placeAfter(lamp->place, arrow);
-    if (!next)
-        return;
-    for (const Lamp& other : lamps)
-        if (other.housing == lamp->housing && other.place == *next) {
-            if (IsWindowEnabled(other.window) && other.shown)
-                SetFocus(other.window);
-            return;
-        }
-}
-
-std::optional<window::Arrow> arrowOf(WPARAM key) {
-    switch (key) {
-    case VK_UP:
-        return window::Arrow::Up;
-    case VK_DOWN:
-        return window::Arrow::Down;
-    case VK_LEFT:
-        return window::Arrow::Left;
-    case VK_RIGHT:
-        return window::Arrow::Right;
-    default:
-        return std::nullopt;
-    }
 }
 
 void forgetLamp(HWND window) {
@@ -302,14 +270,9 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
             focusedLamp = nullptr;
         refreshRing(lamp);
         return 0;
-    case WM_KEYDOWN:
-        if (const auto arrow = arrowOf(wParam)) {
-            focusNeighbour(lamp, *arrow);
-            return 0;
-        }
-        return DefWindowProcW(lamp, message, wParam, lParam);
     case WM_GETDLGCODE:
-        // The arrow keys are the lamp's own, as in a radio group.
+        // The arrow keys are the window session's, as in a radio group: the
+        // dialog manager does not move the focus by them.
         return DLGC_WANTARROWS;
     default:
         return DefWindowProcW(lamp, message, wParam, lParam);
@@ -318,13 +281,8 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-bool focusCuesShown(HWND window) {
-    return cuesShown(findParent(GetAncestor(window, GA_ROOT)));
-}
-
-void takeCueInput(HWND window, window::CueInput input) {
+void showFocusCues(HWND window, bool shown) {
     Parent& parent = parentOf(GetAncestor(window, GA_ROOT));
-    const bool shown = window::focusCueAfter(parent.cues, input);
     if (shown == parent.cues)
         return;
     parent.cues = shown;
@@ -333,11 +291,9 @@ void takeCueInput(HWND window, window::CueInput input) {
 }
 
 void holdLamps(HWND housing, std::span<const HWND> held) {
-    for (std::size_t place = 0; place < held.size(); ++place)
-        if (Lamp* lamp = findLamp(held[place])) {
+    for (const HWND window : held)
+        if (Lamp* lamp = findLamp(window))
             lamp->housing = housing;
-            lamp->place = place;
-        }
 }
 
 void forgetFocusCues(HWND window) {
@@ -366,11 +322,6 @@ void setLampColour(HWND window, Colour colour) {
     lamp->colour = colour;
     if (Parent* parent = findParent(lamp->parent))
         parent->waiting = true;
-}
-
-Colour lampColour(HWND window) {
-    const Lamp* lamp = findLamp(window);
-    return lamp != nullptr ? lamp->colour : Colour{};
 }
 
 void paintLampsNow(HWND window) noexcept {

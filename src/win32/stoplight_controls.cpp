@@ -103,7 +103,6 @@ void StoplightWindow::createControls(HINSTANCE instance) {
             break;
         case ControlKind::CommandButton:
             command1_ = std::make_unique<runtime::Win32CommandButton>(control, std::move(name));
-            command1Window_ = control;
             break;
         case ControlKind::Timer:
             break;

@@ -65,6 +65,7 @@ StoplightWindow::StoplightWindow(HINSTANCE instance) {
                                              command1_.get(),
                                              timer1_.get(),
                                          });
+    session_->useZoom(zoom_, ZoomSteps.back());
     applyLayout(runtime::windowDpi(window_));
 }
 
@@ -113,17 +114,14 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_COMMAND:
         onCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
-    case DM_GETDEFID:
-        // Enter presses the button when it has the focus, and nothing else.
-        if (command1Window_ != nullptr && GetFocus() == command1Window_)
-            return MAKELRESULT(GetDlgCtrlID(command1Window_), DC_HASDEFID);
-        return 0;
     case WM_ACTIVATE:
         // As a dialog does: the focus leaves with the window and comes back
         // to the control that had it.
         if (LOWORD(wParam) == WA_INACTIVE) {
             if (HWND focus = GetFocus(); focus != nullptr && IsChild(window_, focus))
                 lastFocus_ = focus;
+            if (session_)
+                session_->windowDeactivated();
         } else if (HIWORD(wParam) == 0) {
             restoreFocus();
         }
@@ -131,26 +129,17 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_SETFOCUS:
         restoreFocus();
         return 0;
-    case runtime::AccessKeyMessage: {
-        // Alt and a phase's initial: straight to its box, passing no lamp.
-        const auto box = boxReachedBy(static_cast<char32_t>(wParam));
-        if (!box || !IsWindowEnabled(boxWindows_.at(box->value)))
+    case runtime::KeyMessage: {
+        if (!session_ || closing_)
             return 0;
-        focusAndSelect(*box);
-        return 1;
+        window::KeyInput input = *reinterpret_cast<const window::KeyInput*>(lParam);
+        input.row = rowOf(GetFocus());
+        return session_->key(input) ? 1 : 0;
     }
-    case runtime::ZoomMessage: {
-        // Ctrl+Plus, Ctrl+Minus and Ctrl+0.
-        const int percent = static_cast<int>(wParam) > 0   ? zoomedIn(zoom_)
-                            : static_cast<int>(wParam) < 0 ? zoomedOut(zoom_)
-                                                           : NoZoom;
-        if (percent != zoom_) {
-            zoom_ = percent;
-            runtime::writeZoomSetting(zoom_);
-            applyLayout(windowDpi_);
-        }
-        return 1;
-    }
+    case runtime::PointerMessage:
+        if (session_ && !closing_)
+            session_->pointerPressed(rowOf(reinterpret_cast<HWND>(lParam)));
+        return 0;
     case RunPostedMessage:
         if (!closing_)
             tasks_.runPosted();
@@ -223,6 +212,28 @@ void StoplightWindow::onCommand(int id, int code, HWND control) {
     case ControlKind::Timer:
         break;
     }
+}
+
+std::optional<std::size_t> StoplightWindow::rowOf(HWND control) const {
+    for (std::size_t row = 0; row < controls_.size(); ++row)
+        if (control != nullptr && controls_[row] == control)
+            return row;
+    return std::nullopt;
+}
+
+void StoplightWindow::focus(std::size_t row) {
+    if (HWND control = controls_.at(row); control != nullptr && IsWindowEnabled(control))
+        SetFocus(control);
+}
+
+void StoplightWindow::showFocusCue(bool shown) {
+    runtime::showFocusCues(window_, shown);
+}
+
+void StoplightWindow::setZoom(int percent) {
+    zoom_ = percent;
+    runtime::writeZoomSetting(zoom_);
+    applyLayout(windowDpi_);
 }
 
 void StoplightWindow::restoreFocus() {

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ostavrin::window::win32 {
@@ -57,6 +58,8 @@ class StoplightWindow final : public Frontend {
     void fitDurationText(signal::BoxIndex box);
     void fitDurationText(signal::BoxIndex box, const Measure& measure);
     void onCommand(int id, int code, HWND control);
+    // The row of the layout table whose control `control` is, if any.
+    std::optional<std::size_t> rowOf(HWND control) const;
     void restoreFocus();
 
     // Frontend
@@ -65,6 +68,9 @@ class StoplightWindow final : public Frontend {
     Clock::time_point now() const override { return Clock::now(); }
     void showReport(const ReportView& report, Task dismissed) override;
     void focusAndSelect(signal::BoxIndex box) override;
+    void focus(std::size_t row) override;
+    void showFocusCue(bool shown) override;
+    void setZoom(int percent) override;
     void paintNow() override;
     void announce(std::string_view text) override;
     void showLampState(signal::LampIndex lamp, bool lit) override;
@@ -89,7 +95,6 @@ class StoplightWindow final : public Frontend {
     std::array<std::unique_ptr<runtime::Win32TextBox>, 3> boxes_;
     std::array<HWND, 3> boxWindows_{};
     std::unique_ptr<runtime::Win32CommandButton> command1_;
-    HWND command1Window_ = nullptr;
     std::unique_ptr<runtime::Win32Timer> timer1_;
     std::unique_ptr<Session> session_;
     HWND lastFocus_ = nullptr;        // the control to give the focus back to
