@@ -548,6 +548,53 @@ class Page(unittest.TestCase):
         self.click("Picture1")
         self.assertFalse(ring("Picture1", "ring-click.png"))
 
+    def key_event(self, kind, key, code, virtual, **more):
+        """A key event as the keyboard sends it, held keys' repeats too."""
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(
+            type=kind, key=key, code=code, windowsVirtualKeyCode=virtual, **more))
+
+    def test_modified_arrows_on_a_lamp_move_as_plain_ones(self):
+        self.click("Picture2")
+        for modifier in (Keys.CONTROL, Keys.SHIFT, Keys.ALT, Keys.META):
+            self.chord(modifier, Keys.UP)
+            self.assertEqual((self.focus(), self.lit()), ("Picture3", "red"), modifier)
+            self.chord(modifier, Keys.DOWN)
+            self.assertEqual((self.focus(), self.lit()), ("Picture2", "yellow"), modifier)
+
+    def test_caps_lock_num_lock_and_super_alone_leave_the_ring_as_it_is(self):
+        def ring_shown():
+            return self.js("return document.getElementById('Form1').classList.contains('cue')")
+
+        self.click("Picture2")
+        for key, code, virtual in (("CapsLock", "CapsLock", 20), ("NumLock", "NumLock", 144),
+                                   ("Meta", "MetaLeft", 91)):
+            self.key_event("rawKeyDown", key, code, virtual)
+            self.key_event("keyUp", key, code, virtual)
+            self.assertFalse(ring_shown(), key)
+        left, top, width, height = self.places["Picture2-ring"][0]
+        self.assertNotEqual(self.screenshot("ring-modifiers.png").pixel(left, top), WHITE)
+
+    def test_a_held_enter_on_the_button_presses_once(self):
+        self.click("Picture1")
+        self.alt("r")
+        self.keys(Keys.TAB)
+        self.assertEqual(self.focus(), "Command1")
+        self.key_event("rawKeyDown", "Enter", "Enter", 13, text="\r")
+        for _ in range(25):
+            self.key_event("rawKeyDown", "Enter", "Enter", 13, text="\r", autoRepeat=True)
+        self.key_event("keyUp", "Enter", "Enter", 13)
+        self.wait_caption("Stop Timer")
+        self.assertEqual(self.announcements()[-1:], ["Signal started on green"])
+        self.key_event("rawKeyDown", "Enter", "Enter", 13, text="\r")
+        self.key_event("keyUp", "Enter", "Enter", 13)
+        self.wait_caption("Start Timer")
+
+    def test_alt_s_gives_the_button_the_focus_then_presses_it(self):
+        self.click("Text2")
+        self.alt("s")
+        self.wait_caption("Stop Timer")
+        self.assertEqual(self.focus(), "Command1")
+
     def accessibility_tree(self):
         """The browser's accessibility tree as a screen reader gets it: one
         line per object with a role of its own, indented by depth, with its
