@@ -343,6 +343,7 @@ TEST_F(InputFixture, APressMovesTheFocusOnlyToWhatCanTakeIt) {
 TEST_F(InputFixture, TheZoomKeysStopAtTheScreen) {
     session.useZoom(275, 200);
     EXPECT_EQ(session.zoom(), 200);
+    EXPECT_EQ(std::exchange(frontend.told, {}), Lines{"zoom 200"}); // and kept so
     EXPECT_EQ(stroke(Key::Plus, Ctrl, "Picture1").told, Lines{});
     EXPECT_EQ(stroke(Key::Minus, Ctrl, "Picture1").told, Lines{"zoom 175"});
     KeyInput plus{Key::Plus, 0, Ctrl, KeyMotion::Down, rowOf("Picture1")};

@@ -811,6 +811,28 @@ TEST_F(WindowTest, TheReportLeavesTheSignalInView) {
     EXPECT_TRUE(box->screen()->availableGeometry().contains(report));
 }
 
+// The report is in the window's text at the window's zoom, and has no
+// minimise or maximise button.
+TEST_F(WindowTest, TheReportFollowsTheZoomAndOnlyCloses) {
+    for (int step = 0; step < 4; ++step)
+        key(Qt::Key_Plus, Qt::ControlModifier);
+    type("Text1", "x");
+    click("Picture1");
+    click("Command1");
+    QMessageBox* box = waitForReport();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->font().pointSizeF(), window->font().pointSizeF());
+    EXPECT_EQ(box->font().pointSizeF(), 2 * QApplication::font().pointSizeF()); // 200 %
+    // The window manager is told which buttons the frame has: none of those.
+    const Qt::WindowFlags flags = box->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    box->close();
+    QApplication::processEvents();
+    key(Qt::Key_0, Qt::ControlModifier);
+}
+
 TEST_F(WindowTest, AFailedStartIsReportedAndLeavesTheSignalStopped) {
     type("Text1", "fast");
     click("Picture1");

@@ -182,8 +182,8 @@ void Session::windowDeactivated() {
 }
 
 void Session::useZoom(int percent, int largest) {
-    largestZoom_ = largest;
-    zoom_ = std::min(percent, std::max(largest, NoZoom));
+    zoom_ = percent;
+    limitZoom(largest);
 }
 
 void Session::limitZoom(int largest) {
@@ -323,7 +323,8 @@ void Session::reportError(const runtime::RuntimeError& error) {
     form_.StopAfterError();
     signal::Report report = signal::reportOf(error, outcome_);
     problem_ = Problem{report.box, std::move(report.brief)};
-    reports_.push_back({std::move(report.title), std::move(report.text), report.box});
+    reports_.push_back({std::move(report.title), std::move(report.text),
+                        std::move(report.codePoints), report.box});
     frontend_.post([this, alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired())
             showNextReport();

@@ -27,7 +27,8 @@ namespace ostavrin::window {
 struct ReportView {
     std::string title; // "Brannok's Stoplight: bad duration"
     std::string text;
-    std::optional<signal::BoxIndex> box; // the duration box it names
+    std::vector<signal::TextSpan> codePoints; // see signal::Report
+    std::optional<signal::BoxIndex> box;      // the duration box it names
 };
 
 // What the window session asks of a front-end: the little that each toolkit
@@ -137,8 +138,10 @@ class Session {
     // The window lost the keyboard: a key held then comes up elsewhere.
     void windowDeactivated();
 
-    // The front-end zooms: the zoom keys are the window's, from `percent`,
-    // up to `largest` (the most that fits the screen).
+    // The front-end zooms: the zoom keys are the window's, from `percent`
+    // (the zoom kept from the last run), up to `largest` (the most that fits
+    // the screen: see largestZoom). A larger kept zoom shrinks to it, and
+    // the front-end is told (setZoom).
     void useZoom(int percent, int largest);
     // The screen changed: at most `largest` fits it now; a larger zoom
     // shrinks to it.

@@ -3,13 +3,14 @@
 
 #include "stoplight_window.h"
 
-#include "appearance.h"
+#include "application_icon.h"
 #include "core/access_key.h"
 #include "core/lamp_group.h"
 #include "core/layout.h"
 #include "core/report_place.h"
 #include "core/version.h"
 #include "core/zoom.h"
+#include "fitted_text.h"
 #include "qt/button_widget.h"
 #include "qt/key_input.h"
 #include "qt/lamp_widget.h"
@@ -64,7 +65,7 @@ StoplightWindow::StoplightWindow(QWidget* parent) : QWidget(parent) {
                                              command1_.get(),
                                              timer1_,
                                          });
-    session_->useZoom(zoom_, ZoomSteps.back());
+    session_->useZoom(zoom_, largestFittingZoom());
     // Sees every key and pointer press, to pass them to the session.
     qApp->installEventFilter(this);
     QAccessible::installActivationObserver(this);
@@ -189,9 +190,21 @@ bool StoplightWindow::eventFilter(QObject* watched, QEvent* event) {
         if (watched == this)
             session_->windowDeactivated();
         return false;
+    case QEvent::Show:
+        // Shown, the window has its frame and its screen.
+        if (watched == this)
+            session_->limitZoom(largestFittingZoom());
+        return false;
     default:
         return false;
     }
+}
+
+int StoplightWindow::largestFittingZoom() const {
+    const QRect room = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return largestZoom({room.width(), room.height()}, {frame.width(), frame.height()}, 96,
+                       userFont_.pointSizeF());
 }
 
 void StoplightWindow::focus(std::size_t row) {
@@ -223,7 +236,7 @@ void StoplightWindow::applyScale() {
         widget->setGeometry(pixelRect(LayoutTable[i], dpi_));
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setFont(QFont()); // the window's, before it is fitted
-            fitCaptions(*button, button->size());
+            fitCaptions(*button, captionRoom(LayoutTable[i], dpi_, 96));
         }
     }
     for (QLineEdit* box : boxWidgets_)
@@ -244,6 +257,11 @@ void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
                                 QMessageBox::Ok, this);
     box->setObjectName("errorReport");
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // In the window's text, zoomed as it is; a dialog that neither
+    // minimises nor maximises, only closes.
+    box->setFont(font());
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
     connect(box, &QMessageBox::finished, &wiring_, [this, dismissed = std::move(dismissed)] {
         activateWindow();
         dismissed();

@@ -44,6 +44,8 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
     void buildControls();
     // Lays the window out at the user's font and zoom.
     void applyScale();
+    // The most the window may be zoomed on its screen (see largestZoom).
+    int largestFittingZoom() const;
     // The row of the layout table whose control `object` is, if any.
     std::optional<std::size_t> rowOf(const QObject* object) const;
 

@@ -56,12 +56,12 @@ LRESULT CALLBACK placeReport(int code, WPARAM wParam, LPARAM lParam) noexcept {
 
 // The report's text with its code points kept whole by a character the
 // message box's font draws.
-std::wstring unbroken(std::wstring text, UINT dpi) {
+std::wstring unbroken(const window::ReportView& report, UINT dpi) {
     const LOGFONTW message = messageFont(dpi);
     const UniqueFont font(CreateFontIndirectW(&message));
     const HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ old = dc != nullptr ? SelectObject(dc, font.get()) : nullptr;
-    text = withCodePointsWhole(std::move(text), [dc](wchar_t c) {
+    std::wstring text = withCodePointsWhole(report.text, report.codePoints, [dc](wchar_t c) {
         WORD glyph = 0xFFFF;
         return dc != nullptr &&
                GetGlyphIndicesW(dc, &c, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == 1 &&
@@ -86,7 +86,7 @@ void showReportBox(HWND window, UINT dpi, const window::ReportView& report) {
                               report.box};
     placement.hook = SetWindowsHookExW(WH_CBT, placeReport, nullptr, GetCurrentThreadId());
     placing = placement.hook != nullptr ? &placement : nullptr;
-    MessageBoxW(window, unbroken(toUtf16(report.text), dpi).c_str(), toUtf16(report.title).c_str(),
+    MessageBoxW(window, unbroken(report, dpi).c_str(), toUtf16(report.title).c_str(),
                 MB_OK | MB_ICONWARNING);
     if (placing != nullptr) {
         UnhookWindowsHookEx(placement.hook);

@@ -25,31 +25,11 @@ using runtime::toUtf16;
 // rests there: seldom, as the message loop hands it every mouse message.
 constexpr WORD HoverWatchMs = 32767;
 
-// Here the stacking order of the controls is the order the dialog keyboard
-// handling walks for Tab: controls are created in focus order. That keeps the
-// layout only if every two controls that overlap are stacked the same way by
-// their focus order as in the table (the lamps above the housing).
-constexpr bool overlap(const ControlRow& a, const ControlRow& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
-constexpr bool focusOrderKeepsStacking() {
-    for (std::size_t above = 0; above < LayoutTable.size(); ++above)
-        for (std::size_t below = above + 1; below < LayoutTable.size(); ++below) {
-            const ControlRow& a = LayoutTable[above];
-            const ControlRow& b = LayoutTable[below];
-            if (a.kind != ControlKind::Timer && b.kind != ControlKind::Timer && overlap(a, b) &&
-                a.tabIndex > b.tabIndex)
-                return false;
-        }
-    return true;
-}
-static_assert(focusOrderKeepsStacking(), "a control would be stacked beneath one it overlaps");
-
 } // namespace
 
 void StoplightWindow::createControls(HINSTANCE instance) {
-    // In focus order: the first made lies on top and comes first for Tab.
+    // In focus order: the first made lies on top and comes first for Tab
+    // (which keeps the layout: see focusOrderKeepsStacking).
     for (const std::size_t i : FocusOrder) {
         const ControlRow& row = LayoutTable[i];
         DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP;

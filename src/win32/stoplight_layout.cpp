@@ -80,13 +80,12 @@ void StoplightWindow::applyLayout(UINT windowDpi) {
                          pixels(row.width, dpi), pixels(row.height, dpi),
                          SWP_NOZORDER | SWP_NOACTIVATE);
         if (row.kind == ControlKind::CommandButton) {
-            // Its frame and padding take 4 pixels at 96 dpi on either side.
-            buttonFont =
-                fontAt(message,
-                       captionPoints(pointsOf(message, dpi),
-                                     {pixels(row.width - 120, dpi), pixels(row.height - 120, dpi)},
-                                     measurer.measure()),
-                       dpi);
+            buttonFont = fontAt(
+                message,
+                captionPoints(pointsOf(message, dpi),
+                              captionRoom(row, static_cast<int>(dpi), static_cast<int>(windowDpi)),
+                              measurer.measure()),
+                dpi);
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont.get()), TRUE);
         }
     }

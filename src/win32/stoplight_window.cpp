@@ -65,8 +65,8 @@ StoplightWindow::StoplightWindow(HINSTANCE instance) {
                                              command1_.get(),
                                              timer1_.get(),
                                          });
-    session_->useZoom(zoom_, ZoomSteps.back());
     applyLayout(runtime::windowDpi(window_));
+    session_->useZoom(zoom_, largestFittingZoom());
 }
 
 StoplightWindow::~StoplightWindow() {
@@ -169,8 +169,14 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
         const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (session_)
+            session_->limitZoom(largestFittingZoom());
         return 0;
     }
+    case WM_DISPLAYCHANGE:
+        if (session_)
+            session_->limitZoom(largestFittingZoom());
+        return 0;
     case WM_DESTROY:
         closing_ = true;
         if (session_)
@@ -219,6 +225,21 @@ std::optional<std::size_t> StoplightWindow::rowOf(HWND control) const {
         if (control != nullptr && controls_[row] == control)
             return row;
     return std::nullopt;
+}
+
+int StoplightWindow::largestFittingZoom() const {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor))
+        return ZoomSteps.back();
+    const RECT& work = monitor.rcWork;
+    // The frame around the client area, as it is at the layout's density now.
+    const SIZE frame = frameSize(dpi_, windowDpi_);
+    const PixelSize around{frame.cx - pixels(Form1Window.clientWidth, dpi_),
+                           frame.cy - pixels(Form1Window.clientHeight, dpi_)};
+    const double points = runtime::pointsOf(runtime::messageFont(windowDpi_), windowDpi_);
+    return largestZoom({work.right - work.left, work.bottom - work.top}, around,
+                       static_cast<int>(windowDpi_), points);
 }
 
 void StoplightWindow::focus(std::size_t row) {

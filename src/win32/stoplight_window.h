@@ -58,6 +58,8 @@ class StoplightWindow final : public Frontend {
     void fitDurationText(signal::BoxIndex box);
     void fitDurationText(signal::BoxIndex box, const Measure& measure);
     void onCommand(int id, int code, HWND control);
+    // The most the window may be zoomed on its screen (see largestZoom).
+    int largestFittingZoom() const;
     // The row of the layout table whose control `control` is, if any.
     std::optional<std::size_t> rowOf(HWND control) const;
     void restoreFocus();

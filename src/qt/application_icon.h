@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Ostavrin developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QIcon>
+
+namespace ostavrin::window {
+
+// The window's icon: its 16 and 32 pixel images, PNG files in the program's
+// resources. The toolkit reads PNG itself, so making the icon loads no
+// image-format plugin at start-up.
+QIcon applicationIcon();
+
+} // namespace ostavrin::window
