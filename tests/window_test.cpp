@@ -900,6 +900,22 @@ TEST_F(WindowTest, EachWayOfChangingABoxIsUsedByItsNextPhase) {
 
 // Pasted and typed extremes: each is reported when its phase begins, and no
 // box loses a character of what it holds.
+// A cell pasted from a spreadsheet, "250" and a line break: the box keeps
+// the line, and its phase lasts 250 ms.
+TEST_F(WindowTest, APastedLineBreakAndWhatFollowsItAreLeftOut) {
+    auto* edit = control<QLineEdit>("Text1");
+    for (const char* pasted : {"250\n", "250\r\n7"}) {
+        QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        click("Text1");
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), "250") << pasted;
+    }
+    click("Command1");
+    EXPECT_EQ(caption(), "Stop Timer");
+    click("Command1");
+}
+
 TEST_F(WindowTest, ExtremeTextsAreReportedAndKeptWhole) {
     const QString megabyte = QString(1 << 20, QChar('7')) + "x";
     const std::vector<std::pair<QString, const char*>> extremes{

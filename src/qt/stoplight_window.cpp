@@ -14,6 +14,7 @@
 #include "qt/button_widget.h"
 #include "qt/key_input.h"
 #include "qt/lamp_widget.h"
+#include "qt/single_line_validator.h"
 #include "qt/text_box_accessible.h"
 
 #include <QCoreApplication>
@@ -107,6 +108,7 @@ void StoplightWindow::buildControls() {
             // A box takes whatever is typed or pasted, whole; the text is
             // judged only when its phase begins.
             edit->setMaxLength(std::numeric_limits<int>::max());
+            edit->setValidator(new runtime::SingleLineValidator(edit));
             boxes_.at(row.phase.value()) = std::make_unique<runtime::QtTextBox>(edit);
             boxWidgets_.at(row.phase.value()) = edit;
             connect(edit, &QLineEdit::textChanged, &wiring_,

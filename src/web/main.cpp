@@ -5,9 +5,12 @@
 // page's events passed to it.
 #include "stoplight_page.h"
 
+#include "core/single_line.h"
+
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -37,6 +40,19 @@ EMSCRIPTEN_KEEPALIVE int ostavrin_key(int row, char* key, char* code, int modifi
 }
 EMSCRIPTEN_KEEPALIVE int ostavrin_pointer(int row, int onReport) noexcept {
     return page->pointerPressed(row, onReport != 0) ? 1 : 0;
+}
+// A box's text just after a paste that ended at byte `end`, as the box
+// keeps it (keptOnOneLine); `text` is freed here, the answer allocated with
+// malloc, its cursor in bytes written to `cursor`.
+EMSCRIPTEN_KEEPALIVE char* ostavrin_one_line(char* text, int end, unsigned* cursor) noexcept {
+    const ostavrin::window::EditedLine kept =
+        ostavrin::window::keptOnOneLine(text, std::size_t(end));
+    std::free(text);
+    *cursor = unsigned(kept.cursor);
+    char* copy = static_cast<char*>(std::malloc(kept.text.size() + 1));
+    if (copy != nullptr)
+        std::memcpy(copy, kept.text.c_str(), kept.text.size() + 1);
+    return copy;
 }
 EMSCRIPTEN_KEEPALIVE void ostavrin_blur() noexcept {
     page->blurred();

@@ -61,7 +61,7 @@ mergeInto(LibraryManager.library, {
     element.dataset.row = row;
   },
 
-  page_listen__deps: ['$page'],
+  page_listen__deps: ['$page', 'malloc', 'free'],
   page_listen: function(form) {
     var root = document.getElementById(UTF8ToString(form));
     var rowOf = function(target) {
@@ -73,6 +73,25 @@ mergeInto(LibraryManager.library, {
     });
     root.addEventListener('input', function(event) {
       _ostavrin_input(rowOf(event.target));
+    });
+    // What a box keeps of a paste is the program's: one line, whatever the
+    // browser would make of the line breaks.
+    root.addEventListener('paste', function(event) {
+      var box = event.target;
+      if (rowOf(box) < 0 || !('value' in box) || !event.clipboardData) return;
+      event.preventDefault();
+      var before = box.value.slice(0, box.selectionStart) +
+          event.clipboardData.getData('text/plain');
+      var cursor = _malloc(4);
+      var kept = _ostavrin_one_line(page.string(before + box.value.slice(box.selectionEnd)),
+                                    lengthBytesUTF8(before), cursor);
+      var text = UTF8ToString(kept), bytes = HEAPU32[cursor >> 2], at = 0;
+      _free(kept);
+      _free(cursor);
+      while (at < text.length && lengthBytesUTF8(text.slice(0, at)) < bytes) ++at;
+      box.value = text;
+      box.setSelectionRange(at, at);
+      box.dispatchEvent(new Event('input', {bubbles: true}));
     });
     root.addEventListener('click', function(event) {
       if (event.target.closest('button') === page.elements[page.button]) _ostavrin_press();

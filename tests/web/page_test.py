@@ -595,6 +595,20 @@ class Page(unittest.TestCase):
         self.wait_caption("Stop Timer")
         self.assertEqual(self.focus(), "Command1")
 
+    def test_a_pasted_line_break_and_what_follows_it_are_left_out(self):
+        # A cell pasted from a spreadsheet, as the browser hands a paste over.
+        for pasted in ("250\n", "250\r\n7"):
+            self.click("Text1")
+            self.js("const box = arguments[0], data = new DataTransfer();"
+                    "box.select(); data.setData('text/plain', arguments[1]);"
+                    "box.dispatchEvent(new ClipboardEvent('paste', "
+                    "{clipboardData: data, bubbles: true, cancelable: true}))",
+                    self.element("Text1"), pasted)
+            self.assertEqual(self.element("Text1").get_attribute("value"), "250", repr(pasted))
+        self.press()
+        self.wait_caption("Stop Timer")
+        self.press()
+
     def accessibility_tree(self):
         """The browser's accessibility tree as a screen reader gets it: one
         line per object with a role of its own, indented by depth, with its
