@@ -6,6 +6,7 @@
 #include "core/runtime_error.h"
 #include "hover_tracking.h"
 #include "lamp_window.h"
+#include "single_line_edit.h"
 #include "unicode.h"
 
 namespace ostavrin::runtime {
@@ -42,6 +43,7 @@ void Win32PictureBox::setFocus() {
 
 Win32TextBox::Win32TextBox(HWND edit, std::string name) : edit_(edit), name_(std::move(name)) {
     centreTextVertically(edit_);
+    keepOnOneLine(edit_);
 }
 HWND Win32TextBox::window(const char* member) const {
     return existing(edit_, name_, member);
