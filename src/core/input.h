@@ -89,8 +89,9 @@ struct KeyMeaning {
 // - Ctrl and Plus, Minus or 0 (Shift or not, as a keyboard gives "+") zoom.
 KeyMeaning keyMeaning(const KeyInput& input, bool reportOpen);
 
-// Whether a key shows the focus ring: any key but a modifier alone (see
-// focusCueAfter).
+// Whether a key shows the focus ring around the lamp with the focus: any key
+// but a modifier alone. The ring shows once the keyboard is used, until the
+// pointer is (Session::pointerPressed).
 constexpr bool showsFocusCue(const KeyInput& input) {
     return input.motion != KeyMotion::Up && input.key != Key::Modifier;
 }

@@ -7,6 +7,7 @@
 #include "failure.h"
 #include "form1.h"
 #include "texts.h"
+#include "utf8.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,16 +29,15 @@ HandlerFailure failureOf(const runtime::RuntimeError& error) {
 namespace {
 
 using texts::fill;
+using window::characterLength;
+using window::codePointAt;
+using window::isContinuation;
 
 // Long pastes are shown by their beginning only; the box keeps them whole.
 constexpr std::size_t kShownBytes = 40;
 
 // The longest duration a box can hold, in milliseconds.
 const std::string Longest = std::to_string(std::numeric_limits<std::int32_t>::max());
-
-constexpr bool isContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 // Cuts at a character boundary so that UTF-8 text stays valid.
 std::string shortened(std::string_view text) {
@@ -85,34 +85,6 @@ std::vector<TextSpan> differences(std::string_view text, std::string_view blank)
             spans.push_back({at, 1});
     }
     return spans;
-}
-
-// The bytes of the UTF-8 character that `lead` begins; 0 for a byte that
-// begins none.
-constexpr std::size_t characterLength(char lead) {
-    const auto byte = static_cast<unsigned char>(lead);
-    return byte < 0x80         ? 1
-           : byte >> 5 == 0x6  ? 2
-           : byte >> 4 == 0xE  ? 3
-           : byte >> 3 == 0x1E ? 4
-                               : 0;
-}
-
-// The code point of the UTF-8 character at `at`, or nothing when the bytes
-// there are not one.
-std::optional<char32_t> codePointAt(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const std::size_t length = characterLength(text[at]);
-    if (length == 0 || at + length > text.size())
-        return std::nullopt;
-    char32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!isContinuation(text[at + i]))
-            return std::nullopt;
-        point = point << 6 | (byte(at + i) & 0x3Fu);
-    }
-    return point;
 }
 
 // Whether a character draws as something a user can see and compare: not a
