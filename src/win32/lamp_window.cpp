@@ -1,87 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
+// The picture box's window class: its registration and procedure, and the
+// state the window session and the controls set on it.
 #include "lamp_window.h"
 
-#include "density.h"
+#include "lamp_drawing.h"
 
 #include <algorithm>
-#include <optional>
-#include <vector>
 
 namespace ostavrin::runtime {
+
+using namespace lamp_records;
 
 namespace {
 
 static_assert(LampGotFocus > 0x0FFF, "a standard control's notification code");
-
-// What the thread's lamps show, kept in the program rather than in the
-// windows: a colour is then set, and the lamps drawn, with no request to the
-// window system. In creation order, which is their stacking order from the
-// top down.
-struct Lamp {
-    HWND window;
-    HWND parent;
-    Colour colour = 0;
-    // The housing that holds it.
-    HWND housing = nullptr;
-    // Where it lies in the parent's client area, and whether it is shown:
-    // kept as the window is placed, so that drawing asks nothing of Wine.
-    RECT rect{};
-    bool shown = false;
-    // A housing's own device context (its class's CS_OWNDC), once asked for.
-    HDC ownDc = nullptr;
-};
-thread_local std::vector<Lamp> lamps;
-// Per parent window: a lamp waits to be drawn, and the focus cues show.
-struct Parent {
-    HWND window;
-    bool waiting = false;
-    bool cues = false;
-    // The lamps' column is drawn off the screen here, then copied at once.
-    HDC memory = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ original = nullptr;
-    SIZE size{};
-};
-thread_local std::vector<Parent> parents;
-thread_local HWND focusedLamp = nullptr;
-
-Lamp* findLamp(HWND window) {
-    for (Lamp& lamp : lamps)
-        if (lamp.window == window)
-            return &lamp;
-    return nullptr;
-}
-
-Parent* findParent(HWND window) {
-    for (Parent& parent : parents)
-        if (parent.window == window)
-            return &parent;
-    return nullptr;
-}
-
-Parent& parentOf(HWND window) {
-    for (Parent& parent : parents)
-        if (parent.window == window)
-            return parent;
-    return parents.emplace_back(Parent{window});
-}
-
-void forgetOffscreen(Parent& parent) {
-    if (parent.memory == nullptr)
-        return;
-    SelectObject(parent.memory, parent.original);
-    DeleteObject(parent.bitmap);
-    DeleteDC(parent.memory);
-    parent.memory = nullptr;
-    parent.bitmap = nullptr;
-    parent.size = {};
-}
-
-// A window's rectangle in its parent's client coordinates.
-RECT placeOf(const Lamp& lamp) {
-    return lamp.rect;
-}
 
 // The lamp was placed, sized, shown or hidden.
 void notePlace(Lamp& lamp) {
@@ -92,49 +25,6 @@ void notePlace(Lamp& lamp) {
     lamp.shown = (GetWindowLongPtrW(lamp.window, GWL_STYLE) & WS_VISIBLE) != 0;
     if (Parent* parent = findParent(lamp.parent))
         parent->waiting = true;
-}
-
-// The focus ring's outer edge around `lamp`, in its parent's coordinates.
-RECT ringAround(const Lamp& lamp) {
-    const int outset = window::focusRing(static_cast<int>(windowDpi(lamp.window))).outset;
-    RECT ring = placeOf(lamp);
-    InflateRect(&ring, outset, outset);
-    return ring;
-}
-
-// The housing that holds `lamp`, if any.
-const Lamp* housingHolding(const Lamp& lamp) {
-    return lamp.housing != nullptr ? findLamp(lamp.housing) : nullptr;
-}
-
-bool cuesShown(const Parent* parent) {
-    BOOL always = FALSE;
-    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &always, 0);
-    return always || (parent != nullptr && parent->cues);
-}
-
-// Fills `lamp` with its colour in `dc`, whose origin is at `origin` of the
-// parent's client area; the housing of the focused lamp draws its ring.
-void fillLamp(HDC dc, const Lamp& lamp, POINT origin, const RECT& area) {
-    SetDCBrushColor(dc, static_cast<COLORREF>(lamp.colour));
-    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    const Lamp* focus = findLamp(focusedLamp);
-    if (focus == nullptr || focus == &lamp || focus->parent != lamp.parent ||
-        housingHolding(*focus) != &lamp || !cuesShown(findParent(lamp.parent)))
-        return;
-    RECT ring = ringAround(*focus);
-    OffsetRect(&ring, -origin.x, -origin.y);
-    const int width = window::focusRing(static_cast<int>(windowDpi(lamp.window))).width;
-    HRGN outer = CreateRectRgnIndirect(&ring);
-    InflateRect(&ring, -width, -width);
-    HRGN inner = CreateRectRgnIndirect(&ring);
-    CombineRgn(outer, outer, inner, RGN_DIFF);
-    HRGN clip = CreateRectRgnIndirect(&area);
-    CombineRgn(outer, outer, clip, RGN_AND);
-    FillRgn(dc, outer, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    DeleteObject(clip);
-    DeleteObject(inner);
-    DeleteObject(outer);
 }
 
 // The ring around the focused lamp changed: its lamps are drawn again.
@@ -160,57 +50,6 @@ void forgetLamp(HWND window) {
             parents.erase(parents.begin() + (empty - parents.data()));
         }
     }
-}
-
-// The housing that holds the lamps of `window`, if they have one.
-Lamp* housingOf(HWND window) {
-    for (const Lamp& lamp : lamps)
-        if (lamp.parent == window && lamp.housing != nullptr)
-            return findLamp(lamp.housing);
-    return nullptr;
-}
-
-// Draws the lamps' column of `window` (where its lamps lie, from the top of
-// the stacking order down) into `dc`, whose origin lies at `at` of the
-// window's client area: from the bottom up off the screen, then copied in one
-// piece, so that the lamps a phase change turns off and on reach the screen
-// together.
-void drawColumn(HWND window, Parent& parent, HDC dc, POINT at) {
-    RECT column{};
-    for (const Lamp& lamp : lamps)
-        if (lamp.parent == window && lamp.shown) {
-            const RECT place = placeOf(lamp);
-            UnionRect(&column, &column, &place);
-        }
-    const SIZE size{column.right - column.left, column.bottom - column.top};
-    if (size.cx <= 0 || size.cy <= 0)
-        return;
-    if (parent.memory == nullptr || parent.size.cx != size.cx || parent.size.cy != size.cy) {
-        forgetOffscreen(parent);
-        parent.memory = CreateCompatibleDC(dc);
-        parent.bitmap = CreateCompatibleBitmap(dc, size.cx, size.cy);
-        if (parent.memory != nullptr && parent.bitmap != nullptr) {
-            parent.original = SelectObject(parent.memory, parent.bitmap);
-            parent.size = size;
-        } else {
-            if (parent.bitmap != nullptr)
-                DeleteObject(parent.bitmap);
-            if (parent.memory != nullptr)
-                DeleteDC(parent.memory);
-            parent.memory = nullptr;
-            parent.bitmap = nullptr;
-        }
-    }
-    HDC target = parent.memory != nullptr ? parent.memory : dc;
-    const POINT origin = parent.memory != nullptr ? POINT{column.left, column.top} : at;
-    for (auto lamp = lamps.rbegin(); lamp != lamps.rend(); ++lamp)
-        if (lamp->parent == window && lamp->shown) {
-            RECT area = placeOf(*lamp);
-            OffsetRect(&area, -origin.x, -origin.y);
-            fillLamp(target, *lamp, origin, area);
-        }
-    if (target != dc)
-        BitBlt(dc, column.left - at.x, column.top - at.y, size.cx, size.cy, target, 0, 0, SRCCOPY);
 }
 
 LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -322,30 +161,6 @@ void setLampColour(HWND window, Colour colour) {
     lamp->colour = colour;
     if (Parent* parent = findParent(lamp->parent))
         parent->waiting = true;
-}
-
-void paintLampsNow(HWND window) noexcept {
-    Parent* parent = findParent(window);
-    if (parent == nullptr || !parent->waiting)
-        return;
-    parent->waiting = false;
-    // Through the housing's own device context where the lamps have one: it
-    // lies under them and does not clip them, and being its own, it is kept
-    // rather than asked for and clipped again at each change.
-    if (Lamp* housing = housingOf(window)) {
-        if (housing->ownDc == nullptr)
-            housing->ownDc = GetDC(housing->window);
-        if (housing->ownDc != nullptr) {
-            drawColumn(window, *parent, housing->ownDc, {housing->rect.left, housing->rect.top});
-            return;
-        }
-    }
-    // Else one device context of the window, not clipped to its children.
-    HDC dc = GetDCEx(window, nullptr, DCX_CACHE);
-    if (dc == nullptr)
-        return;
-    drawColumn(window, *parent, dc, {0, 0});
-    ReleaseDC(window, dc);
 }
 
 } // namespace ostavrin::runtime
