@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
-// The picture box as the housing of its lamps: the group, and the focus ring
-// it draws around the lamp with the focus while the session shows it.
-#include "lamp_widget.h"
+#include "lamp_housing.h"
 
 #include "core/lamp_group.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
@@ -26,7 +25,7 @@ QRegion ringRegion(const QRect& outer) {
 
 } // namespace
 
-void LampWidget::holdLamps(const std::vector<LampWidget*>& lamps) {
+void LampHousing::holdLamps(const std::vector<LampWidget*>& lamps) {
     for (LampWidget* lamp : lamps) {
         lamps_.emplace_back(lamp);
         lamp->housing_ = this;
@@ -34,12 +33,12 @@ void LampWidget::holdLamps(const std::vector<LampWidget*>& lamps) {
     }
 }
 
-void LampWidget::showFocusCue(bool shown) {
+void LampHousing::showFocusCue(bool shown) {
     cueShown_ = shown;
     placeRing();
 }
 
-void LampWidget::placeRing() {
+void LampHousing::placeRing() {
     QRect ring;
     if (cueShown_)
         for (const QPointer<LampWidget>& lamp : lamps_)
@@ -52,7 +51,9 @@ void LampWidget::placeRing() {
     ring_ = ring;
 }
 
-void LampWidget::paintRing(QPainter& painter) const {
+void LampHousing::paintEvent(QPaintEvent* event) {
+    LampWidget::paintEvent(event);
+    QPainter painter(this);
     if (!ring_.isEmpty())
         for (const QRect& strip : ringRegion(ring_))
             painter.fillRect(strip, RingColour);

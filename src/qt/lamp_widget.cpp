@@ -4,6 +4,7 @@
 #include "lamp_widget.h"
 
 #include "lamp_face.h"
+#include "lamp_housing.h"
 #include "x11_drawing.h"
 
 #include <QAccessible>
@@ -62,7 +63,10 @@ void LampWidget::moveEvent(QMoveEvent* event) {
 void LampWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), backColor_);
-    paintRing(painter);
+}
+
+LampHousing* LampWidget::housing() const {
+    return housing_;
 }
 
 void LampWidget::focusInEvent(QFocusEvent* event) {

@@ -13,6 +13,7 @@
 #include "fitted_text.h"
 #include "qt/button_widget.h"
 #include "qt/key_input.h"
+#include "qt/lamp_housing.h"
 #include "qt/lamp_widget.h"
 #include "qt/single_line_validator.h"
 #include "qt/text_box_accessible.h"
@@ -126,13 +127,13 @@ void StoplightWindow::buildControls() {
             break;
         }
         case ControlKind::PictureBox: {
-            auto* lamp = new runtime::LampWidget(this);
+            auto* lamp = row.phase ? new runtime::LampWidget(this) : new runtime::LampHousing(this);
             lamp->setBackColor(runtime::toQColor(row.backColor));
             if (row.phase) {
                 lamps_.at(*row.phase) = std::make_unique<runtime::QtPictureBox>(lamp);
                 lampWidgets_.at(*row.phase) = lamp;
             } else {
-                housing_ = lamp;
+                housing_ = static_cast<runtime::LampHousing*>(lamp);
             }
             connect(lamp, &runtime::LampWidget::focusGained, &wiring_,
                     [this, i] { session_->gotFocus(i); });

@@ -20,8 +20,9 @@
 #include <optional>
 
 namespace ostavrin::runtime {
+class LampHousing;
 class LampWidget;
-}
+} // namespace ostavrin::runtime
 
 namespace ostavrin::window {
 
@@ -73,7 +74,7 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
     int dpi_ = 96; // the layout's density: 96 scaled by the user's font and zoom
     std::array<std::unique_ptr<runtime::QtPictureBox>, 3> lamps_;
     std::array<runtime::LampWidget*, 3> lampWidgets_{};
-    runtime::LampWidget* housing_ = nullptr;
+    runtime::LampHousing* housing_ = nullptr;
     runtime::KeyTranslation keys_;
     std::array<std::unique_ptr<runtime::QtTextBox>, 3> boxes_;
     std::array<QLineEdit*, 3> boxWidgets_{};
