@@ -811,6 +811,28 @@ TEST_F(WindowTest, TheReportLeavesTheSignalInView) {
     EXPECT_TRUE(box->screen()->availableGeometry().contains(report));
 }
 
+// The ring follows its lamp as the zoom moves and grows it: at 125 % the
+// yellow lamp lies at (220, 210), 71 x 61, and its ring 3 pixels beyond.
+TEST_F(WindowTest, TheRingFollowsTheLampAsTheZoomMovesIt) {
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focusName(), "Picture2");
+    key(Qt::Key_Plus, Qt::ControlModifier);
+    const QImage image = window->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const auto device = [scale](QRect r) {
+        return QRect(qRound(r.x() * scale), qRound(r.y() * scale), qRound(r.width() * scale),
+                     qRound(r.height() * scale));
+    };
+    QRect white;
+    const QRect housing = device(QRect(210, 100, 91, 281));
+    for (int y = housing.top(); y <= housing.bottom(); ++y)
+        for (int x = housing.left(); x <= housing.right(); ++x)
+            if (image.pixel(x, y) == 0xFFFFFFFF)
+                white |= QRect(x, y, 1, 1);
+    EXPECT_EQ(white, device(QRect(217, 207, 77, 67)));
+    key(Qt::Key_0, Qt::ControlModifier);
+}
+
 // The report is in the window's text at the window's zoom, and has no
 // minimise or maximise button.
 TEST_F(WindowTest, TheReportFollowsTheZoomAndOnlyCloses) {

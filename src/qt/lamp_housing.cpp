@@ -51,6 +51,16 @@ void LampHousing::placeRing() {
     ring_ = ring;
 }
 
+void LampHousing::moveEvent(QMoveEvent* event) {
+    LampWidget::moveEvent(event);
+    placeRing();
+}
+
+void LampHousing::resizeEvent(QResizeEvent* event) {
+    LampWidget::resizeEvent(event);
+    placeRing();
+}
+
 void LampHousing::paintEvent(QPaintEvent* event) {
     LampWidget::paintEvent(event);
     QPainter painter(this);

@@ -32,6 +32,10 @@ class LampHousing final : public LampWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The ring is placed in the housing's own coordinates: again as it
+    // moves with the zoom, whether before or after its lamps.
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     std::vector<QPointer<LampWidget>> lamps_;
