@@ -26,9 +26,12 @@ test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev libx
 # Ostavrin.exe: the MinGW-w64 compilers (GoogleTest is built from libgtest-dev's sources).
 windows_packages=(cmake ninja-build libgtest-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64)
 # The site: the WebAssembly compiler, node for the core's tests, and the
-# browser its page is tested in, driven over WebDriver from Python, and
-# ImageMagick to read its screenshots.
-web_packages=(cmake ninja-build libgtest-dev emscripten nodejs chromium chromium-driver python3-selenium imagemagick)
+# three browser engines its page is tested in, driven over WebDriver from
+# Python: Chromium with its driver, Firefox ESR over WebDriver BiDi, and
+# WebKitGTK's MiniBrowser with its driver on a private X server and D-Bus;
+# and ImageMagick to read its screenshots.
+web_packages=(cmake ninja-build libgtest-dev emscripten nodejs chromium chromium-driver python3-selenium imagemagick
+    firefox-esr webkit2gtk-driver xvfb dbus-daemon)
 # Running it: Wine (its 32-bit half needs the i386 architecture) and a window manager.
 wine_packages=(wine wine32:i386 wine64 openbox)
 # The on-screen benchmark: a private X server, its damage reports and test

@@ -7,6 +7,9 @@
 #                  256-pixel image PNG-compressed, as Windows reads it
 #   16x16.png, 32x32.png   the same 16 and 32 pixel images, for the desktop's
 #                  icon theme and the Qt window
+#   192x192.png, 512x512.png   the installed web app's icons; maskable-*.png
+#                  the same drawing within the middle 60 % on the window's grey,
+#                  for launchers that crop icons to a circle or a rounded square
 # The SVG is drawn once at 1024 pixels and each size is the average of the
 # pixels it covers, so that every size is the same drawing. No time or tool
 # version is written into the files. Needs Debian's imagemagick.
@@ -26,4 +29,17 @@ done
 "$magick" "${images[@]}" -strip -define png:exclude-chunks=date,time ostavrin.ico
 cp "$work/16.png" 16x16.png
 cp "$work/32.png" 32x32.png
+# The maskable drawing: 1024 pixels with the signal in its middle 614, clear
+# of the circle a launcher may cut.
+"$magick" "$work/drawn.png" -filter Box -resize 614x614 -background '#f0f0f0' -gravity center \
+    -extent 1024x1024 "$work/maskable.png"
+# The site carries these, so they are packed tight: the maskable ones, with
+# no transparency, in 64 colours.
+for size in 192 512; do
+    "$magick" "$work/drawn.png" -filter Box -resize "${size}x${size}" -strip \
+        -define png:compression-level=9 -define png:compression-filter=5 \
+        -define png:exclude-chunks=date,time "PNG32:${size}x${size}.png"
+    "$magick" "$work/maskable.png" -filter Box -resize "${size}x${size}" -strip -colors 64 \
+        -define png:exclude-chunks=date,time "PNG8:maskable-${size}x${size}.png"
+done
 identify ostavrin.ico

@@ -66,6 +66,9 @@ EMSCRIPTEN_KEEPALIVE void ostavrin_ring() noexcept {
 EMSCRIPTEN_KEEPALIVE void ostavrin_dismissed() noexcept {
     page->dismissed();
 }
+EMSCRIPTEN_KEEPALIVE void ostavrin_resized() noexcept {
+    page->resized();
+}
 }
 
 int main() {

@@ -37,6 +37,11 @@ void page_alarm(double due);
 void page_open_report(int form, const char* title, const char* text, const char* ok, double* size);
 void page_place_report(double left, double top);
 void page_close_report();
+// The open report's width and height in CSS pixels, as it lies at the
+// viewport's top left (its text wrapped to fit from there).
+void page_report_size(double* size);
+// Tells the program of each change of the viewport's size (ostavrin_resized).
+void page_follow_viewport();
 // The element's left, top, width and height in the viewport, then the
 // viewport's width and height, in CSS pixels.
 void page_place(int row, double* place);

@@ -248,6 +248,20 @@ mergeInto(LibraryManager.library, {
     if (page.report && page.report.open) page.report.close();
   },
 
+  page_report_size: function(size) {
+    var report = document.getElementById('Report');
+    report.style.left = '0px';
+    report.style.top = '0px';
+    var box = report.getBoundingClientRect();
+    HEAPF64[size >> 3] = box.width;
+    HEAPF64[(size >> 3) + 1] = box.height;
+  },
+
+  // A phone turned or the browser zoomed: the report is placed again.
+  page_follow_viewport: function() {
+    addEventListener('resize', function() { _ostavrin_resized(); });
+  },
+
   page_place_report: function(left, top) {
     var report = document.getElementById('Report');
     report.style.left = left + 'px';

@@ -40,6 +40,23 @@ std::string escaped(std::string_view text) {
     return html;
 }
 
+std::string jsonString(std::string_view text) {
+    std::string json;
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[7];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
+            json += escape;
+        } else {
+            json += c;
+        }
+    }
+    return json;
+}
+
 std::string cssColour(unsigned colour) {
     char css[8];
     std::snprintf(css, sizeof css, "#%02x%02x%02x", colour & 0xFF, (colour >> 8) & 0xFF,
@@ -99,6 +116,18 @@ std::string lampName(std::size_t phase) {
     return {};
 }
 
+// A box's place as a finger finds it: its whole width, and high enough for
+// a finger (FingerHeight). A press there is a press on the box (the area is
+// a label of it); a screen reader passes over it. (The button's is drawn by
+// the page's style: a label would take its name.)
+std::string hitArea(const ControlRow& row, Box within) {
+    Box area = pixels(row);
+    area.top -= (FingerHeight - area.height) / 2;
+    area.height = FingerHeight;
+    return "<label class=\"hit\" aria-hidden=\"true\"" + attribute("for", row.name) +
+           attribute("style", place(area, within)) + "></label>";
+}
+
 // `inner`: the housing's lamps.
 std::string control(const ControlRow& row, Box within, std::string_view inner = {}) {
     const std::string common =
@@ -110,8 +139,11 @@ std::string control(const ControlRow& row, Box within, std::string_view inner = 
                attribute("aria-keyshortcuts", window::accessKeyName(row)) + ">" +
                captionHtml(window::withAccessKey(row.text)) + "</button>";
     case ControlKind::TextBox:
-        return "<input type=\"text\" spellcheck=\"false\" autocomplete=\"off\"" + common +
-               attribute("value", row.text) + attribute("aria-label", name) +
+        // A keyboard of digits, though any text may be typed (and reported).
+        return hitArea(row, within) +
+               "<input type=\"text\" inputmode=\"numeric\" spellcheck=\"false\" "
+               "autocomplete=\"off\"" +
+               common + attribute("value", row.text) + attribute("aria-label", name) +
                attribute("title", window::toolTip(row)) +
                attribute("aria-keyshortcuts", window::accessKeyName(row)) +
                attribute("aria-controls", lampName(*row.phase)) + ">";

@@ -10,6 +10,19 @@ namespace ostavrin::web {
 // Text as HTML shows it, in an element or an attribute's value.
 std::string escaped(std::string_view text);
 
+// Text as the inside of a JSON string: quotes, backslashes and control
+// characters escaped, everything else as it stands.
+std::string jsonString(std::string_view text);
+
+// The installed app's title bar and the browser's bar around the page: the
+// window's grey.
+inline constexpr char ThemeColour[] = "#f0f0f0";
+
+// How high a box's or the button's place is as a finger finds it, in pixels
+// at 100 %: 24 CSS pixels (25.3) even where the window is scaled down to fit
+// a screen 320 pixels wide (320 / 442).
+inline constexpr int FingerHeight = 35;
+
 // The colour 0x00BBGGRR as CSS writes it: "#rrggbb".
 std::string cssColour(unsigned colour);
 

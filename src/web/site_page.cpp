@@ -7,10 +7,12 @@
 #include "core/lamp_group.h"
 #include "core/layout.h"
 #include "core/version.h"
+#include "core/zoom.h"
 #include "page_markup.h"
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -48,13 +50,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     using namespace ostavrin;
+    // The manifest is JSON; the other templates are HTML or script.
+    const bool json = std::string_view(argv[1]).ends_with(".webmanifest.in");
+    const std::string caption(window::Form1Window.caption);
     const std::pair<std::string, std::string> values[] = {
-        {"@CAPTION@", web::escaped(window::Form1Window.caption)},
+        {"@CAPTION@", json ? web::jsonString(caption) : web::escaped(caption)},
         {"@NAME@", std::string(window::ApplicationName)},
         {"@VERSION@", std::string(window::ApplicationVersion)},
         {"@FORM@", web::formMarkup()},
         {"@RING_WIDTH@", std::to_string(window::FocusRingWidth)},
         {"@RING_GAP@", std::to_string(window::FocusRingGap)},
+        {"@FORM_WIDTH@", std::to_string(window::toPixels(window::Form1Window.clientWidth))},
+        {"@FORM_HEIGHT@", std::to_string(window::toPixels(window::Form1Window.clientHeight))},
+        {"@THEME_COLOR@", web::ThemeColour},
+        {"@FINGER_HEIGHT@", std::to_string(web::FingerHeight)},
+        {"@FONT_POINTS@", std::to_string(int(window::DefaultFontPoints))},
     };
     for (const auto& [name, value] : values)
         for (std::size_t at = text.find(name); at != std::string::npos;

@@ -9,6 +9,7 @@
 #include "page.h"
 #include "page_fonts.h"
 
+#include <cmath>
 #include <string>
 
 namespace ostavrin::web {
@@ -67,6 +68,7 @@ void StoplightPage::open() {
     for (std::size_t box = 0; box < boxes_.size(); ++box)
         fitDurationText(boxRows_[box], boxes_[box]->text());
     page_listen("Form1");
+    page_follow_viewport();
     page_focus(int(window::InitialFocus));
 }
 
@@ -157,16 +159,33 @@ void StoplightPage::showReport(const window::ReportView& report, Task dismissed)
     double size[2] = {};
     page_open_report(FormElement, report.title.c_str(), report.text.c_str(),
                      std::string(texts::ReportClose).c_str(), size);
+    reportBox_ = report.box;
+    placeReport(size[0], size[1]);
+}
+
+void StoplightPage::resized() {
+    if (!reportBox_)
+        return;
+    double size[2] = {};
+    page_report_size(size);
+    placeReport(size[0], size[1]);
+}
+
+void StoplightPage::placeReport(double width, double height) {
     double form[6] = {};
     page_place(FormElement, form);
     const window::ScreenRect client{int(form[0]), int(form[1]), int(form[2]), int(form[3])};
+    // The window as the page shows it, scaled to fit the viewport: its
+    // controls and the gaps beside them at the same scale.
+    const double scale = form[2] / window::toPixels(window::Form1Window.clientWidth);
     const window::ScreenPoint place =
-        window::reportPlace(client, 96, client, int(size[0] + 0.5), int(size[1] + 0.5),
-                            {0, 0, int(form[4]), int(form[5])}, report.box);
+        window::reportPlace(client, int(std::lround(96 * scale)), client, int(width + 0.5),
+                            int(height + 0.5), {0, 0, int(form[4]), int(form[5])}, *reportBox_);
     page_place_report(place.x, place.y);
 }
 
 void StoplightPage::dismissed() {
+    reportBox_.reset();
     if (Task done = std::exchange(dismissed_, nullptr))
         done();
 }

@@ -39,6 +39,8 @@ class StoplightPage final : public window::Frontend {
     void run(int task);
     void ring() { timer1_.ring(); }
     void dismissed();
+    // The viewport changed size (a phone turned, the browser zoomed).
+    void resized();
 
   private:
     // Frontend
@@ -57,6 +59,8 @@ class StoplightPage final : public window::Frontend {
     void showStatus(std::string_view text) override;
 
     int keep(Task task);
+    // Places the open report by the window as the page now shows it.
+    void placeReport(double width, double height);
 
     std::array<std::unique_ptr<PagePictureBox>, 3> lamps_;
     std::array<std::unique_ptr<PageTextBox>, 3> boxes_;
@@ -68,6 +72,8 @@ class StoplightPage final : public window::Frontend {
     std::map<int, Task> tasks_;
     int nextTask_ = 0;
     Task dismissed_;
+    // While the report is open: the box it names, if any.
+    std::optional<std::optional<signal::BoxIndex>> reportBox_;
 };
 
 } // namespace ostavrin::web
