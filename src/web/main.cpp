@@ -3,8 +3,11 @@
 
 // The program in the page: the window over the page's elements, and the
 // page's events passed to it.
+#include "page_language.h"
 #include "stoplight_page.h"
 
+#include "core/direction.h"
+#include "core/language.h"
 #include "core/single_line.h"
 
 #include <emscripten/emscripten.h>
@@ -72,7 +75,10 @@ EMSCRIPTEN_KEEPALIVE void ostavrin_resized() noexcept {
 }
 
 int main() {
-    page = std::make_unique<ostavrin::web::StoplightPage>();
+    ostavrin::web::followBrowserLanguage();
+    // The window lies as the language it speaks is written.
+    page = std::make_unique<ostavrin::web::StoplightPage>(
+        ostavrin::window::directionOf(ostavrin::texts::language()));
     page->open();
     return 0;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/direction.h"
+
 #include <string>
 #include <string_view>
 
@@ -30,7 +32,14 @@ std::string cssColour(unsigned colour);
 // underlined, the mark itself not shown.
 std::string captionHtml(std::string_view marked);
 
-// The window's client area as the page's markup: Form1 and its controls
+// Where the control of `row` lies in the element that holds it (the housing
+// for a lamp, Form1 for every other control), in CSS pixels, with the window
+// lying in `direction`.
+window::PixelRect elementPlace(const window::ControlRow& row, window::Direction direction);
+// Where a box's finger area lies in Form1: across the box, FingerHeight high.
+window::PixelRect hitAreaPlace(const window::ControlRow& row, window::Direction direction);
+
+// The window's client area as the page's markup, lying left to right: Form1 and its controls
 // from the layout table, each at its place in CSS pixels, with the names,
 // descriptions and states a screen reader reads, and the status area.
 std::string formMarkup();

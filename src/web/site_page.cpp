@@ -3,9 +3,12 @@
 
 // Writes one of the site's files from its template, run under node while the
 // site is built: each @NAME@ of the template becomes its value.
-//   usage: site_page TEMPLATE OUTPUT
+// The texts are in English, or in the language LANGUAGE names.
+//   usage: site_page TEMPLATE OUTPUT [LANGUAGE]
 #include "core/lamp_group.h"
+#include "core/language.h"
 #include "core/layout.h"
+#include "core/texts.h"
 #include "core/version.h"
 #include "core/zoom.h"
 #include "page_markup.h"
@@ -14,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,10 +44,12 @@ bool writeFile(const char* path, const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: site_page TEMPLATE OUTPUT\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: site_page TEMPLATE OUTPUT [LANGUAGE]\n");
         return 2;
     }
+    if (argc == 4)
+        ostavrin::texts::chooseLanguage(std::vector<std::string>{argv[3]});
     std::string text;
     if (!readFile(argv[1], text)) {
         std::fprintf(stderr, "site_page: cannot read %s\n", argv[1]);
@@ -55,6 +61,10 @@ int main(int argc, char** argv) {
     const std::string caption(window::Form1Window.caption);
     const std::pair<std::string, std::string> values[] = {
         {"@CAPTION@", json ? web::jsonString(caption) : web::escaped(caption)},
+        {"@DESCRIPTION@", json ? web::jsonString(texts::ApplicationSummary)
+                               : web::escaped(texts::ApplicationSummary)},
+        {"@LANGUAGE@", std::string(texts::language().tag)},
+        {"@DIRECTION@", texts::language().rightToLeft ? "rtl" : "ltr"},
         {"@NAME@", std::string(window::ApplicationName)},
         {"@VERSION@", std::string(window::ApplicationVersion)},
         {"@FORM@", web::formMarkup()},

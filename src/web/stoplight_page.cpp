@@ -8,6 +8,8 @@
 #include "key_input.h"
 #include "page.h"
 #include "page_fonts.h"
+#include "page_language.h"
+#include "page_markup.h"
 
 #include <cmath>
 #include <string>
@@ -26,8 +28,9 @@ constexpr int FormElement = StatusElement + 1;
 
 } // namespace
 
-StoplightPage::StoplightPage()
-    : timer1_(std::string(LayoutTable[0].name), [this] { session_->tick(); }) {
+StoplightPage::StoplightPage(window::Direction direction)
+    : direction_(direction),
+      timer1_(std::string(LayoutTable[0].name), [this] { session_->tick(); }) {
     for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
         const ControlRow& row = LayoutTable[i];
         const int at = int(i);
@@ -56,6 +59,8 @@ StoplightPage::StoplightPage()
     }
     page_bind(StatusElement, "Status");
     page_bind(FormElement, "Form1");
+    if (direction_ == window::Direction::RightToLeft)
+        mirror();
     session_ = std::make_unique<window::Session>(
         *this, signal::Form1Controls{{lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
                                      {boxes_[0].get(), boxes_[1].get(), boxes_[2].get()},
@@ -63,7 +68,29 @@ StoplightPage::StoplightPage()
                                      &timer1_});
 }
 
+void StoplightPage::mirror() {
+    // The page lies right to left already (followBrowserLanguage), and so
+    // do its own parts, such as the report's text; the elements go where the
+    // core's mirrored places put them, which the page's direction does not
+    // move again: they are placed by their left edges.
+    for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
+        const ControlRow& row = LayoutTable[i];
+        if (row.kind == ControlKind::Timer)
+            continue;
+        const window::PixelRect place = elementPlace(row, direction_);
+        page_set_place(int(i), place.left, place.top, place.width, place.height);
+        if (row.kind == ControlKind::TextBox) {
+            const window::PixelRect hit = hitAreaPlace(row, direction_);
+            page_set_hit_place(int(i), hit.left, hit.top, hit.width, hit.height);
+        }
+        const bool rightToLeft =
+            window::textDirection(row, direction_) == window::Direction::RightToLeft;
+        page_set_attribute(int(i), "dir", rightToLeft ? "rtl" : "ltr");
+    }
+}
+
 void StoplightPage::open() {
+    translateControls();
     fitCaptions(commandRow_);
     for (std::size_t box = 0; box < boxes_.size(); ++box)
         fitDurationText(boxRows_[box], boxes_[box]->text());
@@ -178,9 +205,9 @@ void StoplightPage::placeReport(double width, double height) {
     // The window as the page shows it, scaled to fit the viewport: its
     // controls and the gaps beside them at the same scale.
     const double scale = form[2] / window::toPixels(window::Form1Window.clientWidth);
-    const window::ScreenPoint place =
-        window::reportPlace(client, int(std::lround(96 * scale)), client, int(width + 0.5),
-                            int(height + 0.5), {0, 0, int(form[4]), int(form[5])}, *reportBox_);
+    const window::ScreenPoint place = window::reportPlace(
+        client, int(std::lround(96 * scale)), client, int(width + 0.5), int(height + 0.5),
+        {0, 0, int(form[4]), int(form[5])}, *reportBox_, direction_);
     page_place_report(place.x, place.y);
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/direction.h"
 #include "core/session.h"
 #include "page_controls.h"
 #include "page_timer.h"
@@ -18,7 +19,8 @@ namespace ostavrin::web {
 // layout table, with the window session above them.
 class StoplightPage final : public window::Frontend {
   public:
-    StoplightPage();
+    // `direction`: which way the window lies, as the user's language is written.
+    explicit StoplightPage(window::Direction direction = window::Direction::LeftToRight);
     ~StoplightPage() override;
     // Takes the page's events from now on, and gives the first control the
     // focus, as the window opens.
@@ -59,6 +61,8 @@ class StoplightPage final : public window::Frontend {
     void showStatus(std::string_view text) override;
 
     int keep(Task task);
+    // Lays the page's markup, made left to right, out right to left.
+    void mirror();
     // Places the open report by the window as the page now shows it.
     void placeReport(double width, double height);
 
@@ -67,6 +71,7 @@ class StoplightPage final : public window::Frontend {
     std::array<int, 3> lampRows_{}, boxRows_{};
     std::unique_ptr<PageCommandButton> command1_;
     int commandRow_ = -1;
+    window::Direction direction_;
     PageTimer timer1_;
     std::unique_ptr<window::Session> session_;
     std::map<int, Task> tasks_;

@@ -59,14 +59,16 @@ class Chromium(Selenium):
     tree = True
     touch = True
 
-    def __init__(self, work):
+    # `language`: the user's languages, as Accept-Language lists them.
+    def __init__(self, work, language="en-US"):
         self.profile = tempfile.mkdtemp(prefix="ostavrin-chromium-", dir=work)
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for argument in ("--headless=new", "--no-sandbox", "--window-size=800,600",
                          "--disable-gpu", "--hide-scrollbars", "--force-color-profile=srgb",
-                         "--lang=en-US", f"--user-data-dir={self.profile}"):
+                         f"--lang={language}", f"--user-data-dir={self.profile}"):
             options.add_argument(argument)
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
     def cdp(self, command, params):

@@ -13,6 +13,8 @@
 #                the signal
 #   zoom         Ctrl+Plus to 200 %, kept for the next start, and Ctrl+0, at DPI (96)
 #   font         an 18 pt message font, twice the default, at DPI (96)
+#   mirrored     in Arabic: the window lying right to left, its focus ring,
+#                the arrow keys and the report, at DPI (96)
 # Exits 77 (skipped) when Ostavrin.exe was not built. Screenshots and logs
 # stay in WORK_DIR.
 set -euo pipefail
@@ -82,12 +84,21 @@ px() { # a length of the 96 dpi layout at this density
     echo $(($1 * scale))
 }
 
+window_found=(--name "^Brannok's Stoplight\$")
+if [[ $mode == mirrored ]]; then
+    # The user's language Arabic (LANG), its window the mirror image of the
+    # English one: tests/fixtures/places-rtl.
+    wine_set_language ar_EG.UTF-8 "$work" || fail "cannot set the language"
+    window_found=(--class '^ostavrin\.exe$')
+    ostavrin_places=${ostavrin_places%/*}/places-rtl
+fi
 wine "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-window=$(window_wait "$app_pid" --onlyvisible --name "^Brannok's Stoplight\$") ||
+window=$(window_wait "$app_pid" --onlyvisible "${window_found[@]}") ||
     fail "no window named Brannok's Stoplight appeared: $(cat "$work/app.log")"
-[[ $(xdotool getwindowname "$window") == "Brannok's Stoplight" ]] || fail "wrong window name"
+[[ $mode == mirrored || $(xdotool getwindowname "$window") == "Brannok's Stoplight" ]] ||
+    fail "wrong window name"
 
 # Screenshots of the client area, numbered in the order taken.
 shots=0
@@ -254,8 +265,9 @@ declare -A digit_rows=([96]="270 8" [192]="540 16")
 read -r l t w h <<<"${place[Text1]}"
 m=2 # the box's sunken border
 read -r _ ink_top _ ink_height <<<"$(box_of differ 255,255,255 $((l + m)) $((t + m)) $((w - 2 * m)) $((h - 2 * m)))"
-# (With the larger message font the digits are larger than at 192 dpi.)
-[[ $mode == font || "$ink_top $ink_height" == "${digit_rows[$dpi]}" ]] ||
+# (With the larger message font the digits are larger than at 192 dpi; in
+# Arabic they are drawn in another font.)
+[[ $mode == font || $mode == mirrored || "$ink_top $ink_height" == "${digit_rows[$dpi]}" ]] ||
     fail "the green box's digits fill rows from $ink_top, $ink_height high; expected ${digit_rows[$dpi]}"
 start_shot=$last_shot
 # Coloured pixels in a box: a selection (its text is drawn in plain grey).
@@ -388,6 +400,46 @@ shot "modifiers-alone"
 [[ $(ring_colours) == "$(ring_on none)" ]] ||
     fail "a focus ring after Caps Lock, Num Lock and Super alone: $(ring_colours)"
 say "Tab lit yellow, then red, each lamp in its place; a click hid the ring, and Caps Lock, Num Lock and Super showed none"
+
+if [[ $mode == mirrored ]]; then
+    # The arrow keys still go down and up the signal.
+    key Down
+    expect_lit Picture2 "mirrored-down-yellow"
+    key Down
+    expect_lit Picture1 "mirrored-down-green"
+    key Up
+    expect_lit Picture2 "mirrored-up-yellow"
+    # A bad duration's report, placed by the mirrored rule: right of it,
+    # 8 pixels, the boxes (x 41 of the client area at 96 dpi); its own
+    # frame's border (a few pixels) lies between its client area and that
+    # place. Its icon lies right of its text.
+    # Room on the screen left of the window for it.
+    xdotool windowmove --sync "$window" 600 100
+    type_into Text1 x
+    click_on Command1
+    report=
+    for _ in $(seq 100); do
+        report=$(xdotool search --onlyvisible --class '^ostavrin\.exe$' 2>/dev/null | grep -vx "$window" | head -1 || true)
+        [[ -n $report ]] && break
+        sleep 0.05
+    done
+    [[ -n $report ]] || fail "no report of the bad text appeared"
+    sleep 0.5
+    import -window "$report" "$work/report.png"
+    read -r wx wy < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+    read -r rx rw rh < <(xwininfo -id "$report" | awk '/Absolute upper-left X/ {x=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, w, h}')
+    gap=$((wx + $(px 41) - (rx + rw)))
+    ((gap >= $(px 8) && gap <= $(px 8) + 8)) ||
+        fail "the report's right edge is $gap pixels left of the boxes, not 8 and its border"
+    # The orange of its warning icon, in its middle half.
+    icon=$(convert "$work/report.png" -crop "${rw}x$((rh / 2))+0+$((rh / 4))" +repage \
+        -fx 'r > 0.8 && b < 0.3 ? 1 : 0' -format '%@' info:)
+    icon_left=-1
+    [[ $icon =~ ^[0-9]+x[0-9]+\+([0-9]+)\+ ]] && icon_left=${BASH_REMATCH[1]}
+    ((icon_left > rw / 2)) || fail "the report's icon is at $icon in its $rw pixels' width, not on the right"
+    say "the report lies left of the boxes, its icon on the right"
+    key Return
+fi
 
 if [[ $mode == full ]]; then
     # The pointer resting. On the green box its tooltip shows, below the
