@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace ostavrin::window;
+using namespace ostavrin::qt;
 
 class PlainBox : public QWidget {
   public:

@@ -38,7 +38,7 @@ TEST(Paste, KeepsWhatComesBeforeTheFirstLineBreak) {
     HWND edit = CreateWindowExW(0, WC_EDITW, L"3000", WS_CHILD | ES_AUTOHSCROLL, 0, 0, 100, 20,
                                 HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(edit, nullptr);
-    runtime::keepOnOneLine(edit);
+    win32::keepOnOneLine(edit);
     const struct {
         const wchar_t* pasted;
         const wchar_t* kept;
@@ -51,7 +51,7 @@ TEST(Paste, KeepsWhatComesBeforeTheFirstLineBreak) {
         putOnClipboard(edit, row.pasted);
         SendMessageW(edit, EM_SETSEL, 0, -1);
         SendMessageW(edit, WM_PASTE, 0, 0);
-        EXPECT_EQ(textOf(edit), row.kept) << runtime::toUtf8(row.pasted);
+        EXPECT_EQ(textOf(edit), row.kept) << win32::toUtf8(row.pasted);
     }
     DestroyWindow(edit);
 }

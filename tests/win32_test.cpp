@@ -20,7 +20,7 @@
 #include <string>
 #include <system_error>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 
@@ -240,4 +240,4 @@ TEST(StartupFailure, SaysTheProgramsOwnWordsAsUtf8) {
 }
 
 } // namespace
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

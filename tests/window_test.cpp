@@ -487,13 +487,13 @@ TEST_F(WindowTest, StartLocksAndCyclesStopUnlocksAndFocusesTheLitLamp) {
 // still signal on the way out (a lamp gaining the focus, the button a
 // press, as the housing, the first to go, is deleted), it reaches nothing.
 TEST_F(WindowTest, ControlsBeingDeletedWithTheWindowReachNoHandler) {
-    auto* lamp = control<runtime::LampWidget>("Picture2");
+    auto* lamp = control<qt::LampWidget>("Picture2");
     auto* button = control<QPushButton>("Command1");
     // A handler that ran would light yellow (the lamp's GotFocus) or start
     // the signal (the button's Click): the lamps and the button are still
     // there when the housing, made first, goes.
     int colourWrites = 0;
-    QObject::connect(lamp, &runtime::LampWidget::backColorChanged, [&] { ++colourWrites; });
+    QObject::connect(lamp, &qt::LampWidget::backColorChanged, [&] { ++colourWrites; });
     QString captionAfter;
     int lastEvents = 0;
     QObject::connect(control("Picture4"), &QObject::destroyed, [&] {
@@ -936,7 +936,7 @@ void PrintTo(const Drawn& d, std::ostream* os) {
         << "," << d.greenLamp.y() << " " << d.greenLamp.width() << "x" << d.greenLamp.height();
 }
 
-Drawn drawn(window::StoplightWindow& shown) {
+Drawn drawn(qt::StoplightWindow& shown) {
     QApplication::processEvents();
     const QImage image = shown.grab().toImage();
     const qreal scale = image.devicePixelRatio();
@@ -949,8 +949,8 @@ Drawn drawn(window::StoplightWindow& shown) {
                   QSize(qRound(found.width() / scale), qRound(found.height() / scale)))};
 }
 
-std::unique_ptr<window::StoplightWindow> shownWindow() {
-    auto shown = std::make_unique<window::StoplightWindow>();
+std::unique_ptr<qt::StoplightWindow> shownWindow() {
+    auto shown = std::make_unique<qt::StoplightWindow>();
     shown->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
     shown->activateWindow();
@@ -1011,7 +1011,7 @@ class InLanguage : public WindowTest, public ::testing::WithParamInterface<std::
         WindowTest::TearDown();
         texts::chooseLanguage({});
     }
-    QString status() const { return window->findChild<runtime::Announcer*>("Announcer")->status(); }
+    QString status() const { return window->findChild<qt::Announcer*>("Announcer")->status(); }
 };
 
 // Where a report's text does not fit: a word wider than its label, which the

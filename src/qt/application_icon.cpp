@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "application_icon.h"
+#include "qt/core_names.h"
 
 #include <QImageReader>
 #include <QPixmap>
 #include <QString>
 
-namespace ostavrin::window {
+namespace ostavrin::qt {
 
 namespace {
 
@@ -28,4 +29,4 @@ QIcon applicationIcon() {
     return icon;
 }
 
-} // namespace ostavrin::window
+} // namespace ostavrin::qt

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "button_widget.h"
+#include "qt/core_names.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 ButtonWidget::ButtonWidget(const QString& caption, QWidget* parent) : QPushButton(parent) {
     setCaption(caption);
@@ -14,4 +15,4 @@ void ButtonWidget::setCaption(const QString& caption) {
     setShortcut(QKeySequence());
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/core_names.h"
 #include <QPushButton>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 // The button: its caption marks its access key ('&'), which the window
 // session answers (core/input.h), as it does Space and Enter on it; the
@@ -16,4 +17,4 @@ class ButtonWidget : public QPushButton {
     void setCaption(const QString& caption);
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

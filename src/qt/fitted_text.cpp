@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "fitted_text.h"
+#include "qt/core_names.h"
 
 #include "core/form1.h"
 
@@ -15,7 +16,7 @@
 
 #include <string_view>
 
-namespace ostavrin::window {
+namespace ostavrin::qt {
 
 Measure measureWith(const QFont& font) {
     return [font](std::string_view text, double points) {
@@ -70,4 +71,4 @@ TextExtent durationTextArea(const QLineEdit& box) {
             contents.height() - margins.top() - margins.bottom() - 4};
 }
 
-} // namespace ostavrin::window
+} // namespace ostavrin::qt

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/core_names.h"
 #include "qt/qt_text.h"
 
 #include <QString>
@@ -16,9 +17,7 @@ class QPushButton;
 
 class QFont;
 
-namespace ostavrin::window {
-
-using runtime::qs;
+namespace ostavrin::qt {
 
 // Both captions of the button, within `room` pixels (captionRoom), in the
 // user's font or as little smaller as they need.
@@ -35,4 +34,4 @@ Measure measureWith(const QFont& font);
 // the focus.
 TextExtent durationTextArea(const QLineEdit& box);
 
-} // namespace ostavrin::window
+} // namespace ostavrin::qt

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "key_input.h"
+#include "qt/core_names.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 namespace {
 
@@ -86,4 +87,4 @@ std::optional<window::KeyInput> KeyTranslation::translate(const QKeyEvent& event
     return input;
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

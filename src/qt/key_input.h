@@ -3,12 +3,13 @@
 #pragma once
 
 #include "core/input.h"
+#include "qt/core_names.h"
 
 #include <QKeyEvent>
 
 #include <optional>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 // Turns the toolkit's key events into the window's (see core/input.h).
 class KeyTranslation {
@@ -27,4 +28,4 @@ class KeyTranslation {
     quint64 releasedAt_ = 0;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "lamp_housing.h"
+#include "qt/core_names.h"
 
 #include "core/lamp_group.h"
 
@@ -8,7 +9,7 @@
 #include <QPainter>
 #include <QRegion>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 namespace {
 
@@ -69,4 +70,4 @@ void LampHousing::paintEvent(QPaintEvent* event) {
             painter.fillRect(strip, RingColour);
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/core_names.h"
 #include "qt/lamp_widget.h"
 
 #include <QPointer>
@@ -9,7 +10,7 @@
 
 #include <vector>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 // The picture box that holds the lamps, sibling picture boxes that lie on
 // it. A screen reader sees the lamps as a group of radio buttons inside it,
@@ -43,4 +44,4 @@ class LampHousing final : public LampWidget {
     QRect ring_;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "lamp_widget.h"
+#include "qt/core_names.h"
 
 #include "lamp_face.h"
 #include "lamp_housing.h"
@@ -11,7 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 LampWidget::LampWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -86,4 +87,4 @@ void sendLampDrawing() {
     x11::flush();
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -3,11 +3,12 @@
 
 #pragma once
 
+#include "qt/core_names.h"
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 class LampFace;
 class LampHousing;
@@ -67,4 +68,4 @@ class LampWidget : public QWidget {
 // write.
 void sendLampDrawing();
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -4,6 +4,7 @@
 
 #include "lamp_housing.h"
 #include "lamp_widget.h"
+#include "qt/core_names.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,7 +14,7 @@
 
 #include <vector>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 
@@ -113,4 +114,4 @@ class PictureBoxAccessible : public QAccessibleWidget {
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
 lampsControlledBy(QWidget* control, QAccessible::Relation match);
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "qt_controls.h"
+#include "qt/core_names.h"
 
 #include "button_widget.h"
 #include "core/runtime_error.h"
@@ -10,7 +11,7 @@
 
 #include <QLineEdit>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 QColor toQColor(Colour colour) {
     return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
@@ -62,4 +63,4 @@ void QtCommandButton::setCaption(std::string_view caption) {
     widget("Caption").setCaption(qs(caption));
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

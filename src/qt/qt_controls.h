@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/controls.h"
+#include "qt/core_names.h"
 #include "qt_timer.h"
 
 #include <QColor>
@@ -16,7 +17,7 @@
 
 class QLineEdit;
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 class ButtonWidget;
 class LampWidget;
@@ -69,4 +70,4 @@ class QtCommandButton final : public CommandButton, QtControl<ButtonWidget> {
     void setCaption(std::string_view caption) override;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

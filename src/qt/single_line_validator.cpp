@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "single_line_validator.h"
+#include "qt/core_names.h"
 
 #include "core/single_line.h"
 
 #include <string_view>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 QValidator::State SingleLineValidator::validate(QString& input, int& pos) const {
     const QByteArray text = input.toUtf8();
@@ -21,4 +22,4 @@ QValidator::State SingleLineValidator::validate(QString& input, int& pos) const 
     return Acceptable;
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/core_names.h"
 #include <QValidator>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 // Keeps a box on one line as the core's rule has it (keptOnOneLine): of a
 // text pasted or dropped in, what comes before its first line break. Every
@@ -16,4 +17,4 @@ class SingleLineValidator final : public QValidator {
     State validate(QString& input, int& pos) const override;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

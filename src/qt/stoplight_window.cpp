@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "stoplight_window.h"
+#include "qt/core_names.h"
 
 #include "application_icon.h"
 #include "core/access_key.h"
@@ -33,7 +34,7 @@
 #include <ranges>
 #include <vector>
 
-namespace ostavrin::window {
+namespace ostavrin::qt {
 
 namespace {
 
@@ -59,7 +60,7 @@ constexpr char ZoomSetting[] = "zoom";
 
 StoplightWindow::StoplightWindow(QWidget* parent, Direction direction)
     : QWidget(parent), direction_(direction) {
-    runtime::installAccessibility();
+    installAccessibility();
     setLayoutDirection(qtDirection(direction_));
     setObjectName("Form1");
     setWindowTitle(qs(Form1Window.caption));
@@ -69,7 +70,7 @@ StoplightWindow::StoplightWindow(QWidget* parent, Direction direction)
 
     buildControls();
     applyScale();
-    announcer_ = new runtime::Announcer(this);
+    announcer_ = new Announcer(this);
     session_ =
         std::make_unique<Session>(*this, signal::Form1Controls{
                                              {lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
@@ -104,12 +105,11 @@ void StoplightWindow::buildControls() {
         QWidget* widget = nullptr;
         switch (row.kind) {
         case ControlKind::Timer:
-            timer1_ =
-                new runtime::QtTimer(this, std::string(row.name), [this] { session_->tick(); });
+            timer1_ = new QtTimer(this, std::string(row.name), [this] { session_->tick(); });
             continue;
         case ControlKind::CommandButton: {
-            auto* button = new runtime::ButtonWidget(qs(withAccessKey(row.text)), this);
-            command1_ = std::make_unique<runtime::QtCommandButton>(button);
+            auto* button = new ButtonWidget(qs(withAccessKey(row.text)), this);
+            command1_ = std::make_unique<QtCommandButton>(button);
             connect(button, &QPushButton::clicked, &wiring_, [this] { session_->press(); });
             widget = button;
             break;
@@ -119,8 +119,8 @@ void StoplightWindow::buildControls() {
             // A box takes whatever is typed or pasted, whole; the text is
             // judged only when its phase begins.
             edit->setMaxLength(std::numeric_limits<int>::max());
-            edit->setValidator(new runtime::SingleLineValidator(edit));
-            boxes_.at(row.phase.value()) = std::make_unique<runtime::QtTextBox>(edit);
+            edit->setValidator(new SingleLineValidator(edit));
+            boxes_.at(row.phase.value()) = std::make_unique<QtTextBox>(edit);
             boxWidgets_.at(row.phase.value()) = edit;
             connect(edit, &QLineEdit::textChanged, &wiring_,
                     [this, edit, box = signal::BoxIndex{*row.phase}] {
@@ -130,23 +130,21 @@ void StoplightWindow::buildControls() {
                     });
             // Alt and its phase's initial reach the box (the session's
             // rule); told to screen readers.
-            edit->setProperty(
-                runtime::AccessKeyProperty,
-                QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(*accessKey(row)))));
+            edit->setProperty(AccessKeyProperty, QKeySequence(QKeyCombination(
+                                                     Qt::AltModifier, Qt::Key(*accessKey(row)))));
             widget = edit;
             break;
         }
         case ControlKind::PictureBox: {
-            auto* lamp = row.phase ? new runtime::LampWidget(this) : new runtime::LampHousing(this);
-            lamp->setBackColor(runtime::toQColor(row.backColor));
+            auto* lamp = row.phase ? new LampWidget(this) : new LampHousing(this);
+            lamp->setBackColor(toQColor(row.backColor));
             if (row.phase) {
-                lamps_.at(*row.phase) = std::make_unique<runtime::QtPictureBox>(lamp);
+                lamps_.at(*row.phase) = std::make_unique<QtPictureBox>(lamp);
                 lampWidgets_.at(*row.phase) = lamp;
             } else {
-                housing_ = static_cast<runtime::LampHousing*>(lamp);
+                housing_ = static_cast<LampHousing*>(lamp);
             }
-            connect(lamp, &runtime::LampWidget::focusGained, &wiring_,
-                    [this, i] { session_->gotFocus(i); });
+            connect(lamp, &LampWidget::focusGained, &wiring_, [this, i] { session_->gotFocus(i); });
             widget = lamp;
             break;
         }
@@ -166,7 +164,7 @@ void StoplightWindow::buildControls() {
     widgets[InitialFocus]->setFocus(Qt::OtherFocusReason);
 
     // The housing holds the lamps, from its top down; each box controls its lamp.
-    std::vector<runtime::LampWidget*> fromTop;
+    std::vector<LampWidget*> fromTop;
     for (const std::size_t row : LampsFromTop)
         fromTop.push_back(lampWidgets_.at(LayoutTable[row].phase.value()));
     housing_->holdLamps(fromTop);
@@ -309,7 +307,7 @@ void StoplightWindow::paintNow() {
     // The lamps' new colours go to the screen as soon as a handler has set
     // them, in one frame, rather than when the event loop next gets to them.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    runtime::sendLampDrawing();
+    sendLampDrawing();
 }
 
 void StoplightWindow::announce(std::string_view text) {
@@ -333,4 +331,4 @@ void StoplightWindow::accessibilityActiveChanged(bool active) {
         session_->screenReaderStarted();
 }
 
-} // namespace ostavrin::window
+} // namespace ostavrin::qt

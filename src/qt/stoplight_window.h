@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "qt/accessibility.h"
 #include "qt/announcer.h"
+#include "qt/core_names.h"
 #include "qt/key_input.h"
 #include "qt/qt_controls.h"
 
@@ -20,12 +21,12 @@
 #include <memory>
 #include <optional>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 class LampHousing;
 class LampWidget;
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt
 
-namespace ostavrin::window {
+namespace ostavrin::qt {
 
 // The program's one window on Qt: the controls of the layout table, with the
 // window session above them.
@@ -76,15 +77,15 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
     QFont userFont_;
     int zoom_ = 100;
     int dpi_ = 96; // the layout's density: 96 scaled by the user's font and zoom
-    std::array<std::unique_ptr<runtime::QtPictureBox>, 3> lamps_;
-    std::array<runtime::LampWidget*, 3> lampWidgets_{};
-    runtime::LampHousing* housing_ = nullptr;
-    runtime::KeyTranslation keys_;
-    std::array<std::unique_ptr<runtime::QtTextBox>, 3> boxes_;
+    std::array<std::unique_ptr<QtPictureBox>, 3> lamps_;
+    std::array<LampWidget*, 3> lampWidgets_{};
+    LampHousing* housing_ = nullptr;
+    KeyTranslation keys_;
+    std::array<std::unique_ptr<QtTextBox>, 3> boxes_;
     std::array<QLineEdit*, 3> boxWidgets_{};
-    std::unique_ptr<runtime::QtCommandButton> command1_;
-    runtime::QtTimer* timer1_ = nullptr;
-    runtime::Announcer* announcer_ = nullptr;
+    std::unique_ptr<QtCommandButton> command1_;
+    QtTimer* timer1_ = nullptr;
+    Announcer* announcer_ = nullptr;
     std::unique_ptr<Session> session_;
 
     // The context of every connection from a control to the logic. Declared
@@ -93,4 +94,4 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
     QObject wiring_;
 };
 
-} // namespace ostavrin::window
+} // namespace ostavrin::qt

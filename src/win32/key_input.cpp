@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "key_input.h"
+#include "win32/core_names.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 
@@ -99,4 +100,4 @@ bool isPointerPress(const MSG& message) noexcept {
     }
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

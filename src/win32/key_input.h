@@ -3,11 +3,12 @@
 #pragma once
 
 #include "core/input.h"
+#include "win32/core_names.h"
 #include "win32_api.h"
 
 #include <optional>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // The window's key (see core/input.h) that a key message is, with no row;
 // nothing for a message that is no key going down or up.
@@ -16,4 +17,4 @@ std::optional<window::KeyInput> keyInputOf(const MSG& message) noexcept;
 // Whether the message is a press of a mouse button.
 bool isPointerPress(const MSG& message) noexcept;
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

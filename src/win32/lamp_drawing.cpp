@@ -5,13 +5,14 @@
 // copied in one piece, so that the lamps a phase change turns off and on
 // reach the screen together.
 #include "lamp_drawing.h"
+#include "win32/core_names.h"
 
 #include "density.h"
 #include "lamp_window.h"
 
 #include "core/lamp_group.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 using namespace lamp_records;
 
@@ -132,4 +133,4 @@ void paintLampsNow(HWND window) noexcept {
     ReleaseDC(window, dc);
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

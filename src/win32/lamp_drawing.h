@@ -3,8 +3,9 @@
 #pragma once
 
 #include "lamp_records.h"
+#include "win32/core_names.h"
 
-namespace ostavrin::runtime::lamp_records {
+namespace ostavrin::win32::lamp_records {
 
 // Lets go of the parent's off-screen copy of the lamps' column.
 void forgetOffscreen(Parent& parent);
@@ -15,4 +16,4 @@ void fillLamp(HDC dc, const Lamp& lamp, POINT origin, const RECT& area);
 // of the window's client area.
 void drawColumn(HWND window, Parent& parent, HDC dc, POINT at);
 
-} // namespace ostavrin::runtime::lamp_records
+} // namespace ostavrin::win32::lamp_records

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "lamp_records.h"
+#include "win32/core_names.h"
 
-namespace ostavrin::runtime::lamp_records {
+namespace ostavrin::win32::lamp_records {
 
 thread_local std::vector<Lamp> lamps;
 thread_local std::vector<Parent> parents;
@@ -40,4 +41,4 @@ Lamp* housingOf(HWND window) {
     return nullptr;
 }
 
-} // namespace ostavrin::runtime::lamp_records
+} // namespace ostavrin::win32::lamp_records

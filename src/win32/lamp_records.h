@@ -6,11 +6,12 @@
 // its procedure (lamp_window.cpp) and its drawing (lamp_drawing.cpp).
 
 #include "core/controls.h"
+#include "win32/core_names.h"
 #include "win32_api.h"
 
 #include <vector>
 
-namespace ostavrin::runtime::lamp_records {
+namespace ostavrin::win32::lamp_records {
 
 // What the thread's lamps show, kept in the program rather than in the
 // windows: a colour is then set, and the lamps drawn, with no request to the
@@ -59,4 +60,4 @@ const Lamp* housingHolding(const Lamp& lamp);
 // The housing that holds the lamps of `window`, if they have one.
 Lamp* housingOf(HWND window);
 
-} // namespace ostavrin::runtime::lamp_records
+} // namespace ostavrin::win32::lamp_records

@@ -3,12 +3,13 @@
 // The picture box's window class: its registration and procedure, and the
 // state the window session and the controls set on it.
 #include "lamp_window.h"
+#include "win32/core_names.h"
 
 #include "lamp_drawing.h"
 
 #include <algorithm>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 using namespace lamp_records;
 
@@ -163,4 +164,4 @@ void setLampColour(HWND window, Colour colour) {
         parent->waiting = true;
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -4,11 +4,12 @@
 
 #include "core/controls.h"
 #include "core/lamp_group.h"
+#include "win32/core_names.h"
 #include "win32_api.h"
 
 #include <span>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // A picture box as a small window class of its own: a plain rectangle of its
 // background colour, with no border and nothing drawn into it. It takes the
@@ -46,4 +47,4 @@ void forgetFocusCues(HWND window);
 // together. Asks nothing of the window system when nothing changed.
 void paintLampsNow(HWND window) noexcept;
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "message_loop.h"
+#include "win32/core_names.h"
 
 #include "hover_tracking.h"
 #include "key_input.h"
@@ -9,7 +10,7 @@
 
 #include <optional>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 // Set while the loop delivers a tick.
@@ -112,4 +113,4 @@ int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
     }
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

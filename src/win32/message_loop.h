@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "win32/core_names.h"
 #include "win32_api.h"
 #include "win32_timer.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // Runs the thread's messages until WM_QUIT and returns its exit code, the
 // timer's expiry taken as soon as it is signalled, ahead of waiting
@@ -31,4 +32,4 @@ void markIdle() noexcept;
 // reach the screen together.
 void paintNow(HWND window) noexcept;
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "report_box.h"
+#include "win32/core_names.h"
 
 #include "message_font.h"
 #include "unicode.h"
@@ -8,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 
@@ -129,4 +130,4 @@ void showReportBox(HWND window, UINT dpi, const window::ReportView& report,
     }
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "single_line_edit.h"
+#include "win32/core_names.h"
 
 #include "common_controls.h"
 #include "unicode.h"
@@ -9,7 +10,7 @@
 
 #include <string>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 
@@ -65,4 +66,4 @@ void keepOnOneLine(HWND edit) noexcept {
     setWindowSubclass(edit, oneLine, OneLineSubclassId, 0);
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "stoplight_window.h"
+#include "win32/core_names.h"
 
 #include "stoplight_layout.h"
 
@@ -14,11 +15,9 @@
 #include "win32/unicode.h"
 #include "win32/zoom_setting.h"
 
-namespace ostavrin::window::win32 {
+namespace ostavrin::win32 {
 
 namespace {
-
-using runtime::toUtf16;
 
 constexpr const wchar_t* WindowClassName = L"OstavrinStoplight";
 // Watches the phase timer while the system runs a modal loop of its own.
@@ -29,15 +28,15 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
-    runtime::useProgramIcon(windowClass);
+    useProgramIcon(windowClass);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = WindowClassName;
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
     if (!GetClassInfoExW(instance, WindowClassName, &existing) && !RegisterClassExW(&windowClass))
-        runtime::throwLastError(texts::WindowClassFailed);
-    runtime::registerLampClass(instance);
+        throwLastError(texts::WindowClassFailed);
+    registerLampClass(instance);
 }
 
 } // namespace
@@ -47,9 +46,9 @@ StoplightWindow::StoplightWindow(HINSTANCE instance, Direction direction) : dire
     // Made hidden, at its size and with its controls in place for the density
     // a new window nearly always gets, so that the first frame waits for no
     // second layout; the caller shows it.
-    zoom_ = runtime::readZoomSetting();
-    dpi_ = layoutDpi(runtime::systemDpi());
-    const LOGFONTW message = runtime::messageFont(fontDpi_);
+    zoom_ = readZoomSetting();
+    dpi_ = layoutDpi(systemDpi());
+    const LOGFONTW message = messageFont(fontDpi_);
     font_.reset(CreateFontIndirectW(&message));
     const SIZE size = frameSize(dpi_, windowDpi_);
     // Right to left, its caption is read right to left; it is not a mirrored
@@ -59,7 +58,7 @@ StoplightWindow::StoplightWindow(HINSTANCE instance, Direction direction) : dire
                     WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr,
                     instance, this);
     if (window_ == nullptr)
-        runtime::throwLastError(texts::WindowNotMade);
+        throwLastError(texts::WindowNotMade);
     createControls(instance);
     session_ =
         std::make_unique<Session>(*this, signal::Form1Controls{
@@ -68,7 +67,7 @@ StoplightWindow::StoplightWindow(HINSTANCE instance, Direction direction) : dire
                                              command1_.get(),
                                              timer1_.get(),
                                          });
-    applyLayout(runtime::windowDpi(window_));
+    applyLayout(windowDpi(window_));
     session_->useZoom(zoom_, largestFittingZoom());
 }
 
@@ -81,7 +80,7 @@ void StoplightWindow::show(int how) {
     ShowWindow(window_, how);
     // The first frame at once, then what is not seen until the pointer rests.
     UpdateWindow(window_);
-    runtime::markIdle();
+    markIdle();
     addToolTips();
 }
 
@@ -132,14 +131,14 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_SETFOCUS:
         restoreFocus();
         return 0;
-    case runtime::KeyMessage: {
+    case KeyMessage: {
         if (!session_ || closing_)
             return 0;
         window::KeyInput input = *reinterpret_cast<const window::KeyInput*>(lParam);
         input.row = rowOf(GetFocus());
         return session_->key(input) ? 1 : 0;
     }
-    case runtime::PointerMessage:
+    case PointerMessage:
         if (session_ && !closing_)
             session_->pointerPressed(rowOf(reinterpret_cast<HWND>(lParam)));
         return 0;
@@ -161,7 +160,7 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
         if (wParam == ModalLoopTimer) {
             if (timer1_)
                 timer1_->pollExpiry();
-            runtime::paintLampsNow(window_);
+            paintLampsNow(window_);
         } else {
             tasks_.runDelayed(wParam);
         }
@@ -185,7 +184,7 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
         if (session_)
             session_->close();
         KillTimer(window_, ModalLoopTimer);
-        runtime::forgetFocusCues(window_);
+        forgetFocusCues(window_);
         PostQuitMessage(0);
         return 0;
     default:
@@ -201,7 +200,7 @@ void StoplightWindow::onCommand(int id, int code, HWND control) {
         return;
     switch (LayoutTable[row].kind) {
     case ControlKind::PictureBox:
-        if (code == runtime::LampGotFocus)
+        if (code == LampGotFocus)
             session_->gotFocus(row);
         break;
     case ControlKind::CommandButton:
@@ -240,7 +239,7 @@ int StoplightWindow::largestFittingZoom() const {
     const SIZE frame = frameSize(dpi_, windowDpi_);
     const PixelSize around{frame.cx - pixels(Form1Window.clientWidth, dpi_),
                            frame.cy - pixels(Form1Window.clientHeight, dpi_)};
-    const double points = runtime::pointsOf(runtime::messageFont(windowDpi_), windowDpi_);
+    const double points = pointsOf(messageFont(windowDpi_), windowDpi_);
     return largestZoom({work.right - work.left, work.bottom - work.top}, around,
                        static_cast<int>(windowDpi_), points);
 }
@@ -251,12 +250,12 @@ void StoplightWindow::focus(std::size_t row) {
 }
 
 void StoplightWindow::showFocusCue(bool shown) {
-    runtime::showFocusCues(window_, shown);
+    showFocusCues(window_, shown);
 }
 
 void StoplightWindow::setZoom(int percent) {
     zoom_ = percent;
-    runtime::writeZoomSetting(zoom_);
+    writeZoomSetting(zoom_);
     applyLayout(windowDpi_);
 }
 
@@ -282,7 +281,7 @@ void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
     // As the report closes, the window comes back with the focus straight
     // on the box it names, not first on the control that had it.
     focusAfterReport_ = report.box ? boxWindows_.at(report.box->value) : nullptr;
-    runtime::showReportBox(window_, dpi_, report, direction_);
+    showReportBox(window_, dpi_, report, direction_);
     focusAfterReport_ = nullptr;
     if (closing_ || window_ == nullptr)
         return;
@@ -298,7 +297,7 @@ void StoplightWindow::focusAndSelect(signal::BoxIndex box) {
 }
 
 void StoplightWindow::paintNow() {
-    runtime::paintNow(window_);
+    win32::paintNow(window_);
 }
 
 void StoplightWindow::announce(std::string_view text) {
@@ -313,4 +312,4 @@ void StoplightWindow::showStatus(std::string_view text) {
     accessibility_.setName(statusWindow_, toUtf16(text));
 }
 
-} // namespace ostavrin::window::win32
+} // namespace ostavrin::win32

@@ -8,6 +8,7 @@
 #include "core/text_fitting.h"
 #include "core/zoom.h"
 #include "win32/accessibility.h"
+#include "win32/core_names.h"
 #include "win32/win32_api.h"
 #include "win32/win32_controls.h"
 #include "win32/win32_timer.h"
@@ -18,7 +19,7 @@
 #include <optional>
 #include <string>
 
-namespace ostavrin::window::win32 {
+namespace ostavrin::win32 {
 
 // The program's one window on Win32: the controls of the layout table, with
 // the window session above them. Needs COM initialised on the thread (for
@@ -37,7 +38,7 @@ class StoplightWindow final : public Frontend {
     // Shows the window as `how` (a ShowWindow command) and paints it at
     // once; the tooltips are made after that first frame.
     void show(int how);
-    runtime::Win32Timer& timer1() { return *timer1_; }
+    Win32Timer& timer1() { return *timer1_; }
 
   private:
     // Posted to run the session's tasks once the event being handled is done.
@@ -80,7 +81,7 @@ class StoplightWindow final : public Frontend {
     void showLampState(signal::LampIndex lamp, bool lit) override;
     void showStatus(std::string_view text) override;
 
-    runtime::Accessibility accessibility_;
+    Accessibility accessibility_;
     Direction direction_;
     HWND window_ = nullptr;
     HWND toolTips_ = nullptr;
@@ -92,21 +93,21 @@ class StoplightWindow final : public Frontend {
     std::array<HWND, LayoutTable.size()> controls_{};
     // The message font, and as the button and each box have it: smaller
     // where their texts would not fit otherwise.
-    runtime::UniqueFont font_;
-    runtime::UniqueFont buttonFont_;
-    std::array<runtime::UniqueFont, 3> boxFonts_;
-    std::array<std::unique_ptr<runtime::Win32PictureBox>, 3> lamps_;
+    UniqueFont font_;
+    UniqueFont buttonFont_;
+    std::array<UniqueFont, 3> boxFonts_;
+    std::array<std::unique_ptr<Win32PictureBox>, 3> lamps_;
     std::array<HWND, 3> lampWindows_{};
-    std::array<std::unique_ptr<runtime::Win32TextBox>, 3> boxes_;
+    std::array<std::unique_ptr<Win32TextBox>, 3> boxes_;
     std::array<HWND, 3> boxWindows_{};
-    std::unique_ptr<runtime::Win32CommandButton> command1_;
-    std::unique_ptr<runtime::Win32Timer> timer1_;
+    std::unique_ptr<Win32CommandButton> command1_;
+    std::unique_ptr<Win32Timer> timer1_;
     std::unique_ptr<Session> session_;
     HWND lastFocus_ = nullptr;        // the control to give the focus back to
     HWND focusAfterReport_ = nullptr; // while a report is open, the box it names
-    runtime::WindowTasks tasks_{RunPostedMessage};
+    WindowTasks tasks_{RunPostedMessage};
     HWND statusWindow_ = nullptr; // where screen readers read it and hear announcements
     bool closing_ = false;
 };
 
-} // namespace ostavrin::window::win32
+} // namespace ostavrin::win32

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "unicode.h"
+#include "win32/core_names.h"
 
 #include "win32_api.h"
 
@@ -9,7 +10,7 @@
 #include <climits>
 #include <stdexcept>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 int checkedLength(std::size_t size) {
@@ -61,4 +62,4 @@ std::wstring withCodePointsWhole(std::string_view text,
     return whole + toUtf16(text.substr(done));
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "core/report.h"
+#include "win32/core_names.h"
 
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // Windows keeps text as UTF-16; the rest of the program uses UTF-8. Invalid
 // input (a lone surrogate, a broken UTF-8 sequence) becomes U+FFFD, so a
@@ -27,4 +28,4 @@ std::wstring withCodePointsWhole(std::string_view text,
                                  std::span<const signal::TextSpan> codePoints,
                                  const std::function<bool(wchar_t)>& drawn);
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "win32_controls.h"
+#include "win32/core_names.h"
 
 #include "centred_edit.h"
 #include "core/runtime_error.h"
@@ -9,7 +10,7 @@
 #include "single_line_edit.h"
 #include "unicode.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 HWND existing(HWND window, const std::string& name, const char* member) {
@@ -76,4 +77,4 @@ void Win32CommandButton::setCaption(std::string_view caption) {
         throw RuntimeError(ErrorKind::ControlFailed, name_, "Caption", std::string(caption));
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

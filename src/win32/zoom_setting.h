@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "win32/core_names.h"
+
 // The window's zoom, in percent, kept for the next start in the user's part
 // of the registry: HKEY_CURRENT_USER\Software\Ostavrin, value Zoom (a DWORD).
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // The zoom kept, as a step of ZoomSteps; 100 when none is kept or it is no step.
 int readZoomSetting() noexcept;
 void writeZoomSetting(int percent) noexcept;
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32
