@@ -617,6 +617,77 @@ class Page(unittest.TestCase):
         self.click("Picture1")
         self.assertFalse(ring("Picture1", "ring-click.png"))
 
+    def key_event(self, kind, key, code, virtual, repeat=False):
+        """A key going down ("keyDown") or up ("keyUp") as a keyboard sends
+        it, a held key's repeats too: through the browser's input where the
+        driver reaches it, else as the page's own event."""
+        if self.engine.name == "chromium":
+            self.engine.cdp("Input.dispatchKeyEvent", {
+                "type": "rawKeyDown" if kind == "keyDown" else "keyUp", "key": key, "code": code,
+                "windowsVirtualKeyCode": virtual, "autoRepeat": repeat,
+                **({"text": "\r"} if key == "Enter" and kind == "keyDown" else {})})
+        else:
+            self.js("(document.activeElement || document).dispatchEvent(new KeyboardEvent("
+                    "arguments[0] === 'keyDown' ? 'keydown' : 'keyup', {key: arguments[1], "
+                    "code: arguments[2], repeat: arguments[3], bubbles: true, cancelable: true}))",
+                    kind, key, code, repeat)
+
+    def test_modified_arrows_on_a_lamp_move_as_plain_ones(self):
+        self.click("Picture2")
+        for modifier in (Keys.CONTROL, Keys.SHIFT, Keys.ALT, Keys.META):
+            self.chord(modifier, Keys.UP)
+            self.assertEqual((self.focus(), self.lit()), ("Picture3", "red"), modifier)
+            self.chord(modifier, Keys.DOWN)
+            self.assertEqual((self.focus(), self.lit()), ("Picture2", "yellow"), modifier)
+
+    def test_caps_lock_num_lock_and_super_alone_leave_the_ring_as_it_is(self):
+        self.click("Picture2")
+        for key, code, virtual in (("CapsLock", "CapsLock", 20), ("NumLock", "NumLock", 144),
+                                   ("Meta", "MetaLeft", 91)):
+            self.key_event("keyDown", key, code, virtual)
+            self.key_event("keyUp", key, code, virtual)
+            self.assertFalse(self.js("return document.getElementById('Form1')"
+                                     ".classList.contains('cue')"), key)
+        left, top, _, _ = self.places["Picture2-ring"][0]
+        self.assertNotEqual(self.screenshot("ring-modifiers.png").pixel(left, top), WHITE)
+
+    def test_a_held_enter_on_the_button_presses_once(self):
+        self.click("Picture1")
+        self.alt("r")
+        self.keys(Keys.TAB)
+        self.assertEqual(self.focus(), "Command1")
+        self.key_event("keyDown", "Enter", "Enter", 13)
+        for _ in range(25):
+            self.key_event("keyDown", "Enter", "Enter", 13, repeat=True)
+        self.key_event("keyUp", "Enter", "Enter", 13)
+        self.wait_caption("Stop Timer")
+        self.assertEqual(self.announcements()[-1:], ["Signal started on green"])
+        self.key_event("keyDown", "Enter", "Enter", 13)
+        self.key_event("keyUp", "Enter", "Enter", 13)
+        self.wait_caption("Start Timer")
+
+    def test_alt_s_gives_the_button_the_focus_then_presses_it(self):
+        self.click("Text2")
+        self.alt("s")
+        self.wait_caption("Stop Timer")
+        self.assertEqual(self.focus(), "Command1")
+
+    def test_a_pasted_line_break_and_what_follows_it_are_left_out(self):
+        # A cell pasted from a spreadsheet, as the browser hands a paste over.
+        if self.engine.name == "firefox":
+            self.skipTest("firefox: a paste event made by the page carries no data")
+        for pasted in ("250\n", "250\r\n7"):
+            self.click("Text1")
+            self.js("const box = document.getElementById('Text1'), data = new DataTransfer();"
+                    "box.select(); data.setData('text/plain', arguments[0]);"
+                    "box.dispatchEvent(new ClipboardEvent('paste', "
+                    "{clipboardData: data, bubbles: true, cancelable: true}))", pasted)
+            self.assertEqual(self.js("return document.getElementById('Text1').value"), "250",
+                             repr(pasted))
+        self.press()
+        self.wait_caption("Stop Timer")
+        self.press()
+
     # -- on a phone, and under a finger
 
     def test_on_a_phone_the_window_fits_the_screen_and_takes_a_finger(self):
