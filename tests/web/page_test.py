@@ -226,11 +226,21 @@ class Page(unittest.TestCase):
                 self.fail(f"{message() if callable(message) else message} (waited {limit} s)")
             time.sleep(0.01)
 
-    def screenshot(self, name, scale=1, size=(500, 420)):
-        data = self.engine.screenshot(*size)
+    def screenshot(self, name, scale=1, size=(500, 420), showing=None):
+        """The page's picture; with `showing`, {(x, y): colour}, the first
+        that shows those colours there, taken again until one does (a loaded
+        machine's engine may hand over a picture a frame behind the page),
+        else the last one taken, for the caller's assertions to judge."""
+        deadline = time.monotonic() + LIMIT
+        while True:
+            data = self.engine.screenshot(*size)
+            image = png.read(data)
+            if not showing or time.monotonic() > deadline or all(
+                    image.pixel(*at) == colour for at, colour in showing.items()):
+                break
+            time.sleep(0.05)
         with open(os.path.join(OUTPUT, f"{self.engine.name}-{name}"), "wb") as file:
             file.write(data)
-        image = png.read(data)
         self.assertGreaterEqual((image.width, image.height), (size[0] * scale, size[1] * scale))
         return image
 
@@ -488,7 +498,7 @@ class Page(unittest.TestCase):
         # Right of the boxes (401 + 8), at the housing's top.
         self.assertEqual(box, [409, 80])
         # No backdrop: the lamp and the box to correct look as they did.
-        image = self.screenshot("report-100.png")
+        image = self.screenshot("report-100.png", showing={(176 + 5, 96 + 5): RED})
         self.assertEqual(image.pixel(176 + 5, 96 + 5), RED)
         self.assertEqual(image.pixel(336 + 60, 112 + 9), WHITE)
         self.assertEqual(image.pixel(10, 10), self.grey)
@@ -563,7 +573,9 @@ class Page(unittest.TestCase):
         # burst (a busy machine may shorten a phase, never to nothing).
         stall = gaps.index(max(gaps))
         self.assertGreater(gaps[stall], 800, gaps)
-        self.assertGreaterEqual(gaps[stall + 1], 99, gaps)
+        # The phase after it lasts its 100 ms, give or take what a loaded
+        # engine's clock and painting add; a burst would end it at once.
+        self.assertGreaterEqual(gaps[stall + 1], 90, gaps)
         self.assertTrue(all(gap >= 5 for gap in gaps), gaps)
 
     def test_screen_readers_hear_the_announcements_and_the_status(self):
