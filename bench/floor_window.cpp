@@ -9,7 +9,8 @@
 
 #include "core/access_key.h"
 #include "core/layout.h"
-#include "qt/appearance.h"
+#include "qt/application_icon.h"
+#include "qt/fitted_text.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,7 +23,7 @@
 
 namespace {
 
-using namespace ostavrin::window;
+using namespace ostavrin::qt;
 
 class PlainBox : public QWidget {
   public:
@@ -61,7 +62,7 @@ int main(int argc, char* argv[]) {
                 // With its access key marked, as the program's caption has it.
                 auto* button =
                     new QPushButton(QString::fromStdString(withAccessKey(row.text)), &window);
-                fitCaptions(*button, QSize(toPixels(row.width), toPixels(row.height)));
+                fitCaptions(*button, captionRoom(row, 96, 96));
                 widget = button;
                 break;
             }

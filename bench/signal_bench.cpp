@@ -79,8 +79,8 @@ class Rig {
         (void)QTest::qWaitForWindowActive(&window_);
         for (int lamp = 0; lamp < 3; ++lamp) {
             auto* widget =
-                window_.findChild<runtime::LampWidget*>(QStringLiteral("Picture%1").arg(lamp + 1));
-            QObject::connect(widget, &runtime::LampWidget::backColorChanged,
+                window_.findChild<qt::LampWidget*>(QStringLiteral("Picture%1").arg(lamp + 1));
+            QObject::connect(widget, &qt::LampWidget::backColorChanged,
                              [this, lamp](const QColor& colour) {
                                  if (colour != Qt::black)
                                      lit(lamp);
@@ -96,7 +96,7 @@ class Rig {
     }
     const std::array<int, 3>& durations() const { return durations_; }
 
-    runtime::QtTimer& timer1() { return *window_.findChild<runtime::QtTimer*>("Timer1"); }
+    qt::QtTimer& timer1() { return *window_.findChild<qt::QtTimer*>("Timer1"); }
     QPushButton* button() { return window_.findChild<QPushButton*>("Command1"); }
     void click() { QTest::mouseClick(button(), Qt::LeftButton); }
     bool running() { return timer1().enabled(); }
@@ -141,7 +141,7 @@ class Rig {
             loop_.quit();
     }
 
-    window::StoplightWindow window_;
+    qt::StoplightWindow window_;
     std::array<int, 3> durations_{3000, 500, 1500};
     Run run_;
     std::size_t count_ = 0;
@@ -416,7 +416,7 @@ void paste() {
     Rig rig;
     rig.setDurations({10000, 10000, 10000});
     QLineEdit* box = rig.button()->window()->findChild<QLineEdit*>(QStringLiteral("Text1"));
-    auto* green = rig.button()->window()->findChild<runtime::LampWidget*>("Picture1");
+    auto* green = rig.button()->window()->findChild<qt::LampWidget*>("Picture1");
     for (const int length : {2, 100 * 1024, 1024 * 1024}) {
         const QString text = length == 2 ? QStringLiteral("10")
                                          : QString(length - 5, u'0') + QStringLiteral("10000");

@@ -59,7 +59,7 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     SetProcessDPIAware();
-    const int dpi = static_cast<int>(ostavrin::runtime::systemDpi());
+    const int dpi = static_cast<int>(ostavrin::win32::systemDpi());
 
     WNDCLASSEXW boxClass{};
     boxClass.cbSize = sizeof boxClass;
@@ -69,7 +69,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     WNDCLASSEXW windowClass = boxClass;
     windowClass.lpfnWndProc = windowProc;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    ostavrin::runtime::useProgramIcon(windowClass);
+    ostavrin::win32::useProgramIcon(windowClass);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = L"OstavrinFloor";
     if (!RegisterClassExW(&boxClass) || !RegisterClassExW(&windowClass)) {
@@ -124,7 +124,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         SetWindowLongPtrW(control, GWLP_USERDATA, static_cast<LONG_PTR>(row.backColor));
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (row.kind == ControlKind::TextBox) {
-            ostavrin::runtime::centreTextVertically(control);
+            ostavrin::win32::centreTextVertically(control);
         }
         SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }

@@ -385,7 +385,7 @@ TEST_F(WindowTest, APressThatLeavesTheFocusOnALampStartsOnThatLamp) {
 // (Alt+S starting the signal is TheAccessKeyStartsOnTheLampChosen), and its
 // press action presses it; its name is its caption as it reads.
 TEST_F(WindowTest, TheButtonTellsItsAccessKeyAndIsPressedByItsAction) {
-    auto* button = control<runtime::ButtonWidget>("Command1");
+    auto* button = control<qt::ButtonWidget>("Command1");
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
     QAccessibleActionInterface* actions = face->actionInterface();
     ASSERT_NE(actions, nullptr);
@@ -409,11 +409,11 @@ class Announcements : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        auto* announcer = window->findChild<runtime::Announcer*>("Announcer");
+        auto* announcer = window->findChild<qt::Announcer*>("Announcer");
         ASSERT_NE(announcer, nullptr);
         // Each message appears in a notification of its own: the four
         // latest are kept, the oldest making room for the newest.
-        QObject::connect(announcer, &runtime::Announcer::announced, announcer,
+        QObject::connect(announcer, &qt::Announcer::announced, announcer,
                          [this](const QString& message) {
                              heard_.push_back(message.toStdString());
                              ++count_;
@@ -479,7 +479,7 @@ TEST_F(Announcements, AFailedStartOrTickIsToldByItsReport) {
     EXPECT_EQ(takeHeard(), Heard{report->text().toStdString()});
     closeReports();
     const auto status = [this] {
-        return window->findChild<runtime::Announcer*>("Announcer")->status().toStdString();
+        return window->findChild<qt::Announcer*>("Announcer")->status().toStdString();
     };
     EXPECT_EQ(status(), "Stopped on green. The green duration is not a number.");
     type("Text1", "3000");

@@ -69,18 +69,5 @@ TEST(LampGroup, ArrowsPassToNoLampThatCannotTakeTheFocus) {
     EXPECT_EQ(arrowTarget(rowOf("Picture3"), Arrow::Down, enabled), std::nullopt);
 }
 
-TEST(LampGroup, TheFocusCueShowsOnceTheKeyboardIsUsedUntilAPointerPress) {
-    FocusCue cue;
-    EXPECT_FALSE(cue.shown());
-    cue.keyPressed(true); // a modifier alone
-    EXPECT_FALSE(cue.shown());
-    cue.keyPressed(false);
-    EXPECT_TRUE(cue.shown());
-    cue.pointerPressed();
-    EXPECT_FALSE(cue.shown());
-    cue.keyPressed(false);
-    EXPECT_TRUE(cue.shown());
-}
-
 } // namespace
 } // namespace ostavrin::window

@@ -274,7 +274,7 @@ class ModelTest : public WindowTest {
         };
         differ("LightState", int(window->form().LightState()), model.lightState);
         for (int i = 0; i < 3; ++i) {
-            const auto* lamp = control<runtime::LampWidget>(Lamps[i]);
+            const auto* lamp = control<qt::LampWidget>(Lamps[i]);
             const QRgb want = model.lightState == i + 1 ? LitColours[i] : BlackRgb;
             differ(Lamps[i], lamp->backColor().rgb(), want);
             if (lookAtPixels)

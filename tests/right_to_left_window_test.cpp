@@ -71,7 +71,7 @@ TEST_F(RightToLeftWindow, LaysItsControlsOutMirrored) {
 // rectangle is the other's mirrored across the client area, and the
 // signal's picture is the other's seen in a mirror.
 TEST_F(RightToLeftWindow, IsTheMirrorImageOfTheLeftToRightWindow) {
-    window::StoplightWindow english;
+    qt::StoplightWindow english;
     english.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&english));
     const int width = english.width();

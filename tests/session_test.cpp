@@ -41,6 +41,8 @@ class FakeFrontend final : public Frontend {
     void focusAndSelect(signal::BoxIndex box) override {
         told.push_back("select box " + std::to_string(box.value));
     }
+    void focus(std::size_t row) override { told.push_back("focus " + std::to_string(row)); }
+    void showFocusCue(bool shown) override { cue = shown; }
     void paintNow() override { painted = true; }
     // What is told follows what is shown: each announcement comes after a paint.
     void announce(std::string_view text) override {
@@ -80,6 +82,7 @@ class FakeFrontend final : public Frontend {
     std::string reportText;
     bool listening = true;
     bool painted = false;
+    bool cue = false;
     Task dismiss;
 };
 

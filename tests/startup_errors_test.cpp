@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-using ostavrin::window::startupFailure;
+using ostavrin::qt::startupFailure;
 
 namespace {
 

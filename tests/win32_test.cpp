@@ -21,7 +21,7 @@
 #include <string>
 #include <system_error>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 
@@ -60,20 +60,24 @@ TEST(TextConversion, CaptionsBecomeUtf16) {
     EXPECT_EQ(toUtf16("7\xff"), L"7\xfffd");
 }
 
-// A code point is joined by the first of the joiners the font draws.
+// A code point the core names is joined by the first of the zero-width
+// joiners the font draws, or by none: never by a visible blank.
 TEST(TextConversion, CodePointsAreKeptWholeByACharacterTheFontHas) {
-    const std::wstring text = L"comes \u201C\uFF13\u201D\u00A0(U+FF13), or U+00A0";
+    // "comes “３” (U+FF13), or U+00A0; U+ alone is no token"
+    const std::string text = "comes \u201C\uFF13\u201D\u00A0(U+FF13), or U+00A0; U+ alone";
+    const std::vector<signal::TextSpan> codePoints{{18, 6}, {30, 6}};
     const struct {
         std::wstring lacking;
         std::wstring expected;
     } rows[] = {
-        {L"", L"comes \u201C\uFF13\u201D\u00A0(U\u2060+FF13), or U\u2060+00A0"},
-        {L"\u2060", L"comes \u201C\uFF13\u201D\u00A0(U\u202F+FF13), or U\u202F+00A0"},
-        {L"\u2060\u202F", L"comes \u201C\uFF13\u201D\u00A0(U\u00A0+FF13), or U\u00A0+00A0"},
+        {L"", L"comes \u201C\uFF13\u201D\u00A0(U\u2060+FF13), or U\u2060+00A0; U+ alone"},
+        {L"\u2060", L"comes \u201C\uFF13\u201D\u00A0(U\uFEFF+FF13), or U\uFEFF+00A0; U+ alone"},
+        {L"\u2060\uFEFF", L"comes \u201C\uFF13\u201D\u00A0(U+FF13), or U+00A0; U+ alone"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(withCodePointsWhole(
-                      text, [&](wchar_t c) { return row.lacking.find(c) == std::wstring::npos; }),
+                      text, codePoints,
+                      [&](wchar_t c) { return row.lacking.find(c) == std::wstring::npos; }),
                   row.expected);
 }
 
@@ -270,4 +274,4 @@ TEST(StartupFailure, SaysTheProgramsOwnWordsAsUtf8) {
 }
 
 } // namespace
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -42,7 +42,7 @@ inline void PrintTo(Lit lit, std::ostream* os) {
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        window = std::make_unique<window::StoplightWindow>(nullptr, direction);
+        window = std::make_unique<qt::StoplightWindow>(nullptr, direction);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
@@ -161,8 +161,8 @@ class WindowTest : public ::testing::Test {
         }
     }
 
-    runtime::QtTimer& timer1() const {
-        auto* timer = window->findChild<runtime::QtTimer*>("Timer1");
+    qt::QtTimer& timer1() const {
+        auto* timer = window->findChild<qt::QtTimer*>("Timer1");
         EXPECT_NE(timer, nullptr) << "no timer Timer1";
         return *timer;
     }
@@ -176,7 +176,7 @@ class WindowTest : public ::testing::Test {
 
     // Which way the window lies: a fixture may set it before SetUp.
     window::Direction direction = window::Direction::LeftToRight;
-    std::unique_ptr<window::StoplightWindow> window;
+    std::unique_ptr<qt::StoplightWindow> window;
 };
 
 } // namespace ostavrin::testing

@@ -377,7 +377,13 @@ INSTANTIATE_TEST_SUITE_P(
         CueCase{
             "stop by click after tab", {Qt::Key_Tab, "Command1", "Command1"}, "Picture2", nullptr},
         CueCase{"stop by space", {"Picture2", "Command1", Qt::Key_Space}, "Picture2", "Picture2"},
-        CueCase{"shift alone", {"Picture2", Qt::Key_Shift}, "Picture2", nullptr}));
+        CueCase{"shift alone", {"Picture2", Qt::Key_Shift}, "Picture2", nullptr},
+        // Caps Lock, Num Lock and Super alone are modifiers too: they leave
+        // the ring as it was, shown or not.
+        CueCase{"caps lock alone", {"Picture2", Qt::Key_CapsLock}, "Picture2", nullptr},
+        CueCase{"num lock alone", {"Picture2", Qt::Key_NumLock}, "Picture2", nullptr},
+        CueCase{"super alone", {"Picture2", Qt::Key_Super_L}, "Picture2", nullptr},
+        CueCase{"caps lock after tab", {Qt::Key_Tab, Qt::Key_CapsLock}, "Picture2", "Picture2"}));
 
 // On a lamp the arrow keys move as in a radio group, from the top of the
 // housing (red) down to green, lighting the lamp they reach; at either end
@@ -481,13 +487,13 @@ TEST_F(WindowTest, StartLocksAndCyclesStopUnlocksAndFocusesTheLitLamp) {
 // still signal on the way out (a lamp gaining the focus, the button a
 // press, as the housing, the first to go, is deleted), it reaches nothing.
 TEST_F(WindowTest, ControlsBeingDeletedWithTheWindowReachNoHandler) {
-    auto* lamp = control<runtime::LampWidget>("Picture2");
+    auto* lamp = control<qt::LampWidget>("Picture2");
     auto* button = control<QPushButton>("Command1");
     // A handler that ran would light yellow (the lamp's GotFocus) or start
     // the signal (the button's Click): the lamps and the button are still
     // there when the housing, made first, goes.
     int colourWrites = 0;
-    QObject::connect(lamp, &runtime::LampWidget::backColorChanged, [&] { ++colourWrites; });
+    QObject::connect(lamp, &qt::LampWidget::backColorChanged, [&] { ++colourWrites; });
     QString captionAfter;
     int lastEvents = 0;
     QObject::connect(control("Picture4"), &QObject::destroyed, [&] {
@@ -518,6 +524,35 @@ TEST_F(WindowTest, ClosingWithAReportOpenRunsNoHandler) {
     window.reset();
     QApplication::processEvents();
     EXPECT_EQ(report(), nullptr);
+}
+
+// Ctrl+Up, Shift+Up, Alt+Up and Meta+Up on a lamp do what Up does.
+class ModifiedArrow : public WindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ModifiedArrow, MovesAsThePlainArrow) {
+    const auto modifiers = Qt::KeyboardModifiers(GetParam());
+    click("Picture2");
+    key(Qt::Key_Up, modifiers);
+    EXPECT_EQ(focusName(), "Picture3");
+    EXPECT_EQ(renderedLight(), Lit::Red);
+    key(Qt::Key_Right, modifiers);
+    EXPECT_EQ(focusName(), "Picture2");
+    EXPECT_EQ(renderedLight(), Lit::Yellow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ModifiedArrow,
+                         ::testing::Values(int(Qt::NoModifier), int(Qt::ControlModifier),
+                                           int(Qt::ShiftModifier), int(Qt::AltModifier),
+                                           int(Qt::MetaModifier)));
+
+// Alt+S from a box gives the button the focus, then presses it.
+TEST_F(WindowTest, AltSFocusesTheButtonThenPressesIt) {
+    click("Text2");
+    key(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(focusName(), "Command1");
+    EXPECT_EQ(caption(), "Stop Timer");
+    key(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(caption(), "Start Timer");
 }
 
 struct PressKey {
@@ -564,6 +599,31 @@ TEST_P(ButtonKey, AHeldKeyPressesOnce) {
     QApplication::processEvents();
     EXPECT_EQ(caption(), "Stop Timer");
     EXPECT_TRUE(timer1().enabled());
+}
+
+// On a loaded machine the toolkit may take the keyboard's repeat, a release
+// and a press with the same time stamp, for the real thing: the stamp
+// tells, and the button is pressed once.
+TEST_P(ButtonKey, AHeldKeyPressesOnceWhenTheToolkitMissesTheRepeat) {
+    auto* button = control<QPushButton>("Command1");
+    button->setFocus();
+    constexpr quint32 ScanCode = 36;
+    const auto send = [&](QEvent::Type type, quint64 at) {
+        QKeyEvent event(type, GetParam().key, GetParam().modifiers, ScanCode, 0, 0, QString());
+        event.setTimestamp(at);
+        QApplication::sendEvent(button, &event);
+    };
+    send(QEvent::KeyPress, 1000);
+    for (quint64 at = 1500; at < 1700; at += 33) {
+        send(QEvent::KeyRelease, at);
+        send(QEvent::KeyPress, at);
+    }
+    send(QEvent::KeyRelease, 1800);
+    QApplication::processEvents();
+    EXPECT_EQ(caption(), "Stop Timer");
+    send(QEvent::KeyPress, 2500);
+    send(QEvent::KeyRelease, 2600);
+    EXPECT_EQ(caption(), "Start Timer");
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, ButtonKey,
@@ -693,6 +753,50 @@ TEST_F(WindowTest, TheReportLeavesTheSignalInView) {
     EXPECT_TRUE(box->screen()->availableGeometry().contains(report));
 }
 
+// The ring follows its lamp as the zoom moves and grows it: at 125 % the
+// yellow lamp lies at (220, 210), 71 x 61, and its ring 3 pixels beyond.
+TEST_F(WindowTest, TheRingFollowsTheLampAsTheZoomMovesIt) {
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focusName(), "Picture2");
+    key(Qt::Key_Plus, Qt::ControlModifier);
+    const QImage image = window->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const auto device = [scale](QRect r) {
+        return QRect(qRound(r.x() * scale), qRound(r.y() * scale), qRound(r.width() * scale),
+                     qRound(r.height() * scale));
+    };
+    QRect white;
+    const QRect housing = device(QRect(210, 100, 91, 281));
+    for (int y = housing.top(); y <= housing.bottom(); ++y)
+        for (int x = housing.left(); x <= housing.right(); ++x)
+            if (image.pixel(x, y) == 0xFFFFFFFF)
+                white |= QRect(x, y, 1, 1);
+    EXPECT_EQ(white, device(QRect(217, 207, 77, 67)));
+    key(Qt::Key_0, Qt::ControlModifier);
+}
+
+// The report is in the window's text at the window's zoom, and has no
+// minimise or maximise button.
+TEST_F(WindowTest, TheReportFollowsTheZoomAndOnlyCloses) {
+    for (int step = 0; step < 4; ++step)
+        key(Qt::Key_Plus, Qt::ControlModifier);
+    type("Text1", "x");
+    click("Picture1");
+    click("Command1");
+    QMessageBox* box = waitForReport();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->font().pointSizeF(), window->font().pointSizeF());
+    EXPECT_EQ(box->font().pointSizeF(), 2 * QApplication::font().pointSizeF()); // 200 %
+    // The window manager is told which buttons the frame has: none of those.
+    const Qt::WindowFlags flags = box->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    box->close();
+    QApplication::processEvents();
+    key(Qt::Key_0, Qt::ControlModifier);
+}
+
 TEST_F(WindowTest, AFailedStartIsReportedAndLeavesTheSignalStopped) {
     type("Text1", "fast");
     click("Picture1");
@@ -760,6 +864,22 @@ TEST_F(WindowTest, EachWayOfChangingABoxIsUsedByItsNextPhase) {
 
 // Pasted and typed extremes: each is reported when its phase begins, and no
 // box loses a character of what it holds.
+// A cell pasted from a spreadsheet, "250" and a line break: the box keeps
+// the line, and its phase lasts 250 ms.
+TEST_F(WindowTest, APastedLineBreakAndWhatFollowsItAreLeftOut) {
+    auto* edit = control<QLineEdit>("Text1");
+    for (const char* pasted : {"250\n", "250\r\n7"}) {
+        QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        click("Text1");
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), "250") << pasted;
+    }
+    click("Command1");
+    EXPECT_EQ(caption(), "Stop Timer");
+    click("Command1");
+}
+
 TEST_F(WindowTest, ExtremeTextsAreReportedAndKeptWhole) {
     const QString megabyte = QString(1 << 20, QChar('7')) + "x";
     const std::vector<std::pair<QString, const char*>> extremes{
@@ -816,7 +936,7 @@ void PrintTo(const Drawn& d, std::ostream* os) {
         << "," << d.greenLamp.y() << " " << d.greenLamp.width() << "x" << d.greenLamp.height();
 }
 
-Drawn drawn(window::StoplightWindow& shown) {
+Drawn drawn(qt::StoplightWindow& shown) {
     QApplication::processEvents();
     const QImage image = shown.grab().toImage();
     const qreal scale = image.devicePixelRatio();
@@ -829,8 +949,8 @@ Drawn drawn(window::StoplightWindow& shown) {
                   QSize(qRound(found.width() / scale), qRound(found.height() / scale)))};
 }
 
-std::unique_ptr<window::StoplightWindow> shownWindow() {
-    auto shown = std::make_unique<window::StoplightWindow>();
+std::unique_ptr<qt::StoplightWindow> shownWindow() {
+    auto shown = std::make_unique<qt::StoplightWindow>();
     shown->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
     shown->activateWindow();
@@ -891,7 +1011,7 @@ class InLanguage : public WindowTest, public ::testing::WithParamInterface<std::
         WindowTest::TearDown();
         texts::chooseLanguage({});
     }
-    QString status() const { return window->findChild<runtime::Announcer*>("Announcer")->status(); }
+    QString status() const { return window->findChild<qt::Announcer*>("Announcer")->status(); }
 };
 
 // Where a report's text does not fit: a word wider than its label, which the

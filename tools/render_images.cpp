@@ -38,7 +38,7 @@ namespace {
 
 // The window's frames: as it opens, then green, yellow and red running.
 std::vector<QImage> render() {
-    ostavrin::window::StoplightWindow window;
+    ostavrin::qt::StoplightWindow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return {};
@@ -52,7 +52,7 @@ std::vector<QImage> render() {
     QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
     for (int phase = 1; phase <= 3; ++phase) {
         if (phase > 1)
-            window.findChild<ostavrin::runtime::QtTimer*>("Timer1")->deliverTick();
+            window.findChild<ostavrin::qt::QtTimer*>("Timer1")->deliverTick();
         grab();
     }
     return frames;
@@ -60,7 +60,7 @@ std::vector<QImage> render() {
 
 // The report of "2,5" typed into the green box, as it shows over the window.
 QImage renderReport() {
-    ostavrin::window::StoplightWindow window;
+    ostavrin::qt::StoplightWindow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return {};

@@ -3,6 +3,7 @@
 #include "access_key.h"
 
 #include "core/texts.h"
+#include "core/utf8.h"
 
 namespace ostavrin::window {
 
@@ -63,11 +64,7 @@ ReadCaption readCaption(std::string_view marked) {
             ++i;
             if (marked[i] != '&' && read.key.empty()) {
                 // The whole character, however many bytes it takes.
-                std::size_t end = i + 1;
-                while (end < marked.size() &&
-                       (static_cast<unsigned char>(marked[end]) & 0xC0) == 0x80)
-                    ++end;
-                read.key = marked.substr(i, end - i);
+                read.key = marked.substr(i, characterEnd(marked, i) - i);
                 if (read.key.size() == 1 && read.key[0] >= 'a' && read.key[0] <= 'z')
                     read.key[0] = static_cast<char>(read.key[0] - 'a' + 'A');
             }

@@ -39,11 +39,11 @@ inline constexpr std::size_t HousingRow = [] {
 
 enum class Arrow { Up, Down, Left, Right };
 
-// An arrow key pressed on the lamp of `row`, with no modifier: as in a radio
-// group, Up and Left go to the lamp above, Down and Right to the one below,
-// and past the top or the bottom nothing happens. Gives the row the focus
-// goes to, if any; `enabled` tells whether a lamp can take the focus. An
-// arrow on anything but a lamp is not the group's.
+// An arrow key pressed on the lamp of `row` (with any modifier: see
+// keyMeaning): as in a radio group, Up and Left go to the lamp above, Down and Right to the one
+// below, and past the top or the bottom nothing happens. Gives the row the focus goes to, if any;
+// `enabled` tells whether a lamp can take the focus. An arrow on anything but a lamp is not the
+// group's.
 std::optional<std::size_t> arrowTarget(std::size_t row, Arrow arrow,
                                        const std::function<bool(std::size_t row)>& enabled);
 bool isLamp(std::size_t row);
@@ -72,36 +72,5 @@ constexpr FocusRing focusRing(int dpi) {
     const auto scaled = [dpi](int pixels) { return std::max(1, (pixels * dpi + 48) / 96); };
     return {scaled(FocusRingGap + FocusRingWidth), scaled(FocusRingWidth)};
 }
-
-// Whether the focus ring shows: once the keyboard is used (any key but a
-// modifier alone, or a focus moved by Tab or an access key), until the mouse
-// is (a press of a button or a touch, or a focus moved by a click).
-enum class CueInput { Key, Modifier, KeyboardFocus, MousePress, MouseFocus, Other };
-constexpr bool focusCueAfter(bool shown, CueInput input) {
-    switch (input) {
-    case CueInput::Key:
-    case CueInput::KeyboardFocus:
-        return true;
-    case CueInput::MousePress:
-    case CueInput::MouseFocus:
-        return false;
-    case CueInput::Modifier:
-    case CueInput::Other:
-        break;
-    }
-    return shown;
-}
-
-// The same, kept by a front-end that holds the state itself.
-class FocusCue {
-  public:
-    void take(CueInput input) { shown_ = focusCueAfter(shown_, input); }
-    void keyPressed(bool modifierOnly) { take(modifierOnly ? CueInput::Modifier : CueInput::Key); }
-    void pointerPressed() { take(CueInput::MousePress); }
-    bool shown() const { return shown_; }
-
-  private:
-    bool shown_ = false;
-};
 
 } // namespace ostavrin::window

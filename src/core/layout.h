@@ -80,6 +80,28 @@ inline constexpr auto FocusOrder = [] {
     return order;
 }();
 
+// Focus order follows stacking order: a toolkit whose Tab walks the
+// stacking order (Win32's dialog keyboard handling) creates the controls in
+// focus order, and a toolkit may stack them that way. That keeps the layout
+// only if every two controls that overlap are stacked the same way by their
+// focus order as in the table (the lamps above the housing).
+constexpr bool overlap(const ControlRow& a, const ControlRow& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+constexpr bool focusOrderKeepsStacking() {
+    for (std::size_t above = 0; above < LayoutTable.size(); ++above)
+        for (std::size_t below = above + 1; below < LayoutTable.size(); ++below) {
+            const ControlRow& a = LayoutTable[above];
+            const ControlRow& b = LayoutTable[below];
+            if (a.kind != ControlKind::Timer && b.kind != ControlKind::Timer && overlap(a, b) &&
+                a.tabIndex > b.tabIndex)
+                return false;
+        }
+    return true;
+}
+static_assert(focusOrderKeepsStacking(), "a control would be stacked beneath one it overlaps");
+
 // The row that has the focus when the window opens: the first in the focus
 // order that can take it.
 inline constexpr std::size_t InitialFocus = [] {

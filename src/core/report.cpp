@@ -7,6 +7,7 @@
 #include "failure.h"
 #include "form1.h"
 #include "texts.h"
+#include "utf8.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,16 +29,15 @@ HandlerFailure failureOf(const runtime::RuntimeError& error) {
 namespace {
 
 using texts::fill;
+using window::characterLength;
+using window::codePointAt;
+using window::isContinuation;
 
 // Long pastes are shown by their beginning only; the box keeps them whole.
 constexpr std::size_t kShownBytes = 40;
 
 // The longest duration a box can hold, in milliseconds.
 const std::string Longest = std::to_string(std::numeric_limits<std::int32_t>::max());
-
-constexpr bool isContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 // Cuts at a character boundary so that UTF-8 text stays valid.
 std::string shortened(std::string_view text) {
@@ -61,32 +61,30 @@ std::string startCaptionQuoted() {
     return quoted(noBreak);
 }
 
-// The bytes of the UTF-8 character that `lead` begins; 0 for a byte that
-// begins none.
-constexpr std::size_t characterLength(char lead) {
-    const auto byte = static_cast<unsigned char>(lead);
-    return byte < 0x80         ? 1
-           : byte >> 5 == 0x6  ? 2
-           : byte >> 4 == 0xE  ? 3
-           : byte >> 3 == 0x1E ? 4
-                               : 0;
-}
+// While set, a code point's token is written as as many \x01 bytes as it
+// has: the report so made differs from the real one exactly where a token
+// stands, whatever the words around it, the user's text among them.
+thread_local bool blankTokens = false;
 
-// The code point of the UTF-8 character at `at`, or nothing when the bytes
-// there are not one.
-std::optional<char32_t> codePointAt(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const std::size_t length = characterLength(text[at]);
-    if (length == 0 || at + length > text.size())
-        return std::nullopt;
-    char32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!isContinuation(text[at + i]))
-            return std::nullopt;
-        point = point << 6 | (byte(at + i) & 0x3Fu);
+struct BlankTokens {
+    BlankTokens() { blankTokens = true; }
+    ~BlankTokens() { blankTokens = false; }
+    BlankTokens(const BlankTokens&) = delete;
+    BlankTokens& operator=(const BlankTokens&) = delete;
+};
+
+// Where `text` and `blank`, of the same length, differ: the tokens.
+std::vector<TextSpan> differences(std::string_view text, std::string_view blank) {
+    std::vector<TextSpan> spans;
+    for (std::size_t at = 0; at < text.size() && at < blank.size(); ++at) {
+        if (text[at] == blank[at])
+            continue;
+        if (!spans.empty() && spans.back().offset + spans.back().length == at)
+            ++spans.back().length;
+        else
+            spans.push_back({at, 1});
     }
-    return point;
+    return spans;
 }
 
 // Whether a character draws as something a user can see and compare: not a
@@ -97,10 +95,11 @@ constexpr bool isVisible(char32_t point) {
         char32_t first, last;
     };
     constexpr Range invisible[] = {
-        {0x00, 0x20},     {0x7F, 0xA0},     {0xAD, 0xAD},     {0x0300, 0x036F}, {0x115F, 0x1160},
-        {0x1680, 0x1680}, {0x180B, 0x180F}, {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x206F},
-        {0x20D0, 0x20FF}, {0x3000, 0x3000}, {0x3164, 0x3164}, {0xD800, 0xF8FF}, {0xFE00, 0xFE0F},
-        {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFF}, {0xE0000, 0x10FFFF},
+        {0x00, 0x20},        {0x7F, 0xA0},     {0xAD, 0xAD},     {0x0300, 0x036F}, {0x115F, 0x1160},
+        {0x1680, 0x1680},    {0x180B, 0x180F}, {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x206F},
+        {0x20D0, 0x20FF},    {0x3000, 0x3000}, {0x3164, 0x3164}, {0xD800, 0xF8FF}, {0xFDD0, 0xFDEF},
+        {0xFE00, 0xFE0F},    {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFF},
+        {0xE0000, 0x10FFFF},
     };
     for (const Range& range : invisible)
         if (point >= range.first && point <= range.last)
@@ -125,8 +124,10 @@ std::string characterWords(std::string_view text, std::size_t at) {
     // A letter, digit or punctuation mark of ASCII reads as itself.
     if (*point > 0x20 && *point < 0x7F)
         return quoted(text.substr(at, 1));
-    const std::string code =
+    std::string code =
         fill(texts::CodePoint, {{"hex", hex(static_cast<unsigned>(*point), "%04X")}});
+    if (blankTokens)
+        code.assign(code.size(), '\x01');
     if (isVisible(*point))
         return fill(
             texts::CharacterVisible,
@@ -270,11 +271,21 @@ Report reportOf(const runtime::RuntimeError& error, Outcome outcome) {
     const HandlerFailure failure = failureOf(error);
     const bool duration = failure.kind() != runtime::ErrorKind::ControlFailed;
     const Phase* phase = phaseOfBox(failure.box());
-    return {fill(duration ? texts::ReportTitleBadDuration : texts::ReportTitleError,
-                 {{"window", texts::WindowCaption}}),
-            fill(texts::ReportBody, {{"problem", problemWords(failure, phase)},
-                                     {"outcome", outcomeWords(phase, outcome)}}),
-            failure.box(), briefWords(failure, phase)};
+    Report report;
+    report.title = fill(duration ? texts::ReportTitleBadDuration : texts::ReportTitleError,
+                        {{"window", texts::WindowCaption}});
+    const auto body = [&] {
+        return fill(texts::ReportBody, {{"problem", problemWords(failure, phase)},
+                                        {"outcome", outcomeWords(phase, outcome)}});
+    };
+    report.text = body();
+    {
+        const BlankTokens blank;
+        report.codePoints = differences(report.text, body());
+    }
+    report.box = failure.box();
+    report.brief = briefWords(failure, phase);
+    return report;
 }
 
 } // namespace ostavrin::signal

@@ -5,6 +5,9 @@
 #include "core/access_key.h"
 #include "core/report.h"
 #include "core/texts.h"
+#include "core/zoom.h"
+
+#include <algorithm>
 
 namespace ostavrin::window {
 
@@ -13,12 +16,12 @@ namespace {
 using texts::fill;
 using texts::fillFor;
 
-// The colour each lamp shows as the window opens.
-runtime::Colour openingColour(signal::LampIndex lamp) {
+// The lamp's row of the layout table.
+const ControlRow& lampRow(signal::LampIndex lamp) {
     for (const ControlRow& row : LayoutTable)
         if (row.kind == ControlKind::PictureBox && row.phase == lamp)
-            return row.backColor;
-    return signal::LampOff;
+            return row;
+    return LayoutTable.front();
 }
 
 } // namespace
@@ -36,9 +39,37 @@ class Session::MarkedButton final : public runtime::CommandButton {
     runtime::CommandButton* button_;
 };
 
+// A lamp as the logic sees it, whose enabled state the session keeps: the
+// arrow keys pass over a lamp that cannot take the focus.
+class Session::TrackedLamp final : public runtime::PictureBox {
+  public:
+    TrackedLamp(runtime::PictureBox* lamp, bool enabled) : lamp_(lamp), enabled_(enabled) {}
+    void setBackColor(runtime::Colour colour) override { lamp_->setBackColor(colour); }
+    void setEnabled(bool enabled) override {
+        lamp_->setEnabled(enabled);
+        enabled_ = enabled;
+    }
+    void setFocus() override { lamp_->setFocus(); }
+    bool enabled() const { return enabled_; }
+
+  private:
+    runtime::PictureBox* lamp_;
+    bool enabled_;
+};
+
 Session::Session(Frontend& frontend, const signal::Form1Controls& controls)
     : frontend_(frontend), button_(std::make_unique<MarkedButton>(controls.command1)),
-      form_({controls.lamps, controls.boxes, button_.get(), controls.timer1}) {
+      lamps_([&controls] {
+          std::array<std::unique_ptr<TrackedLamp>, signal::PhaseTable.size()> lamps;
+          for (signal::LampIndex lamp = 0; lamp < lamps.size(); ++lamp)
+              lamps[lamp] =
+                  std::make_unique<TrackedLamp>(controls.lamps[lamp], lampRow(lamp).enabled);
+          return lamps;
+      }()),
+      form_({{lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
+             controls.boxes,
+             button_.get(),
+             controls.timer1}) {
     delivery_.setErrorSink([this](const runtime::RuntimeError& error) { reportError(error); });
     flushState();
 }
@@ -59,6 +90,115 @@ void Session::gotFocus(std::size_t row) {
     if (row >= LayoutTable.size() || LayoutTable[row].gotFocus == nullptr)
         return;
     deliver(Cause::Focus, [this, handler = LayoutTable[row].gotFocus] { (form_.*handler)(); });
+}
+
+bool Session::canFocus(std::size_t row) const {
+    if (row >= LayoutTable.size())
+        return false;
+    const ControlRow& control = LayoutTable[row];
+    if (control.kind == ControlKind::PictureBox && control.phase)
+        return lamps_.at(*control.phase)->enabled();
+    return control.enabled && control.tabIndex >= 0;
+}
+
+void Session::setCue(bool shown) {
+    if (shown == cueShown_)
+        return;
+    cueShown_ = shown;
+    frontend_.showFocusCue(shown);
+}
+
+bool Session::key(const KeyInput& input) {
+    if (showsFocusCue(input))
+        setCue(true);
+    using Deed = KeyMeaning::Deed;
+    // A key going down again before it went up is the keyboard's repeat,
+    // whatever the toolkit says; a key goes up whatever is held then (Alt
+    // may come up before S).
+    const std::pair<Key, char> id{input.key, input.letter};
+    const auto down = std::find(keysDown_.begin(), keysDown_.end(), id);
+    const bool fresh = input.motion == KeyMotion::Down && down == keysDown_.end();
+    if (input.motion == KeyMotion::Up && down != keysDown_.end())
+        keysDown_.erase(down);
+    const KeyMeaning meaning = keyMeaning(input, reportOpen_);
+    if (meaning.deed == Deed::Pass)
+        return false;
+    // Only what presses is kept track of.
+    if (fresh && (meaning.deed == Deed::Press || meaning.deed == Deed::ReachButton))
+        keysDown_.push_back(id);
+    if (input.motion == KeyMotion::Up)
+        return true;
+    switch (meaning.deed) {
+    case Deed::Pass:
+    case Deed::Swallow:
+        break;
+    case Deed::MoveAlong:
+        // A held arrow goes on along the group, as a radio group's does.
+        if (const auto next = arrowTarget(*input.row, meaning.arrow,
+                                          [this](std::size_t row) { return canFocus(row); }))
+            frontend_.focus(*next);
+        break;
+    case Deed::Press:
+        if (fresh)
+            press();
+        break;
+    case Deed::ReachButton:
+        if (fresh) {
+            // The focus first, as a click gives it: a press that locks the
+            // control with the focus then passes no focus on to another.
+            for (std::size_t row = 0; row < LayoutTable.size(); ++row)
+                if (LayoutTable[row].kind == ControlKind::CommandButton)
+                    frontend_.focus(row);
+            press();
+        }
+        break;
+    case Deed::ReachBox:
+        frontend_.focusAndSelect(meaning.box);
+        break;
+    case Deed::Zoom:
+        if (!zoom_)
+            return false; // the page's: the browser zooms
+        // A held zoom key goes on zooming, as a held key goes on typing.
+        zoomTo(meaning.zoom == ZoomStep::In    ? zoomedIn(*zoom_)
+               : meaning.zoom == ZoomStep::Out ? zoomedOut(*zoom_)
+                                               : NoZoom);
+        break;
+    case Deed::CloseReport:
+        if (fresh)
+            frontend_.closeReport();
+        break;
+    }
+    return true;
+}
+
+bool Session::pointerPressed(std::optional<std::size_t> row, bool onReport) {
+    setCue(false);
+    if (reportOpen_)
+        return onReport;
+    return row && canFocus(*row);
+}
+
+void Session::windowDeactivated() {
+    keysDown_.clear();
+}
+
+void Session::useZoom(int percent, int largest) {
+    zoom_ = percent;
+    limitZoom(largest);
+}
+
+void Session::limitZoom(int largest) {
+    largestZoom_ = largest;
+    if (zoom_ && *zoom_ > std::max(largest, NoZoom))
+        zoomTo(*zoom_);
+}
+
+void Session::zoomTo(int percent) {
+    percent = std::min(percent, std::max(largestZoom_, NoZoom));
+    if (percent == zoom_)
+        return;
+    zoom_ = percent;
+    frontend_.setZoom(percent);
 }
 
 void Session::boxEdited(signal::BoxIndex box) {
@@ -153,7 +293,7 @@ bool Session::quietLongEnough() const {
 }
 
 bool Session::lampLit(signal::LampIndex lamp) const {
-    return form_.LampColour(lamp).value_or(openingColour(lamp)) != signal::LampOff;
+    return form_.LampColour(lamp).value_or(lampRow(lamp).backColor) != signal::LampOff;
 }
 
 std::string Session::statusText() const {
@@ -184,7 +324,8 @@ void Session::reportError(const runtime::RuntimeError& error) {
     form_.StopAfterError();
     signal::Report report = signal::reportOf(error, outcome_);
     problem_ = Problem{report.box, std::move(report.brief)};
-    reports_.push_back({std::move(report.title), std::move(report.text), report.box});
+    reports_.push_back({std::move(report.title), std::move(report.text),
+                        std::move(report.codePoints), report.box});
     frontend_.post([this, alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired())
             showNextReport();
@@ -202,6 +343,8 @@ void Session::showNextReport() {
     const ReportView report = std::move(reports_.front());
     reports_.pop_front();
     reportOpen_ = true;
+    // The keys held as it opens come up in the report.
+    keysDown_.clear();
     // Kept where the screen reader keeps what it was told, to be read again.
     frontend_.paintNow();
     announce(report.text);

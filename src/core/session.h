@@ -4,6 +4,7 @@
 
 #include "core/event_delivery.h"
 #include "core/form1.h"
+#include "core/input.h"
 #include "core/phase_table.h"
 #include "core/report.h"
 #include "layout.h"
@@ -17,6 +18,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace ostavrin::window {
 
@@ -24,18 +27,20 @@ namespace ostavrin::window {
 struct ReportView {
     std::string title; // "Brannok's Stoplight: bad duration"
     std::string text;
-    std::optional<signal::BoxIndex> box; // the duration box it names
+    std::vector<signal::TextSpan> codePoints; // see signal::Report
+    std::optional<signal::BoxIndex> box;      // the duration box it names
 };
 
 // What the window session asks of a front-end: the little that each toolkit
 // does its own way. A front-end makes the controls of the layout table (see
 // layout.h) with the interfaces of controls.h, hands them to a Session,
-// passes it the window's events (press, tick, gotFocus, boxEdited,
-// screenReaderStarted, close) and implements this. Every rule of the
-// window's behaviour comes from the core (the lamps' group, arrow keys and
-// focus ring: lamp_group.h; access keys: access_key.h; text sizes:
-// text_fitting.h; the report's place: report_place.h), and so does every
-// text it shows or speaks (texts.h).
+// passes it the window's events (press, tick, gotFocus, boxEdited, key,
+// pointerPressed, screenReaderStarted, close) and implements this. What a
+// key or a press does is decided by the session (the rule: input.h); the
+// front-end is told what to do: give a row the focus, show or hide the
+// focus ring, set the zoom. The sizes of texts (text_fitting.h) and the
+// report's place (report_place.h) are the core's too, and so is every text
+// it shows or speaks (texts.h).
 class Frontend {
   public:
     // How many of the latest announcements a front-end keeps where a screen
@@ -56,6 +61,17 @@ class Frontend {
     virtual void showReport(const ReportView& report, Task dismissed) = 0;
     // Gives the box the focus with its whole text selected, if it is enabled.
     virtual void focusAndSelect(signal::BoxIndex box) = 0;
+    // Gives the control of the layout table's `row` the focus, as Tab would.
+    virtual void focus(std::size_t row) = 0;
+    // Shows the focus ring around the lamp that has the focus, or hides it.
+    virtual void showFocusCue(bool shown) = 0;
+    // Lays the window out at `percent` and keeps that zoom for the next
+    // start. Asked only of a front-end that gave the session its zoom
+    // (Session::useZoom).
+    virtual void setZoom(int /*percent*/) {}
+    // Closes the open report, as its own Escape would; asked only of a
+    // front-end that passes the report's keys to the session.
+    virtual void closeReport() {}
     // Puts what the last handler changed on the screen now, in one frame.
     // The session calls it after every event it delivers, before it tells a
     // screen reader anything of it.
@@ -106,6 +122,32 @@ class Session {
     // A screen reader has begun to listen: it is told the state as it is.
     void screenReaderStarted();
 
+    // A key went down, repeated or went up (see keyMeaning). Gives whether it
+    // was the window's: the front-end then keeps it from the toolkit's own
+    // handling. A press of the button comes once for each key going down,
+    // never again at the keyboard's repeats: besides what the front-end
+    // calls a repeat, a key going down again before the session saw it go
+    // up is one.
+    bool key(const KeyInput& input);
+    // A mouse button or a touch went down on the control of `row` (none:
+    // on no control), or on the open report. The focus ring goes. Gives
+    // whether the press may move the focus, for a toolkit that would move
+    // it to whatever is pressed: while a report is open only a press on it,
+    // otherwise only a press on a control that can take the focus.
+    bool pointerPressed(std::optional<std::size_t> row, bool onReport = false);
+    // The window lost the keyboard: a key held then comes up elsewhere.
+    void windowDeactivated();
+
+    // The front-end zooms: the zoom keys are the window's, from `percent`
+    // (the zoom kept from the last run), up to `largest` (the most that fits
+    // the screen: see largestZoom). A larger kept zoom shrinks to it, and
+    // the front-end is told (setZoom).
+    void useZoom(int percent, int largest);
+    // The screen changed: at most `largest` fits it now; a larger zoom
+    // shrinks to it.
+    void limitZoom(int largest);
+    std::optional<int> zoom() const { return zoom_; }
+
     // The window is closing: no report opens any more, and the one open, as
     // it goes with the window, hands no focus back.
     void close();
@@ -122,6 +164,12 @@ class Session {
   private:
     enum class Cause { Press, Tick, Focus };
     class MarkedButton;
+    class TrackedLamp;
+
+    // Whether the control of `row` can take the focus now.
+    bool canFocus(std::size_t row) const;
+    void setCue(bool shown);
+    void zoomTo(int percent);
 
     void deliver(Cause cause, runtime::EventDelivery::Handler handler);
     void announceAfter(Cause cause, bool wasRunning, bool running, std::int16_t wasLit);
@@ -140,6 +188,7 @@ class Session {
 
     Frontend& frontend_;
     std::unique_ptr<MarkedButton> button_;
+    std::array<std::unique_ptr<TrackedLamp>, signal::PhaseTable.size()> lamps_;
     signal::Form1 form_;
     runtime::EventDelivery delivery_;
     // What an error ends in the event being delivered.
@@ -162,6 +211,11 @@ class Session {
     std::string shownStatus_;
     std::optional<Frontend::Clock::time_point> lastStateUpdate_;
     bool stateUpdatePending_ = false;
+    bool cueShown_ = false;
+    // The keys down that press, as the session saw them go down.
+    std::vector<std::pair<Key, char>> keysDown_;
+    std::optional<int> zoom_;
+    int largestZoom_ = 0;
     // Tasks posted to the event loop look at this before touching the
     // session, which may be gone by then.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

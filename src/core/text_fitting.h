@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/layout.h"
+
 #include <cstddef>
 #include <functional>
 #include <string_view>
@@ -16,6 +18,15 @@ struct TextExtent {
 using Measure = std::function<TextExtent(std::string_view text, double points)>;
 // Both captions of the button within `available` pixels.
 double captionPoints(double base, TextExtent available, const Measure& measure);
+// The room for a caption on `button` laid out at `layoutDpi`, on every
+// toolkit: its frame and padding take CaptionInset twips (4 pixels at 96
+// dpi) on each side at the screen's `screenDpi`, as the toolkit draws them
+// whatever the zoom and the user's font.
+inline constexpr int CaptionInset = 60;
+constexpr TextExtent captionRoom(const ControlRow& button, int layoutDpi, int screenDpi) {
+    const int inset = 2 * toPixels(CaptionInset, screenDpi);
+    return {toPixels(button.width, layoutDpi) - inset, toPixels(button.height, layoutDpi) - inset};
+}
 // The text of a duration box within `available` pixels; never smaller than
 // any duration of up to ten digits and a sign needs: a longer text scrolls.
 // A text of more than LongestMeasured bytes is not measured: however long,

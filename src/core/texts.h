@@ -107,10 +107,8 @@ inline constexpr Text HousingName{"HousingName", "Signal housing"};
 //: A key pressed with Alt, as a screen reader reads it and a tooltip shows it: {key} is the Latin
 //: letter, which stays the same in every language.
 inline constexpr Text AccessKeyBinding{"AccessKeyBinding", "Alt+{key}"};
-// The default actions of a lamp and of the button, as a screen reader names them.
-//: A lamp's default action, as a screen reader names it.
-inline constexpr Text CheckAction{"CheckAction", "Check"};
-//: The button's default action, as a screen reader names it.
+// The default action of a lamp and of the button, as a screen reader names it.
+//: The default action of a lamp (it lights it) and of the button, as a screen reader names it.
 inline constexpr Text PressAction{"PressAction", "Press"};
 
 // ---- Around the program -------------------------------------------------

@@ -24,4 +24,13 @@ int storedZoom(long long percent);
 // The factor the layout's pixels are multiplied by.
 double layoutScale(double fontPoints, int zoomPercent);
 
+// A size in pixels.
+struct PixelSize {
+    int width, height;
+};
+// The largest zoom step at which the window fits `room` (the screen's work
+// area): its client area laid out at `screenDpi` scaled by layoutScale, and
+// `frame` more around it; NoZoom where none does, as nothing smaller is drawn.
+int largestZoom(PixelSize room, PixelSize frame, int screenDpi, double fontPoints);
+
 } // namespace ostavrin::window

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
+#include "qt/core_names.h"
 
 #include "button_accessible.h"
 #include "frame_accessible.h"
@@ -12,7 +13,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 namespace {
 
@@ -43,4 +44,4 @@ void installAccessibility() {
     (void)installed;
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

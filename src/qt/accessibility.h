@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/core_names.h"
 #include <QAccessible>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 // Has screen readers see the program's widgets as what they are: every
 // line edit answers through TextBoxAccessible; a top-level plain widget is a
@@ -16,4 +17,4 @@ namespace ostavrin::runtime {
 // window is made.
 void installAccessibility();
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

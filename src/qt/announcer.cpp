@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "announcer.h"
+#include "qt/core_names.h"
 
 #include "status_area_accessible.h"
 
 #include <QAccessible>
 #include <QWidget>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 Announcer::Announcer(QWidget* window) : QObject(window) {
     setObjectName("Announcer");
@@ -47,4 +48,4 @@ void Announcer::announce(const QString& message) {
     emit announced(message);
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/session.h"
+#include "qt/core_names.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +13,7 @@
 
 class QWidget;
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 // Where a window tells a screen reader user what just happened: a status
 // area in which each message appears as a notification. Screen readers speak
@@ -55,4 +56,4 @@ class Announcer : public QObject {
     QString status_;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "button_widget.h"
+#include "qt/core_names.h"
 
 #include "core/access_key.h"
 #include "core/texts.h"
@@ -10,7 +11,7 @@
 
 #include <QAccessibleWidget>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 // A button's caption as it reads, with the access key it marks.
 inline window::ReadCaption captionOf(const QPushButton& button) {
@@ -66,4 +67,4 @@ class ButtonAccessible : public QAccessibleWidget {
     ButtonWidget& button() const { return *static_cast<ButtonWidget*>(widget()); }
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -2,23 +2,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/core_names.h"
 #include <QPushButton>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
-// A push button that Enter and keypad Enter press, as Space does, whether or
-// not it sits in a dialog. The arrow keys do nothing on it: they neither
-// move the focus nor press it. Its caption's access key takes the focus to
-// it before pressing it, as a click does: a press that locks the control
-// with the focus then passes no focus on to another.
+// The button: its caption marks its access key ('&'), which the window
+// session answers (core/input.h), as it does Space and Enter on it; the
+// toolkit takes no shortcut from the caption.
 class ButtonWidget : public QPushButton {
     Q_OBJECT
   public:
     explicit ButtonWidget(const QString& caption, QWidget* parent = nullptr);
-
-  protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void setCaption(const QString& caption);
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -4,13 +4,14 @@
 
 #include "announcer.h"
 #include "picture_box_accessible.h"
+#include "qt/core_names.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
 
 #include <vector>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 // A top-level window: its widgets, less the lamps that their housing shows
 // as its own, then the status area of its announcer, if it has one.
@@ -45,4 +46,4 @@ class FrameAccessible : public QAccessibleWidget {
     }
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "lamp_face.h"
+#include "qt/core_names.h"
 
 #include "lamp_widget.h"
 #include "x11_drawing.h"
 
 #include <QPainter>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 LampFace::LampFace(LampWidget* lamp) : QWidget(lamp), lamp_(*lamp) {
     setFocusPolicy(Qt::NoFocus);
@@ -43,4 +44,4 @@ void LampFace::paintEvent(QPaintEvent*) {
         fill(lamp_.backColor());
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

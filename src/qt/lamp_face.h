@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/core_names.h"
 #include <QColor>
 #include <QWidget>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 class LampWidget;
 
@@ -33,4 +34,4 @@ class LampFace final : public QWidget {
     bool filled_ = false;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

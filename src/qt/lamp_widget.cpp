@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: MIT
 
 #include "lamp_widget.h"
+#include "qt/core_names.h"
 
 #include "lamp_face.h"
+#include "lamp_housing.h"
 #include "x11_drawing.h"
 
 #include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 LampWidget::LampWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -48,21 +50,41 @@ void LampWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (face_ != nullptr)
         face_->setGeometry(rect());
+    // The ring follows the lamp as the zoom moves it.
+    if (housing_ != nullptr)
+        housing_->placeRing();
+}
+
+void LampWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (housing_ != nullptr)
+        housing_->placeRing();
 }
 
 void LampWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), backColor_);
-    paintRing(painter);
+}
+
+LampHousing* LampWidget::housing() const {
+    return housing_;
 }
 
 void LampWidget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    if (housing_ != nullptr)
+        housing_->placeRing();
     emit focusGained();
+}
+
+void LampWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (housing_ != nullptr)
+        housing_->placeRing();
 }
 
 void sendLampDrawing() {
     x11::flush();
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

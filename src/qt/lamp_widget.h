@@ -3,29 +3,19 @@
 
 #pragma once
 
-#include "core/lamp_group.h"
-
+#include "qt/core_names.h"
 #include <QColor>
 #include <QPointer>
-#include <QRect>
 #include <QWidget>
 
-#include <vector>
-
-class QPainter;
-
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 class LampFace;
+class LampHousing;
 
 // A picture box: a plain rectangle of its background colour, with no border
-// and nothing drawn into it. It takes the focus by click and by Tab.
-//
-// A picture box may hold lamps, sibling picture boxes that lie on it: it is
-// then their housing. A screen reader sees the lamps as a group of radio
-// buttons inside it, the lit one checked; the arrow keys move the focus from
-// lamp to lamp, and once the keyboard is in use the housing draws a focus
-// ring around the lamp that has the focus, in its own margin.
+// and nothing drawn into it. It takes the focus by click and by Tab. A lamp
+// is one that a housing holds (see LampHousing).
 //
 // On X11 a lamp is covered by a window of its own whose background the X
 // server fills with the lamp's colour: a change of colour is two small
@@ -48,13 +38,8 @@ class LampWidget : public QWidget {
     QWidget* controlledBy() const { return controlledBy_; }
     void setControlledBy(QWidget* control) { controlledBy_ = control; }
 
-    // Makes this picture box the housing of `lamps`, given from the top of
-    // the housing to its bottom (the order of the group and of the arrow
-    // keys). The lamps are siblings that lie on it.
-    void holdLamps(const std::vector<LampWidget*>& lamps);
-    const std::vector<QPointer<LampWidget>>& lamps() const { return lamps_; }
     // The housing that holds this lamp, if any.
-    LampWidget* housing() const { return housing_; }
+    LampHousing* housing() const;
 
   signals:
     void focusGained();
@@ -63,29 +48,19 @@ class LampWidget : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    friend class LampHousing;
     // Has the X server draw this lamp, where the program is on one.
     void drawByWindowSystem();
-    // Moves the focus to the lamp of the housing that `arrow` reaches.
-    void focusNeighbour(window::Arrow arrow);
-    // A housing: redraws its ring around the lamp that has the focus, when
-    // the focus cue shows; draws it.
-    void placeRing();
-    void paintRing(QPainter& painter) const;
 
     QColor backColor_ = Qt::black;
     bool checked_ = false;
     QPointer<QWidget> controlledBy_;
-    std::vector<QPointer<LampWidget>> lamps_;
-    QPointer<LampWidget> housing_;
-    // A housing: whether focus cues show, after the last input came from
-    // the keyboard or moved the focus by it.
-    bool cueShown_ = false;
-    QRect ring_;
+    QPointer<LampHousing> housing_;
     QPointer<LampFace> face_;
 };
 
@@ -93,4 +68,4 @@ class LampWidget : public QWidget {
 // write.
 void sendLampDrawing();
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

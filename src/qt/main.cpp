@@ -24,8 +24,7 @@
 #include <sys/prctl.h>
 #endif
 
-using namespace ostavrin::window;
-using ostavrin::runtime::qs;
+using namespace ostavrin::qt;
 
 namespace {
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "phase_alarm.h"
+#include "qt/core_names.h"
 
 #include <chrono>
 #include <cstdint>
@@ -10,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 PhaseAlarm::PhaseAlarm(std::function<void(PhaseClock::time_point)> ring) : ring_(std::move(ring)) {
     fallback_.setSingleShot(true);
@@ -89,4 +90,4 @@ void PhaseAlarm::expired() {
     ring_(due);
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/phase_deadline.h"
+#include "qt/core_names.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
@@ -11,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 // Rings once at a given moment on PhaseClock, from the toolkit's event loop.
 //
@@ -48,4 +49,4 @@ class PhaseAlarm {
     QTimer fallback_;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

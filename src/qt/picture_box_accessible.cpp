@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "picture_box_accessible.h"
+#include "qt/core_names.h"
 
 #include <QWidget>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
 lampsControlledBy(QWidget* control, QAccessible::Relation match) {
@@ -19,4 +20,4 @@ lampsControlledBy(QWidget* control, QAccessible::Relation match) {
     return found;
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -2,14 +2,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "lamp_housing.h"
 #include "lamp_widget.h"
+#include "qt/core_names.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 
-namespace ostavrin::runtime {
+#include <vector>
+
+namespace ostavrin::qt {
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 
@@ -44,19 +49,19 @@ class PictureBoxAccessible : public QAccessibleWidget {
         return state;
     }
     QAccessibleInterface* parent() const override {
-        if (LampWidget* housing = lamp().housing())
+        if (LampHousing* housing = lamp().housing())
             return QAccessible::queryAccessibleInterface(housing);
         return QAccessibleWidget::parent();
     }
     // A picture box holds nothing but lamps (the window a lamp may have for
     // its colour is not a control).
     int childCount() const override {
-        return isHousing() ? static_cast<int>(lamp().lamps().size()) : 0;
+        return isHousing() ? static_cast<int>(heldLamps().size()) : 0;
     }
     QAccessibleInterface* child(int index) const override {
         if (!isHousing())
             return nullptr;
-        const auto& lamps = lamp().lamps();
+        const auto& lamps = heldLamps();
         if (index < 0 || index >= static_cast<int>(lamps.size()))
             return nullptr;
         return QAccessible::queryAccessibleInterface(lamps[std::size_t(index)].data());
@@ -64,7 +69,7 @@ class PictureBoxAccessible : public QAccessibleWidget {
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (!isHousing())
             return -1;
-        const auto& lamps = lamp().lamps();
+        const auto& lamps = heldLamps();
         for (std::size_t i = 0; i < lamps.size(); ++i)
             if (child != nullptr && child->object() == lamps[i])
                 return static_cast<int>(i);
@@ -95,7 +100,13 @@ class PictureBoxAccessible : public QAccessibleWidget {
 
   private:
     LampWidget& lamp() const { return *static_cast<LampWidget*>(widget()); }
-    bool isHousing() const { return !lamp().lamps().empty(); }
+    // The lamps this picture box holds, if it is their housing.
+    const std::vector<QPointer<LampWidget>>& heldLamps() const {
+        static const std::vector<QPointer<LampWidget>> none;
+        const auto* housing = qobject_cast<const LampHousing*>(widget());
+        return housing != nullptr ? housing->lamps() : none;
+    }
+    bool isHousing() const { return !heldLamps().empty(); }
 };
 
 // The relations of a control to the lamps whose value it governs (see
@@ -103,4 +114,4 @@ class PictureBoxAccessible : public QAccessibleWidget {
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
 lampsControlledBy(QWidget* control, QAccessible::Relation match);
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: MIT
 
 #include "qt_controls.h"
+#include "qt/core_names.h"
 
+#include "button_widget.h"
 #include "core/runtime_error.h"
 #include "lamp_widget.h"
 #include "qt_text.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 QColor toQColor(Colour colour) {
     return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
@@ -57,9 +58,9 @@ void QtTextBox::setEnabled(bool enabled) {
     widget("Enabled").setEnabled(enabled);
 }
 
-QtCommandButton::QtCommandButton(QPushButton* widget) : QtControl(widget) {}
+QtCommandButton::QtCommandButton(ButtonWidget* widget) : QtControl(widget) {}
 void QtCommandButton::setCaption(std::string_view caption) {
-    widget("Caption").setText(qs(caption));
+    widget("Caption").setCaption(qs(caption));
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/controls.h"
+#include "qt/core_names.h"
 #include "qt_timer.h"
 
 #include <QColor>
@@ -15,10 +16,10 @@
 #include <string>
 
 class QLineEdit;
-class QPushButton;
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
+class ButtonWidget;
 class LampWidget;
 
 // The screen colour of a 0x00BBGGRR value.
@@ -63,10 +64,10 @@ class QtTextBox final : public TextBox, QtControl<QLineEdit> {
     QMetaObject::Connection counting_;
 };
 
-class QtCommandButton final : public CommandButton, QtControl<QPushButton> {
+class QtCommandButton final : public CommandButton, QtControl<ButtonWidget> {
   public:
-    explicit QtCommandButton(QPushButton* widget);
+    explicit QtCommandButton(ButtonWidget* widget);
     void setCaption(std::string_view caption) override;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

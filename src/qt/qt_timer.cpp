@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "qt_timer.h"
+#include "qt/core_names.h"
 
 #include <utility>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 QtTimer::QtTimer(QObject* parent, std::string name, std::function<void()> onTimer)
     : QObject(parent), alarm_([this](PhaseClock::time_point due) { schedule_.tick(due); }),
@@ -23,4 +24,4 @@ void QtTimer::setManualTicks(bool manual) {
     schedule_.restart();
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -5,6 +5,7 @@
 #include "core/controls.h"
 #include "core/phase_schedule.h"
 #include "phase_alarm.h"
+#include "qt/core_names.h"
 
 #include <QObject>
 
@@ -14,7 +15,7 @@
 #include <string>
 #include <utility>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 // A timer that sends its Timer event once per period while it is enabled
 // and its period is above zero; a zero period holds. It is a child of the
@@ -59,4 +60,4 @@ class QtTimer final : public QObject, public Timer {
     PhaseSchedule schedule_;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "startup_errors.h"
+#include "qt/core_names.h"
 
 #include "core/texts.h"
 #include "core/version.h"
@@ -16,7 +17,7 @@
 #include <unistd.h>
 #endif
 
-namespace ostavrin::window {
+namespace ostavrin::qt {
 
 namespace {
 
@@ -268,4 +269,4 @@ void StartupHold::message(QtMsgType type, const QMessageLogContext& context, con
     std::_Exit(1);
 }
 
-} // namespace ostavrin::window
+} // namespace ostavrin::qt

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/core_names.h"
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace ostavrin::window {
+namespace ostavrin::qt {
 
 // A message the toolkit gave while it started.
 struct StartupMessage {
@@ -65,4 +66,4 @@ class StartupHold {
     bool released_ = false;
 };
 
-} // namespace ostavrin::window
+} // namespace ostavrin::qt

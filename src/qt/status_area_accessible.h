@@ -3,12 +3,13 @@
 #pragma once
 
 #include "announcer.h"
+#include "qt/core_names.h"
 
 #include <QAccessibleObject>
 
 #include <cstddef>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 // The announcer's status area: named by the window's state, nothing to
 // show, its notifications.
@@ -92,4 +93,4 @@ class NotificationLabelAccessible : public QAccessibleObject {
     std::size_t index_;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "stoplight_window.h"
+#include "qt/core_names.h"
 
-#include "appearance.h"
+#include "application_icon.h"
 #include "core/access_key.h"
 #include "core/lamp_group.h"
 #include "core/layout.h"
@@ -11,8 +12,12 @@
 #include "core/texts.h"
 #include "core/version.h"
 #include "core/zoom.h"
+#include "fitted_text.h"
 #include "qt/button_widget.h"
+#include "qt/key_input.h"
+#include "qt/lamp_housing.h"
 #include "qt/lamp_widget.h"
+#include "qt/single_line_validator.h"
 #include "qt/text_box_accessible.h"
 
 #include <QCoreApplication>
@@ -21,7 +26,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -30,7 +34,7 @@
 #include <ranges>
 #include <vector>
 
-namespace ostavrin::window {
+namespace ostavrin::qt {
 
 namespace {
 
@@ -56,7 +60,7 @@ constexpr char ZoomSetting[] = "zoom";
 
 StoplightWindow::StoplightWindow(QWidget* parent, Direction direction)
     : QWidget(parent), direction_(direction) {
-    runtime::installAccessibility();
+    installAccessibility();
     setLayoutDirection(qtDirection(direction_));
     setObjectName("Form1");
     setWindowTitle(qs(Form1Window.caption));
@@ -66,20 +70,7 @@ StoplightWindow::StoplightWindow(QWidget* parent, Direction direction)
 
     buildControls();
     applyScale();
-    // Ctrl+Plus (or Ctrl+=, its key unshifted), Ctrl+Minus and Ctrl+0.
-    const std::pair<QKeySequence, int (*)(int)> zoomKeys[] = {
-        {QKeySequence::ZoomIn, zoomedIn},
-        {QKeySequence(Qt::CTRL | Qt::Key_Equal), zoomedIn},
-        {QKeySequence::ZoomOut, zoomedOut},
-        {QKeySequence(Qt::CTRL | Qt::Key_0), [](int) { return NoZoom; }},
-    };
-    for (const auto& [keys, next] : zoomKeys) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, &wiring_,
-                [this, next = next] { setZoom(next(zoom_)); });
-    }
-    announcer_ = new runtime::Announcer(this);
+    announcer_ = new Announcer(this);
     session_ =
         std::make_unique<Session>(*this, signal::Form1Controls{
                                              {lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
@@ -87,6 +78,9 @@ StoplightWindow::StoplightWindow(QWidget* parent, Direction direction)
                                              command1_.get(),
                                              timer1_,
                                          });
+    session_->useZoom(zoom_, largestFittingZoom());
+    // Sees every key and pointer press, to pass them to the session.
+    qApp->installEventFilter(this);
     QAccessible::installActivationObserver(this);
 }
 
@@ -105,19 +99,17 @@ void StoplightWindow::closeEvent(QCloseEvent* event) {
 
 void StoplightWindow::buildControls() {
     std::array<QWidget*, LayoutTable.size()> widgets{};
-    runtime::LampWidget* housing = nullptr;
     // Created bottom of the stacking order first: later siblings lie on top.
     for (std::size_t i = LayoutTable.size(); i-- > 0;) {
         const ControlRow& row = LayoutTable[i];
         QWidget* widget = nullptr;
         switch (row.kind) {
         case ControlKind::Timer:
-            timer1_ =
-                new runtime::QtTimer(this, std::string(row.name), [this] { session_->tick(); });
+            timer1_ = new QtTimer(this, std::string(row.name), [this] { session_->tick(); });
             continue;
         case ControlKind::CommandButton: {
-            auto* button = new runtime::ButtonWidget(qs(withAccessKey(row.text)), this);
-            command1_ = std::make_unique<runtime::QtCommandButton>(button);
+            auto* button = new ButtonWidget(qs(withAccessKey(row.text)), this);
+            command1_ = std::make_unique<QtCommandButton>(button);
             connect(button, &QPushButton::clicked, &wiring_, [this] { session_->press(); });
             widget = button;
             break;
@@ -127,7 +119,8 @@ void StoplightWindow::buildControls() {
             // A box takes whatever is typed or pasted, whole; the text is
             // judged only when its phase begins.
             edit->setMaxLength(std::numeric_limits<int>::max());
-            boxes_.at(row.phase.value()) = std::make_unique<runtime::QtTextBox>(edit);
+            edit->setValidator(new SingleLineValidator(edit));
+            boxes_.at(row.phase.value()) = std::make_unique<QtTextBox>(edit);
             boxWidgets_.at(row.phase.value()) = edit;
             connect(edit, &QLineEdit::textChanged, &wiring_,
                     [this, edit, box = signal::BoxIndex{*row.phase}] {
@@ -135,30 +128,23 @@ void StoplightWindow::buildControls() {
                         if (session_)
                             session_->boxEdited(box);
                     });
-            // Alt and its phase's initial reach the box straight from
-            // anywhere, passing no lamp; the focus so given selects its text.
-            const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(*accessKey(row))));
-            edit->setProperty(runtime::AccessKeyProperty, key);
-            auto* shortcut = new QShortcut(key, this);
-            shortcut->setContext(Qt::WindowShortcut);
-            connect(shortcut, &QShortcut::activated, edit, [edit] {
-                if (edit->isEnabled())
-                    edit->setFocus(Qt::ShortcutFocusReason);
-            });
+            // Alt and its phase's initial reach the box (the session's
+            // rule); told to screen readers.
+            edit->setProperty(AccessKeyProperty, QKeySequence(QKeyCombination(
+                                                     Qt::AltModifier, Qt::Key(*accessKey(row)))));
             widget = edit;
             break;
         }
         case ControlKind::PictureBox: {
-            auto* lamp = new runtime::LampWidget(this);
-            lamp->setBackColor(runtime::toQColor(row.backColor));
+            auto* lamp = row.phase ? new LampWidget(this) : new LampHousing(this);
+            lamp->setBackColor(toQColor(row.backColor));
             if (row.phase) {
-                lamps_.at(*row.phase) = std::make_unique<runtime::QtPictureBox>(lamp);
+                lamps_.at(*row.phase) = std::make_unique<QtPictureBox>(lamp);
                 lampWidgets_.at(*row.phase) = lamp;
             } else {
-                housing = lamp;
+                housing_ = static_cast<LampHousing*>(lamp);
             }
-            connect(lamp, &runtime::LampWidget::focusGained, &wiring_,
-                    [this, i] { session_->gotFocus(i); });
+            connect(lamp, &LampWidget::focusGained, &wiring_, [this, i] { session_->gotFocus(i); });
             widget = lamp;
             break;
         }
@@ -178,17 +164,71 @@ void StoplightWindow::buildControls() {
     widgets[InitialFocus]->setFocus(Qt::OtherFocusReason);
 
     // The housing holds the lamps, from its top down; each box controls its lamp.
-    std::vector<runtime::LampWidget*> fromTop;
+    std::vector<LampWidget*> fromTop;
     for (const std::size_t row : LampsFromTop)
         fromTop.push_back(lampWidgets_.at(LayoutTable[row].phase.value()));
-    housing->holdLamps(fromTop);
+    housing_->holdLamps(fromTop);
     for (std::size_t phase = 0; phase < lampWidgets_.size(); ++phase)
         lampWidgets_[phase]->setControlledBy(boxWidgets_.at(phase));
 }
 
+std::optional<std::size_t> StoplightWindow::rowOf(const QObject* object) const {
+    for (std::size_t row = 0; row < widgets_.size(); ++row)
+        if (widgets_[row] != nullptr && widgets_[row] == object)
+            return row;
+    return std::nullopt;
+}
+
+bool StoplightWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (!session_ || widget == nullptr || widget->window() != this)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // A key the control with the focus leaves goes on to the window: the
+        // session is asked again, which for a key it does not take changes
+        // nothing.
+        const auto input = keys_.translate(*static_cast<QKeyEvent*>(event), rowOf(watched));
+        return input && session_->key(*input);
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        // Where the toolkit puts the focus is its own: a disabled control takes none.
+        session_->pointerPressed(rowOf(watched));
+        return false;
+    case QEvent::WindowDeactivate:
+        if (watched == this)
+            session_->windowDeactivated();
+        return false;
+    case QEvent::Show:
+        // Shown, the window has its frame and its screen.
+        if (watched == this)
+            session_->limitZoom(largestFittingZoom());
+        return false;
+    default:
+        return false;
+    }
+}
+
+int StoplightWindow::largestFittingZoom() const {
+    const QRect room = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return largestZoom({room.width(), room.height()}, {frame.width(), frame.height()}, 96,
+                       userFont_.pointSizeF());
+}
+
+void StoplightWindow::focus(std::size_t row) {
+    if (QWidget* widget = widgets_.at(row); widget != nullptr && widget->isEnabled())
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void StoplightWindow::showFocusCue(bool shown) {
+    housing_->showFocusCue(shown);
+}
+
 void StoplightWindow::setZoom(int percent) {
-    if (percent == zoom_)
-        return;
     zoom_ = percent;
     settings().setValue(ZoomSetting, zoom_);
     applyScale();
@@ -208,7 +248,7 @@ void StoplightWindow::applyScale() {
         widget->setGeometry(pixelRect(LayoutTable[i], dpi_, direction_));
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setFont(QFont()); // the window's, before it is fitted
-            fitCaptions(*button, button->size());
+            fitCaptions(*button, captionRoom(LayoutTable[i], dpi_, 96));
         }
     }
     for (QLineEdit* box : boxWidgets_)
@@ -233,6 +273,11 @@ void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
     // The toolkit's own words are English: the button reads the program's.
     box->button(QMessageBox::Ok)->setText(qs(texts::ReportClose));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // In the window's text, zoomed as it is; a dialog that neither
+    // minimises nor maximises, only closes.
+    box->setFont(font());
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
     connect(box, &QMessageBox::finished, &wiring_, [this, dismissed = std::move(dismissed)] {
         activateWindow();
         dismissed();
@@ -262,7 +307,7 @@ void StoplightWindow::paintNow() {
     // The lamps' new colours go to the screen as soon as a handler has set
     // them, in one frame, rather than when the event loop next gets to them.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    runtime::sendLampDrawing();
+    sendLampDrawing();
 }
 
 void StoplightWindow::announce(std::string_view text) {
@@ -286,4 +331,4 @@ void StoplightWindow::accessibilityActiveChanged(bool active) {
         session_->screenReaderStarted();
 }
 
-} // namespace ostavrin::window
+} // namespace ostavrin::qt

@@ -7,6 +7,8 @@
 #include "core/session.h"
 #include "qt/accessibility.h"
 #include "qt/announcer.h"
+#include "qt/core_names.h"
+#include "qt/key_input.h"
 #include "qt/qt_controls.h"
 
 #include <QAccessible>
@@ -17,12 +19,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
+class LampHousing;
 class LampWidget;
-}
+} // namespace ostavrin::qt
 
-namespace ostavrin::window {
+namespace ostavrin::qt {
 
 // The program's one window on Qt: the controls of the layout table, with the
 // window session above them.
@@ -38,12 +42,17 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Passes the keys and pointer presses of the window to the session.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildControls();
     // Lays the window out at the user's font and zoom.
     void applyScale();
-    void setZoom(int percent);
+    // The most the window may be zoomed on its screen (see largestZoom).
+    int largestFittingZoom() const;
+    // The row of the layout table whose control `object` is, if any.
+    std::optional<std::size_t> rowOf(const QObject* object) const;
 
     // Frontend
     void post(Task task) override;
@@ -51,6 +60,9 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
     Clock::time_point now() const override { return Clock::now(); }
     void showReport(const ReportView& report, Task dismissed) override;
     void focusAndSelect(signal::BoxIndex box) override;
+    void focus(std::size_t row) override;
+    void showFocusCue(bool shown) override;
+    void setZoom(int percent) override;
     void paintNow() override;
     void announce(std::string_view text) override;
     void showLampState(signal::LampIndex lamp, bool lit) override;
@@ -65,13 +77,15 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
     QFont userFont_;
     int zoom_ = 100;
     int dpi_ = 96; // the layout's density: 96 scaled by the user's font and zoom
-    std::array<std::unique_ptr<runtime::QtPictureBox>, 3> lamps_;
-    std::array<runtime::LampWidget*, 3> lampWidgets_{};
-    std::array<std::unique_ptr<runtime::QtTextBox>, 3> boxes_;
+    std::array<std::unique_ptr<QtPictureBox>, 3> lamps_;
+    std::array<LampWidget*, 3> lampWidgets_{};
+    LampHousing* housing_ = nullptr;
+    KeyTranslation keys_;
+    std::array<std::unique_ptr<QtTextBox>, 3> boxes_;
     std::array<QLineEdit*, 3> boxWidgets_{};
-    std::unique_ptr<runtime::QtCommandButton> command1_;
-    runtime::QtTimer* timer1_ = nullptr;
-    runtime::Announcer* announcer_ = nullptr;
+    std::unique_ptr<QtCommandButton> command1_;
+    QtTimer* timer1_ = nullptr;
+    Announcer* announcer_ = nullptr;
     std::unique_ptr<Session> session_;
 
     // The context of every connection from a control to the logic. Declared
@@ -80,4 +94,4 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
     QObject wiring_;
 };
 
-} // namespace ostavrin::window
+} // namespace ostavrin::qt

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "text_box_accessible.h"
+#include "qt/core_names.h"
 
 #include "picture_box_accessible.h"
 
@@ -11,7 +12,7 @@
 
 #include <algorithm>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 namespace {
 
@@ -279,4 +280,4 @@ void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QStrin
     box.insert(text);
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

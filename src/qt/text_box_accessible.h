@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/core_names.h"
 #include <QAccessibleWidget>
 #include <QString>
 
@@ -10,7 +11,7 @@
 
 class QLineEdit;
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 // A text cut into the units a screen reader moves by: each piece as its
 // (start, end) offsets, in order, together covering the whole text. Offsets
@@ -83,4 +84,4 @@ class TextBoxAccessible : public QAccessibleWidget,
                   int* endOffset) const;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

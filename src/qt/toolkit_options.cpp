@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "toolkit_options.h"
+#include "qt/core_names.h"
 
 #include "core/command_line.h"
 
 #include <algorithm>
 #include <array>
 
-namespace ostavrin::window {
+namespace ostavrin::qt {
 
 namespace {
 
@@ -81,4 +82,4 @@ std::optional<std::string> displayOption(const std::vector<std::string_view>& ar
     return display;
 }
 
-} // namespace ostavrin::window
+} // namespace ostavrin::qt

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/core_names.h"
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -10,7 +11,7 @@
 
 // The options the toolkit takes on its command line, which the program
 // passes over before the toolkit has started.
-namespace ostavrin::window {
+namespace ostavrin::qt {
 
 // How many arguments a toolkit option spans where it stands: 0 if it is none.
 std::size_t toolkitOptionLength(std::string_view argument);
@@ -19,4 +20,4 @@ std::size_t toolkitOptionLength(std::string_view argument);
 // last one, which is the one the toolkit opens.
 std::optional<std::string> displayOption(const std::vector<std::string_view>& arguments);
 
-} // namespace ostavrin::window
+} // namespace ostavrin::qt

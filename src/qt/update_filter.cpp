@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "update_filter.h"
+#include "qt/core_names.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPointer>
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 namespace {
 
@@ -33,4 +34,4 @@ void filterUpdate(QAccessibleEvent* event) {
     tellPlatform(event);
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

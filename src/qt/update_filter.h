@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/core_names.h"
+
 class QAccessibleEvent;
 
-namespace ostavrin::runtime {
+namespace ostavrin::qt {
 
 // What the toolkit tells screen readers, less what would mislead them: a
 // line edit's selection change is told only once the screen reader has been
@@ -14,4 +16,4 @@ namespace ostavrin::runtime {
 // update handler.
 void filterUpdate(QAccessibleEvent* event);
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::qt

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "x11_drawing.h"
+#include "qt/core_names.h"
 
 #ifdef OSTAVRIN_X11
 #include <QGuiApplication>
@@ -15,7 +16,7 @@
 #include <cstdlib>
 #endif
 
-namespace ostavrin::runtime::x11 {
+namespace ostavrin::qt::x11 {
 
 #ifdef OSTAVRIN_X11
 namespace {
@@ -130,4 +131,4 @@ void passPointerToParent(WId) {}
 void flush() {}
 #endif
 
-} // namespace ostavrin::runtime::x11
+} // namespace ostavrin::qt::x11

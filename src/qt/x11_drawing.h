@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/core_names.h"
 #include <QRgb>
 #include <QWindow>
 
-namespace ostavrin::runtime::x11 {
+namespace ostavrin::qt::x11 {
 
 // Whether the program is on an X server (Qt's xcb platform) and this build
 // can talk to it.
@@ -21,4 +22,4 @@ void passPointerToParent(WId window);
 // Sends what was asked of the X server to it now.
 void flush();
 
-} // namespace ostavrin::runtime::x11
+} // namespace ostavrin::qt::x11

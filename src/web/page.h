@@ -40,6 +40,7 @@ void page_alarm(double due);
 // open; its width and height in CSS pixels go to `size`.
 void page_open_report(int form, const char* title, const char* text, const char* ok, double* size);
 void page_place_report(double left, double top);
+void page_close_report();
 // The open report's width and height in CSS pixels, as it lies at the
 // viewport's top left (its text wrapped to fit from there).
 void page_report_size(double* size);

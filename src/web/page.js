@@ -61,7 +61,7 @@ mergeInto(LibraryManager.library, {
     element.dataset.row = row;
   },
 
-  page_listen__deps: ['$page'],
+  page_listen__deps: ['$page', 'malloc', 'free'],
   page_listen: function(form) {
     var root = document.getElementById(UTF8ToString(form));
     var rowOf = function(target) {
@@ -74,27 +74,51 @@ mergeInto(LibraryManager.library, {
     root.addEventListener('input', function(event) {
       _ostavrin_input(rowOf(event.target));
     });
+    // What a box keeps of a paste is the program's: one line, whatever the
+    // browser would make of the line breaks.
+    root.addEventListener('paste', function(event) {
+      var box = event.target;
+      if (rowOf(box) < 0 || !('value' in box) || !event.clipboardData) return;
+      event.preventDefault();
+      var before = box.value.slice(0, box.selectionStart) +
+          event.clipboardData.getData('text/plain');
+      var cursor = _malloc(4);
+      var kept = _ostavrin_one_line(page.string(before + box.value.slice(box.selectionEnd)),
+                                    lengthBytesUTF8(before), cursor);
+      var text = UTF8ToString(kept), bytes = HEAPU32[cursor >> 2], at = 0;
+      _free(kept);
+      _free(cursor);
+      while (at < text.length && lengthBytesUTF8(text.slice(0, at)) < bytes) ++at;
+      box.value = text;
+      box.setSelectionRange(at, at);
+      box.dispatchEvent(new Event('input', {bubbles: true}));
+    });
     root.addEventListener('click', function(event) {
       if (event.target.closest('button') === page.elements[page.button]) _ostavrin_press();
     });
-    // A press on what cannot take the focus leaves the focus where it is.
-    root.addEventListener('mousedown', function(event) {
-      if (event.target.closest('[tabindex]') === null) event.preventDefault();
-    });
-    var arrows = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight'];
-    var modifiers = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'NumLock'];
-    document.addEventListener('keydown', function(event) {
-      var held = (event.altKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.shiftKey ? 4 : 0) |
-          (event.metaKey ? 8 : 0);
-      var key = event.key.length === 1 ? event.key.toUpperCase().charCodeAt(0) : 0;
-      // Some keyboards give Alt and a letter another character: the key's place says which.
-      if (event.altKey && /^Key[A-Z]$/.test(event.code)) key = event.code.charCodeAt(3);
-      if (_ostavrin_key(rowOf(event.target), key, arrows.indexOf(event.key), held,
-                        modifiers.indexOf(event.key) >= 0)) {
+    // Where a press may move the focus is the program's.
+    document.addEventListener('mousedown', function(event) {
+      var report = page.report && page.report.open && page.report.contains(event.target);
+      if (!_ostavrin_pointer(rowOf(event.target.closest('[data-row]')), report ? 1 : 0)) {
         event.preventDefault();
       }
     }, true);
-    document.addEventListener('pointerdown', function() { _ostavrin_pointer(); }, true);
+    // Every key, down, repeated and up: its name, and its place on the
+    // keyboard, which names a letter whatever the layout makes of it.
+    var key = function(motion) {
+      return function(event) {
+        var held = (event.altKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.shiftKey ? 4 : 0) |
+            (event.metaKey ? 8 : 0);
+        var at = document.activeElement && document.activeElement.closest('[data-row]');
+        if (_ostavrin_key(rowOf(at), page.string(event.key), page.string(event.code), held,
+                          motion === 0 && event.repeat ? 1 : motion)) {
+          event.preventDefault();
+        }
+      };
+    };
+    document.addEventListener('keydown', key(0), true);
+    document.addEventListener('keyup', key(2), true);
+    window.addEventListener('blur', function() { _ostavrin_blur(); });
     // A hidden page's timers are slowed: on showing, the alarm is set again.
     document.addEventListener('visibilitychange', function() {
       if (!document.hidden) page.armAlarm();
@@ -223,15 +247,6 @@ mergeInto(LibraryManager.library, {
         page.elements[form].inert = false;
         _ostavrin_dismissed();
       });
-      report.addEventListener('keydown', function(event) {
-        if (event.key === 'Escape') { event.preventDefault(); report.close(); }
-        // Its one button keeps the focus.
-        if (event.key === 'Tab') event.preventDefault();
-      });
-      // A press beside the report leaves the focus in it.
-      document.addEventListener('mousedown', function(event) {
-        if (report.open && !report.contains(event.target)) event.preventDefault();
-      }, true);
       document.getElementById('ReportOk').addEventListener('click', function() { report.close(); });
     }
     document.getElementById('ReportTitle').textContent = UTF8ToString(title);
@@ -248,6 +263,11 @@ mergeInto(LibraryManager.library, {
     var box = report.getBoundingClientRect();
     HEAPF64[size >> 3] = box.width;
     HEAPF64[(size >> 3) + 1] = box.height;
+  },
+
+  page_close_report__deps: ['$page'],
+  page_close_report: function() {
+    if (page.report && page.report.open) page.report.close();
   },
 
   page_report_size: function(size) {

@@ -50,8 +50,11 @@ void setPoints(int row, double points) {
 } // namespace
 
 void fitCaptions(int row) {
-    const Fitting fitting = fittingOf(row);
-    setPoints(row, window::captionPoints(fitting.base, fitting.room, measureIn(row)));
+    // The room the core gives every toolkit's button, in CSS pixels.
+    setPoints(row, window::captionPoints(
+                       fittingOf(row).base,
+                       window::captionRoom(window::LayoutTable.at(std::size_t(row)), 96, 96),
+                       measureIn(row)));
 }
 
 void fitDurationText(int row, std::string_view text) {

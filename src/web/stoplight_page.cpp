@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "stoplight_page.h"
 
-#include "core/access_key.h"
 #include "core/layout.h"
 #include "core/report_place.h"
 #include "core/texts.h"
+#include "key_input.h"
 #include "page.h"
 #include "page_fonts.h"
 #include "page_language.h"
@@ -25,8 +25,6 @@ namespace {
 // The page's elements that are no control of the layout table.
 constexpr int StatusElement = int(LayoutTable.size());
 constexpr int FormElement = StatusElement + 1;
-
-constexpr int AltKey = 1;
 
 } // namespace
 
@@ -121,41 +119,39 @@ void StoplightPage::pressed() {
     session_->press();
 }
 
-bool StoplightPage::key(int row, int key, int arrow, int modifiers, bool modifierOnly) {
-    cue_.keyPressed(modifierOnly);
-    showCue();
-    if (session_->reportOpen())
-        return false;
-    // Alt and an access key, straight from anywhere: the button is pressed,
-    // a box gets the focus with its text selected.
-    if (modifiers == AltKey && key == window::PressKey) {
-        page_focus(commandRow_);
-        session_->press();
-        return true;
-    }
-    if (const auto box = window::boxReachedBy(char32_t(key)); modifiers == AltKey && box) {
-        focusAndSelect(*box);
-        return true;
-    }
-    if (modifiers != 0 || arrow < 0 || row < 0 || !window::isLamp(std::size_t(row)))
-        return false;
-    constexpr window::Arrow arrows[] = {window::Arrow::Up, window::Arrow::Down, window::Arrow::Left,
-                                        window::Arrow::Right};
-    const auto next =
-        window::arrowTarget(std::size_t(row), arrows[arrow % 4],
-                            [](std::size_t lamp) { return page_enabled(int(lamp)) != 0; });
-    if (next)
-        page_focus(int(*next));
-    return true;
+namespace {
+
+std::optional<std::size_t> rowOf(int row) {
+    return row >= 0 ? std::optional<std::size_t>(std::size_t(row)) : std::nullopt;
 }
 
-void StoplightPage::pointerPressed() {
-    cue_.pointerPressed();
-    showCue();
+} // namespace
+
+bool StoplightPage::key(int row, std::string_view key, std::string_view code, unsigned modifiers,
+                        int motion) {
+    window::KeyInput input = keyInputOf(key, code, modifiers, motion);
+    input.row = rowOf(row);
+    return session_->key(input);
 }
 
-void StoplightPage::showCue() {
-    page_set_class(FormElement, "cue", cue_.shown());
+bool StoplightPage::pointerPressed(int row, bool onReport) {
+    return session_->pointerPressed(rowOf(row), onReport);
+}
+
+void StoplightPage::blurred() {
+    session_->windowDeactivated();
+}
+
+void StoplightPage::focus(std::size_t row) {
+    page_focus(int(row));
+}
+
+void StoplightPage::showFocusCue(bool shown) {
+    page_set_class(FormElement, "cue", shown);
+}
+
+void StoplightPage::closeReport() {
+    page_close_report();
 }
 
 int StoplightPage::keep(Task task) {

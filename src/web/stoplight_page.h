@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/direction.h"
-#include "core/lamp_group.h"
 #include "core/session.h"
 #include "page_controls.h"
 #include "page_timer.h"
@@ -12,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace ostavrin::web {
 
@@ -30,11 +30,14 @@ class StoplightPage final : public window::Frontend {
     void focused(int row);
     void input(int row);
     void pressed();
-    // A key went down: `key` a letter or digit ('A', '1'), or `arrow` the
-    // arrow Up, Down, Left or Right (0 to 3), with the modifiers held (1 Alt,
-    // 2 Control, 4 Shift, 8 Meta). Whether the key was the window's.
-    bool key(int row, int key, int arrow, int modifiers, bool modifierOnly);
-    void pointerPressed();
+    // A key went down, repeated or went up (see keyInputOf) on the element
+    // of `row` (-1: none). Whether the key was the window's.
+    bool key(int row, std::string_view key, std::string_view code, unsigned modifiers, int motion);
+    // A press on the element of `row` (-1: none) or on the report; whether
+    // it may move the focus.
+    bool pointerPressed(int row, bool onReport);
+    // The page lost the keyboard.
+    void blurred();
     void run(int task);
     void ring() { timer1_.ring(); }
     void dismissed();
@@ -48,6 +51,9 @@ class StoplightPage final : public window::Frontend {
     Clock::time_point now() const override;
     void showReport(const window::ReportView& report, Task dismissed) override;
     void focusAndSelect(signal::BoxIndex box) override;
+    void focus(std::size_t row) override;
+    void showFocusCue(bool shown) override;
+    void closeReport() override;
     void announce(std::string_view text) override;
     // The page shows each change at its next frame, as soon as the handler ends.
     void paintNow() override {}
@@ -57,7 +63,6 @@ class StoplightPage final : public window::Frontend {
     int keep(Task task);
     // Lays the page's markup, made left to right, out right to left.
     void mirror();
-    void showCue();
     // Places the open report by the window as the page now shows it.
     void placeReport(double width, double height);
 
@@ -74,7 +79,6 @@ class StoplightPage final : public window::Frontend {
     Task dismissed_;
     // While the report is open: the box it names, if any.
     std::optional<std::optional<signal::BoxIndex>> reportBox_;
-    window::FocusCue cue_;
 };
 
 } // namespace ostavrin::web

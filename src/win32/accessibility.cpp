@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
+#include "win32/core_names.h"
 
 #include "accessibility_libraries.h"
 #include "accessible_object.h"
@@ -12,7 +13,7 @@
 #define EVENT_OBJECT_LIVEREGIONCHANGED 0x8019
 #endif
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 
@@ -215,4 +216,4 @@ void Accessibility::announce(std::wstring_view text) noexcept {
     }
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

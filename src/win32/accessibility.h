@@ -3,6 +3,7 @@
 #pragma once
 
 #include "com_ptr.h"
+#include "win32/core_names.h"
 #include "win32_api.h"
 
 #include <oleacc.h>
@@ -13,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // What a control is to a screen reader.
 enum class AccessibleRole {
@@ -76,4 +77,4 @@ class Accessibility {
     ComPtr<IAccPropServices> liveRegions_;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "accessibility_libraries.h"
+#include "win32/core_names.h"
 
 #include "procedure.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 const AccessibilityLibraries& AccessibilityLibraries::get() {
     static const AccessibilityLibraries loaded;
@@ -29,4 +30,4 @@ AccessibilityLibraries::~AccessibilityLibraries() {
             FreeLibrary(module);
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "win32/core_names.h"
 #include "win32_api.h"
 
 #include <oleacc.h>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // The system's accessibility libraries, loaded when a screen reader first
 // asks for an object: a program nobody reads pays nothing for them at
@@ -41,4 +42,4 @@ inline const AccessibilityLibraries& libraries() {
     return AccessibilityLibraries::get();
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "accessible_object.h"
+#include "win32/core_names.h"
 
 // Defines the interfaces' ids in this file.
 #include <initguid.h>
@@ -12,7 +13,7 @@
 #include "core/texts.h"
 #include "win32/unicode.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 
@@ -322,9 +323,10 @@ class AccessibleObject final : public IAccessible {
     }
 
     std::wstring actionName() const {
+        // A lamp is pressed as the button is, by the same name on every
+        // desktop: a press lights it.
         switch (control_->role) {
         case AccessibleRole::Lamp:
-            return toUtf16(texts::CheckAction);
         case AccessibleRole::PushButton:
             return toUtf16(texts::PressAction);
         default:
@@ -357,4 +359,4 @@ LRESULT answerForClient(const std::shared_ptr<const Control>& control, WPARAM wP
     }
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

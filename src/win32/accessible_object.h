@@ -3,13 +3,14 @@
 #pragma once
 
 #include "accessibility.h"
+#include "win32/core_names.h"
 
 #include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 struct Accessibility::Control : std::enable_shared_from_this<Accessibility::Control> {
     HWND window = nullptr; // nullptr once the window is destroyed
@@ -34,4 +35,4 @@ UINT accessibleActionMessage();
 LRESULT answerForClient(const std::shared_ptr<const Accessibility::Control>& control,
                         WPARAM wParam) noexcept;
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

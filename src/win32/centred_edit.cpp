@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "centred_edit.h"
+#include "win32/core_names.h"
 
 #include "common_controls.h"
 
 #include <algorithm>
 #include <memory>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 
@@ -161,4 +162,4 @@ void centreTextVertically(HWND edit) noexcept {
     }
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

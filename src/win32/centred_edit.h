@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "win32/core_names.h"
 #include "win32_api.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // Shows a single-line edit's text centred vertically in the box, whatever
 // its font, as it would be on other platforms.
@@ -13,4 +14,4 @@ void centreTextVertically(HWND edit) noexcept;
 // client area is only the line's height.
 int textBoxHeight(HWND edit) noexcept;
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-namespace ostavrin::runtime {
+#include "win32/core_names.h"
+
+namespace ostavrin::win32 {
 
 // An owned reference to a COM object.
 template <typename T> class ComPtr {
@@ -24,4 +26,4 @@ template <typename T> class ComPtr {
     T* object_ = nullptr;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

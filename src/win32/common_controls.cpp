@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "common_controls.h"
+#include "win32/core_names.h"
 
 #include "procedure.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 namespace {
 
 struct CommonControls {
@@ -59,4 +60,4 @@ BOOL initCommonControls(DWORD classes) noexcept {
     return init != nullptr && init(&controls);
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

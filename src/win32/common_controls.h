@@ -8,11 +8,12 @@
 // the program noticeably later; the window's first button or box loads it
 // anyway, as the program's manifest asks for these controls.
 
+#include "win32/core_names.h"
 #include "win32_api.h"
 
 #include <commctrl.h>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // As the functions of the same names; each fails, as they can, when the
 // library cannot be loaded.
@@ -21,4 +22,4 @@ BOOL removeWindowSubclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id) noex
 LRESULT defSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 BOOL initCommonControls(DWORD classes) noexcept;
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "density.h"
+#include "win32/core_names.h"
 
 #include "procedure.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 UINT systemDpi() noexcept {
     HDC screen = GetDC(nullptr);
@@ -23,4 +24,4 @@ UINT windowDpi(HWND window) noexcept {
     return systemDpi();
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

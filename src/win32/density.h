@@ -4,9 +4,10 @@
 
 // Screen densities, in dots per inch.
 
+#include "win32/core_names.h"
 #include "win32_api.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // The system's one density, as programs unaware of densities per screen see it.
 UINT systemDpi() noexcept;
@@ -14,4 +15,4 @@ UINT systemDpi() noexcept;
 // 1607 on), else the system's.
 UINT windowDpi(HWND window) noexcept;
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "hover_tracking.h"
+#include "win32/core_names.h"
 
 #include "common_controls.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 
@@ -94,4 +95,4 @@ void followPointerForHover(const MSG& message) noexcept {
     }
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

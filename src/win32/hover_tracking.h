@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "win32/core_names.h"
 #include "win32_api.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // Keeps `button` from waking the program while the pointer rests on it: its
 // hot look is tracked at the system's hover time, and not at all once the
@@ -15,4 +16,4 @@ void calmHoverTracking(HWND button) noexcept;
 // look when the pointer moves on another window.
 void followPointerForHover(const MSG& message) noexcept;
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -1,88 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
+// The picture box's window class: its registration and procedure, and the
+// state the window session and the controls set on it.
 #include "lamp_window.h"
+#include "win32/core_names.h"
 
-#include "density.h"
+#include "lamp_drawing.h"
 
 #include <algorithm>
-#include <optional>
-#include <vector>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
+
+using namespace lamp_records;
 
 namespace {
 
 static_assert(LampGotFocus > 0x0FFF, "a standard control's notification code");
-
-// What the thread's lamps show, kept in the program rather than in the
-// windows: a colour is then set, and the lamps drawn, with no request to the
-// window system. In creation order, which is their stacking order from the
-// top down.
-struct Lamp {
-    HWND window;
-    HWND parent;
-    Colour colour = 0;
-    // The housing that holds it, and its place there from the top.
-    HWND housing = nullptr;
-    std::size_t place = 0;
-    // Where it lies in the parent's client area, and whether it is shown:
-    // kept as the window is placed, so that drawing asks nothing of Wine.
-    RECT rect{};
-    bool shown = false;
-    // A housing's own device context (its class's CS_OWNDC), once asked for.
-    HDC ownDc = nullptr;
-};
-thread_local std::vector<Lamp> lamps;
-// Per parent window: a lamp waits to be drawn, and the focus cues show.
-struct Parent {
-    HWND window;
-    bool waiting = false;
-    bool cues = false;
-    // The lamps' column is drawn off the screen here, then copied at once.
-    HDC memory = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ original = nullptr;
-    SIZE size{};
-};
-thread_local std::vector<Parent> parents;
-thread_local HWND focusedLamp = nullptr;
-
-Lamp* findLamp(HWND window) {
-    for (Lamp& lamp : lamps)
-        if (lamp.window == window)
-            return &lamp;
-    return nullptr;
-}
-
-Parent* findParent(HWND window) {
-    for (Parent& parent : parents)
-        if (parent.window == window)
-            return &parent;
-    return nullptr;
-}
-
-Parent& parentOf(HWND window) {
-    for (Parent& parent : parents)
-        if (parent.window == window)
-            return parent;
-    return parents.emplace_back(Parent{window});
-}
-
-void forgetOffscreen(Parent& parent) {
-    if (parent.memory == nullptr)
-        return;
-    SelectObject(parent.memory, parent.original);
-    DeleteObject(parent.bitmap);
-    DeleteDC(parent.memory);
-    parent.memory = nullptr;
-    parent.bitmap = nullptr;
-    parent.size = {};
-}
-
-// A window's rectangle in its parent's client coordinates.
-RECT placeOf(const Lamp& lamp) {
-    return lamp.rect;
-}
 
 // The lamp was placed, sized, shown or hidden.
 void notePlace(Lamp& lamp) {
@@ -95,85 +28,11 @@ void notePlace(Lamp& lamp) {
         parent->waiting = true;
 }
 
-// The focus ring's outer edge around `lamp`, in its parent's coordinates.
-RECT ringAround(const Lamp& lamp) {
-    const int outset = window::focusRing(static_cast<int>(windowDpi(lamp.window))).outset;
-    RECT ring = placeOf(lamp);
-    InflateRect(&ring, outset, outset);
-    return ring;
-}
-
-// The housing that holds `lamp`, if any.
-const Lamp* lampBeneath(const Lamp& lamp) {
-    return lamp.housing != nullptr ? findLamp(lamp.housing) : nullptr;
-}
-
-bool cuesShown(const Parent* parent) {
-    BOOL always = FALSE;
-    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &always, 0);
-    return always || (parent != nullptr && parent->cues);
-}
-
-// Fills `lamp` with its colour in `dc`, whose origin is at `origin` of the
-// parent's client area; a lamp beneath the focused one draws its ring.
-void fillLamp(HDC dc, const Lamp& lamp, POINT origin, const RECT& area) {
-    SetDCBrushColor(dc, static_cast<COLORREF>(lamp.colour));
-    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    const Lamp* focus = findLamp(focusedLamp);
-    if (focus == nullptr || focus == &lamp || focus->parent != lamp.parent ||
-        lampBeneath(*focus) != &lamp || !cuesShown(findParent(lamp.parent)))
-        return;
-    RECT ring = ringAround(*focus);
-    OffsetRect(&ring, -origin.x, -origin.y);
-    const int width = window::focusRing(static_cast<int>(windowDpi(lamp.window))).width;
-    HRGN outer = CreateRectRgnIndirect(&ring);
-    InflateRect(&ring, -width, -width);
-    HRGN inner = CreateRectRgnIndirect(&ring);
-    CombineRgn(outer, outer, inner, RGN_DIFF);
-    HRGN clip = CreateRectRgnIndirect(&area);
-    CombineRgn(outer, outer, clip, RGN_AND);
-    FillRgn(dc, outer, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    DeleteObject(clip);
-    DeleteObject(inner);
-    DeleteObject(outer);
-}
-
 // The ring around the focused lamp changed: its lamps are drawn again.
 void refreshRing(HWND lamp) {
     if (const Lamp* found = findLamp(lamp))
         if (Parent* parent = findParent(found->parent))
             parent->waiting = true;
-}
-
-// Moves the focus to the lamp of the same housing that `arrow` reaches.
-void focusNeighbour(HWND window, window::Arrow arrow) {
-    const Lamp* lamp = findLamp(window);
-    if (lamp == nullptr || lamp->housing == nullptr)
-        return;
-    const std::optional<std::size_t> next = window::placeAfter(lamp->place, arrow);
-    if (!next)
-        return;
-    for (const Lamp& other : lamps)
-        if (other.housing == lamp->housing && other.place == *next) {
-            if (IsWindowEnabled(other.window) && other.shown)
-                SetFocus(other.window);
-            return;
-        }
-}
-
-std::optional<window::Arrow> arrowOf(WPARAM key) {
-    switch (key) {
-    case VK_UP:
-        return window::Arrow::Up;
-    case VK_DOWN:
-        return window::Arrow::Down;
-    case VK_LEFT:
-        return window::Arrow::Left;
-    case VK_RIGHT:
-        return window::Arrow::Right;
-    default:
-        return std::nullopt;
-    }
 }
 
 void forgetLamp(HWND window) {
@@ -192,57 +51,6 @@ void forgetLamp(HWND window) {
             parents.erase(parents.begin() + (empty - parents.data()));
         }
     }
-}
-
-// The housing that holds the lamps of `window`, if they have one.
-Lamp* housingOf(HWND window) {
-    for (const Lamp& lamp : lamps)
-        if (lamp.parent == window && lamp.housing != nullptr)
-            return findLamp(lamp.housing);
-    return nullptr;
-}
-
-// Draws the lamps' column of `window` (where its lamps lie, from the top of
-// the stacking order down) into `dc`, whose origin lies at `at` of the
-// window's client area: from the bottom up off the screen, then copied in one
-// piece, so that the lamps a phase change turns off and on reach the screen
-// together.
-void drawColumn(HWND window, Parent& parent, HDC dc, POINT at) {
-    RECT column{};
-    for (const Lamp& lamp : lamps)
-        if (lamp.parent == window && lamp.shown) {
-            const RECT place = placeOf(lamp);
-            UnionRect(&column, &column, &place);
-        }
-    const SIZE size{column.right - column.left, column.bottom - column.top};
-    if (size.cx <= 0 || size.cy <= 0)
-        return;
-    if (parent.memory == nullptr || parent.size.cx != size.cx || parent.size.cy != size.cy) {
-        forgetOffscreen(parent);
-        parent.memory = CreateCompatibleDC(dc);
-        parent.bitmap = CreateCompatibleBitmap(dc, size.cx, size.cy);
-        if (parent.memory != nullptr && parent.bitmap != nullptr) {
-            parent.original = SelectObject(parent.memory, parent.bitmap);
-            parent.size = size;
-        } else {
-            if (parent.bitmap != nullptr)
-                DeleteObject(parent.bitmap);
-            if (parent.memory != nullptr)
-                DeleteDC(parent.memory);
-            parent.memory = nullptr;
-            parent.bitmap = nullptr;
-        }
-    }
-    HDC target = parent.memory != nullptr ? parent.memory : dc;
-    const POINT origin = parent.memory != nullptr ? POINT{column.left, column.top} : at;
-    for (auto lamp = lamps.rbegin(); lamp != lamps.rend(); ++lamp)
-        if (lamp->parent == window && lamp->shown) {
-            RECT area = placeOf(*lamp);
-            OffsetRect(&area, -origin.x, -origin.y);
-            fillLamp(target, *lamp, origin, area);
-        }
-    if (target != dc)
-        BitBlt(dc, column.left - at.x, column.top - at.y, size.cx, size.cy, target, 0, 0, SRCCOPY);
 }
 
 LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -302,14 +110,9 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
             focusedLamp = nullptr;
         refreshRing(lamp);
         return 0;
-    case WM_KEYDOWN:
-        if (const auto arrow = arrowOf(wParam)) {
-            focusNeighbour(lamp, *arrow);
-            return 0;
-        }
-        return DefWindowProcW(lamp, message, wParam, lParam);
     case WM_GETDLGCODE:
-        // The arrow keys are the lamp's own, as in a radio group.
+        // The arrow keys are the window session's, as in a radio group: the
+        // dialog manager does not move the focus by them.
         return DLGC_WANTARROWS;
     default:
         return DefWindowProcW(lamp, message, wParam, lParam);
@@ -318,13 +121,8 @@ LRESULT CALLBACK lampProc(HWND lamp, UINT message, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-bool focusCuesShown(HWND window) {
-    return cuesShown(findParent(GetAncestor(window, GA_ROOT)));
-}
-
-void takeCueInput(HWND window, window::CueInput input) {
+void showFocusCues(HWND window, bool shown) {
     Parent& parent = parentOf(GetAncestor(window, GA_ROOT));
-    const bool shown = window::focusCueAfter(parent.cues, input);
     if (shown == parent.cues)
         return;
     parent.cues = shown;
@@ -333,11 +131,9 @@ void takeCueInput(HWND window, window::CueInput input) {
 }
 
 void holdLamps(HWND housing, std::span<const HWND> held) {
-    for (std::size_t place = 0; place < held.size(); ++place)
-        if (Lamp* lamp = findLamp(held[place])) {
+    for (const HWND window : held)
+        if (Lamp* lamp = findLamp(window))
             lamp->housing = housing;
-            lamp->place = place;
-        }
 }
 
 void forgetFocusCues(HWND window) {
@@ -368,33 +164,4 @@ void setLampColour(HWND window, Colour colour) {
         parent->waiting = true;
 }
 
-Colour lampColour(HWND window) {
-    const Lamp* lamp = findLamp(window);
-    return lamp != nullptr ? lamp->colour : Colour{};
-}
-
-void paintLampsNow(HWND window) noexcept {
-    Parent* parent = findParent(window);
-    if (parent == nullptr || !parent->waiting)
-        return;
-    parent->waiting = false;
-    // Through the housing's own device context where the lamps have one: it
-    // lies under them and does not clip them, and being its own, it is kept
-    // rather than asked for and clipped again at each change.
-    if (Lamp* housing = housingOf(window)) {
-        if (housing->ownDc == nullptr)
-            housing->ownDc = GetDC(housing->window);
-        if (housing->ownDc != nullptr) {
-            drawColumn(window, *parent, housing->ownDc, {housing->rect.left, housing->rect.top});
-            return;
-        }
-    }
-    // Else one device context of the window, not clipped to its children.
-    HDC dc = GetDCEx(window, nullptr, DCX_CACHE);
-    if (dc == nullptr)
-        return;
-    drawColumn(window, *parent, dc, {0, 0});
-    ReleaseDC(window, dc);
-}
-
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

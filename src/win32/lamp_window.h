@@ -4,11 +4,12 @@
 
 #include "core/controls.h"
 #include "core/lamp_group.h"
+#include "win32/core_names.h"
 #include "win32_api.h"
 
 #include <span>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // A picture box as a small window class of its own: a plain rectangle of its
 // background colour, with no border and nothing drawn into it. It takes the
@@ -28,19 +29,16 @@ void registerLampClass(HINSTANCE instance);
 // by paintLampsNow, which the message loop calls after each step; what the
 // system asks to be painted again is painted as it asks.
 void setLampColour(HWND lamp, Colour colour);
-Colour lampColour(HWND lamp);
 
-// Makes `housing` the housing of `lamps`, given from its top down: the order
-// of the arrow keys, which move the focus from lamp to lamp. The housing
-// draws the focus ring around the one of them that has the focus.
+// Makes `housing` the housing of `lamps`. The
+// housing draws the focus ring around the one of them that has the focus.
 void holdLamps(HWND housing, std::span<const HWND> lamps);
 
 // Focus cues, the ring the housing draws around the focused lamp: shown
 // always where the system's keyboard-cue setting says so, otherwise as the
-// last input to the window has them (see focusCueAfter).
-bool focusCuesShown(HWND window);
-void takeCueInput(HWND window, window::CueInput input);
-// Removes what takeCueInput left on the window; before it is destroyed.
+// window session has them.
+void showFocusCues(HWND window, bool shown);
+// Removes what showFocusCues left on the window; before it is destroyed.
 void forgetFocusCues(HWND window);
 
 // Draws the lamps of `window` if one of them changed since they were last
@@ -49,4 +47,4 @@ void forgetFocusCues(HWND window);
 // together. Asks nothing of the window system when nothing changed.
 void paintLampsNow(HWND window) noexcept;
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -34,18 +34,17 @@ struct ComApartment {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     const ComApartment com;
-    ostavrin::texts::chooseLanguage(ostavrin::runtime::userLanguages());
+    ostavrin::texts::chooseLanguage(ostavrin::win32::userLanguages());
     try {
         // The window lies as the language it speaks is written.
-        ostavrin::window::win32::StoplightWindow window(
+        ostavrin::win32::StoplightWindow window(
             instance, ostavrin::window::directionOf(ostavrin::texts::language()));
         window.show(show);
-        return ostavrin::runtime::runMessageLoop(window.handle(), window.toolTips(),
-                                                 window.timer1());
+        return ostavrin::win32::runMessageLoop(window.handle(), window.toolTips(), window.timer1());
     } catch (const std::exception& error) {
-        const std::wstring text = ostavrin::runtime::startupFailureText(error);
+        const std::wstring text = ostavrin::win32::startupFailureText(error);
         const std::wstring caption =
-            ostavrin::runtime::toUtf16(ostavrin::window::Form1Window.caption);
+            ostavrin::win32::toUtf16(ostavrin::window::Form1Window.caption);
         MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
         return 1;
     }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "message_font.h"
+#include "win32/core_names.h"
 
 #include "density.h"
 #include "procedure.h"
@@ -8,7 +9,7 @@
 
 #include <cmath>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // The system's message font, at the window's density.
 LOGFONTW messageFont(UINT dpi) {
@@ -63,4 +64,4 @@ TextExtent TextMeasurer::extent(std::string_view text, double points) {
     return found;
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -6,6 +6,7 @@
 // size of text drawn in it.
 
 #include "core/text_fitting.h"
+#include "win32/core_names.h"
 #include "win32_api.h"
 
 #include <map>
@@ -13,7 +14,7 @@
 #include <string_view>
 #include <utility>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 using window::Measure;
 using window::TextExtent;
@@ -58,4 +59,4 @@ class TextMeasurer {
     std::map<std::pair<std::string, double>, TextExtent> extents_;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

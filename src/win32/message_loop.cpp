@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "message_loop.h"
+#include "win32/core_names.h"
 
 #include "hover_tracking.h"
+#include "key_input.h"
 #include "lamp_window.h"
 #include "tool_tips.h"
 
-namespace ostavrin::runtime {
+#include <optional>
+
+namespace ostavrin::win32 {
 
 namespace {
 // Set while the loop delivers a tick.
@@ -37,49 +41,29 @@ void paintNow(HWND window) noexcept {
 
 namespace {
 
-// Focus cues show once a key is pressed in the window, and go at a press
-// of a mouse button in it.
-void followFocusCues(HWND window, const MSG& message) noexcept {
-    if (!IsWindow(window) || (message.hwnd != window && !IsChild(window, message.hwnd)))
-        return;
-    switch (message.message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        takeCueInput(window, message.wParam == VK_SHIFT || message.wParam == VK_CONTROL ||
-                                     message.wParam == VK_MENU
-                                 ? window::CueInput::Modifier
-                                 : window::CueInput::Key);
-        break;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        takeCueInput(window, window::CueInput::MousePress);
-        break;
-    default:
-        break;
-    }
+bool inWindow(HWND window, const MSG& message) noexcept {
+    return IsWindow(window) && (message.hwnd == window || IsChild(window, message.hwnd));
 }
 
-// With Ctrl (and Shift or not, as a keyboard gives "+"): 1 for Plus, -1 for
-// Minus, 0 for 0, on the main keys or the keypad; else 2.
-int zoomKey(WPARAM key) noexcept {
-    if ((GetKeyState(VK_CONTROL) & 0x8000) == 0 || (GetKeyState(VK_MENU) & 0x8000) != 0)
-        return 2;
-    switch (key) {
-    case VK_OEM_PLUS:
-    case VK_ADD:
-        return 1;
-    case VK_OEM_MINUS:
-    case VK_SUBTRACT:
-        return -1;
-    case '0':
-    case VK_NUMPAD0:
-        return 0;
-    default:
-        return 2;
+// Hands the window's keys and pointer presses to it (KeyMessage,
+// PointerMessage); whether it took the message.
+bool takenByWindow(HWND window, const MSG& message) noexcept {
+    if (!inWindow(window, message))
+        return false;
+    if (isPointerPress(message)) {
+        SendMessageW(window, PointerMessage, 0, reinterpret_cast<LPARAM>(message.hwnd));
+        return false;
     }
+    std::optional<window::KeyInput> input = keyInputOf(message);
+    if (!input || SendMessageW(window, KeyMessage, 0, reinterpret_cast<LPARAM>(&*input)) == 0)
+        return false;
+    // The system still sees a key taken with Alt, so that Alt's release
+    // does not open the window's menu, but it makes no character of it.
+    if (message.message == WM_SYSKEYDOWN || message.message == WM_SYSKEYUP)
+        DefWindowProcW(message.hwnd, message.message, message.wParam, message.lParam);
+    return true;
 }
+
 } // namespace
 
 int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
@@ -112,22 +96,13 @@ int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT)
                 return static_cast<int>(message.wParam);
-            followFocusCues(window, message);
             followPointerForHover(message);
             relayToToolTip(window, tips, message);
-            // The dialog manager dispatches what it takes (Tab, the arrows,
-            // and the mouse on the controls) itself; what that changed is
-            // painted here all the same, in one burst.
-            const bool inWindow =
-                IsWindow(window) && (message.hwnd == window || IsChild(window, message.hwnd));
-            const int zoom =
-                message.message == WM_KEYDOWN && inWindow ? zoomKey(message.wParam) : 2;
-            if (message.message == WM_SYSCHAR && inWindow &&
-                SendMessageW(window, AccessKeyMessage, message.wParam, 0) != 0) {
-                // Taken by the window.
-            } else if (zoom != 2 &&
-                       SendMessageW(window, ZoomMessage, static_cast<WPARAM>(zoom), 0) != 0) {
-                // Taken by the window.
+            // The dialog manager dispatches what it takes (Tab, and the mouse
+            // on the controls) itself; what that changed is painted here all
+            // the same, in one burst.
+            if (takenByWindow(window, message)) {
+                // The window session's.
             } else if (!IsWindow(window) || !IsDialogMessageW(window, &message)) {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
@@ -138,4 +113,4 @@ int runMessageLoop(HWND window, HWND tips, Win32Timer& timer) noexcept {
     }
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

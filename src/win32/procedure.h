@@ -6,9 +6,10 @@
 // imported: those older Windows versions lack, and those of libraries the
 // program loads only when first needed.
 
+#include "win32/core_names.h"
 #include "win32_api.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // `name` in `module` as a `Function`, or nullptr if either is missing.
 template <typename Function> Function procedure(HMODULE module, const char* name) noexcept {
@@ -27,4 +28,4 @@ Function optionalFunction(const wchar_t* dll, const char* name) noexcept {
     return procedure<Function>(GetModuleHandleW(dll), name);
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

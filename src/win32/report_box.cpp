@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "report_box.h"
+#include "win32/core_names.h"
 
 #include "message_font.h"
 #include "unicode.h"
@@ -8,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 
@@ -85,12 +86,12 @@ LRESULT CALLBACK placeReport(int code, WPARAM wParam, LPARAM lParam) noexcept {
 
 // The report's text with its code points kept whole by a character the
 // message box's font draws.
-std::wstring unbroken(std::wstring text, UINT dpi) {
+std::wstring unbroken(const window::ReportView& report, UINT dpi) {
     const LOGFONTW message = messageFont(dpi);
     const UniqueFont font(CreateFontIndirectW(&message));
     const HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ old = dc != nullptr ? SelectObject(dc, font.get()) : nullptr;
-    text = withCodePointsWhole(std::move(text), [dc](wchar_t c) {
+    std::wstring text = withCodePointsWhole(report.text, report.codePoints, [dc](wchar_t c) {
         WORD glyph = 0xFFFF;
         return dc != nullptr &&
                GetGlyphIndicesW(dc, &c, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == 1 &&
@@ -121,7 +122,7 @@ void showReportBox(HWND window, UINT dpi, const window::ReportView& report,
     // is a mirrored window: the window's controls lie where the core's
     // mirrored places put them, and a mirrored window would mirror them back.
     const bool mirrored = direction == window::Direction::RightToLeft;
-    MessageBoxW(window, unbroken(toUtf16(report.text), dpi).c_str(), toUtf16(report.title).c_str(),
+    MessageBoxW(window, unbroken(report, dpi).c_str(), toUtf16(report.title).c_str(),
                 MB_OK | MB_ICONWARNING | (mirrored ? MB_RTLREADING | MB_RIGHT : 0));
     if (placing != nullptr) {
         UnhookWindowsHookEx(placement.hook);
@@ -129,4 +130,4 @@ void showReportBox(HWND window, UINT dpi, const window::ReportView& report,
     }
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

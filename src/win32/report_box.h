@@ -4,9 +4,10 @@
 
 #include "core/report_place.h"
 #include "core/session.h"
+#include "win32/core_names.h"
 #include "win32_api.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // Shows `report` in a message box owned by `window` (of density `dpi`, lying
 // in `direction`), placed beside the window's signal, and returns once it is
@@ -15,4 +16,4 @@ namespace ostavrin::runtime {
 void showReportBox(HWND window, UINT dpi, const window::ReportView& report,
                    window::Direction direction);
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "startup_failure.h"
+#include "win32/core_names.h"
 
 #include "unicode.h"
 #include "win32_api.h"
@@ -11,7 +12,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 struct LocalFreer {
@@ -51,4 +52,4 @@ std::wstring startupFailureText(const std::exception& error) {
     return toUtf16(texts::fill(texts::CannotStartStep, {{"step", own}, {"reason", system}}));
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

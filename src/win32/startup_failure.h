@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "win32/core_names.h"
 #include <exception>
 #include <string>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // The system's description of an error code, whole, in the user's language,
 // without the line break it ends with.
@@ -16,4 +17,4 @@ std::wstring systemMessage(unsigned long code);
 // std::system_error carries is in the ANSI code page, not in UTF-8.
 std::wstring startupFailureText(const std::exception& error);
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "stoplight_layout.h"
 #include "stoplight_window.h"
+#include "win32/core_names.h"
 
 #include "core/access_key.h"
 #include "core/lamp_group.h"
@@ -15,46 +16,24 @@
 
 #include <vector>
 
-namespace ostavrin::window::win32 {
+namespace ostavrin::win32 {
 
 namespace {
-
-using runtime::toUtf16;
 
 // How often the tooltip looks for the pointer leaving its control while it
 // rests there: seldom, as the message loop hands it every mouse message.
 constexpr WORD HoverWatchMs = 32767;
 
-// Here the stacking order of the controls is the order the dialog keyboard
-// handling walks for Tab: controls are created in focus order. That keeps the
-// layout only if every two controls that overlap are stacked the same way by
-// their focus order as in the table (the lamps above the housing).
-constexpr bool overlap(const ControlRow& a, const ControlRow& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
-constexpr bool focusOrderKeepsStacking() {
-    for (std::size_t above = 0; above < LayoutTable.size(); ++above)
-        for (std::size_t below = above + 1; below < LayoutTable.size(); ++below) {
-            const ControlRow& a = LayoutTable[above];
-            const ControlRow& b = LayoutTable[below];
-            if (a.kind != ControlKind::Timer && b.kind != ControlKind::Timer && overlap(a, b) &&
-                a.tabIndex > b.tabIndex)
-                return false;
-        }
-    return true;
-}
-static_assert(focusOrderKeepsStacking(), "a control would be stacked beneath one it overlaps");
-
 } // namespace
 
 void StoplightWindow::createControls(HINSTANCE instance) {
-    // In focus order: the first made lies on top and comes first for Tab.
+    // In focus order: the first made lies on top and comes first for Tab
+    // (which keeps the layout: see focusOrderKeepsStacking).
     for (const std::size_t i : FocusOrder) {
         const ControlRow& row = LayoutTable[i];
         DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP;
         DWORD extendedStyle = 0;
-        const wchar_t* windowClass = runtime::LampClassName;
+        const wchar_t* windowClass = LampClassName;
         std::string text(row.text);
         if (!row.enabled)
             style |= WS_DISABLED;
@@ -83,7 +62,7 @@ void StoplightWindow::createControls(HINSTANCE instance) {
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(i))),
                                        instance, nullptr);
         if (control == nullptr)
-            runtime::throwLastError(texts::ControlNotMade);
+            throwLastError(texts::ControlNotMade);
         SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         controls_[i] = control;
         exposeToScreenReaders(control, row);
@@ -91,10 +70,9 @@ void StoplightWindow::createControls(HINSTANCE instance) {
         std::string name(row.name);
         switch (row.kind) {
         case ControlKind::PictureBox:
-            runtime::setLampColour(control, row.backColor);
+            setLampColour(control, row.backColor);
             if (row.phase) {
-                lamps_.at(*row.phase) =
-                    std::make_unique<runtime::Win32PictureBox>(control, std::move(name));
+                lamps_.at(*row.phase) = std::make_unique<Win32PictureBox>(control, std::move(name));
                 lampWindows_.at(*row.phase) = control;
             }
             break;
@@ -104,13 +82,11 @@ void StoplightWindow::createControls(HINSTANCE instance) {
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
             // In the font it is measured in, before its line is centred.
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-            boxes_.at(row.phase.value()) =
-                std::make_unique<runtime::Win32TextBox>(control, std::move(name));
+            boxes_.at(row.phase.value()) = std::make_unique<Win32TextBox>(control, std::move(name));
             boxWindows_.at(row.phase.value()) = control;
             break;
         case ControlKind::CommandButton:
-            command1_ = std::make_unique<runtime::Win32CommandButton>(control, std::move(name));
-            command1Window_ = control;
+            command1_ = std::make_unique<Win32CommandButton>(control, std::move(name));
             break;
         case ControlKind::Timer:
             break;
@@ -125,19 +101,18 @@ void StoplightWindow::createControls(HINSTANCE instance) {
     for (const std::size_t i : LampsFromTop)
         fromTop.push_back(controls_[i]);
     accessibility_.setGroup(housing, fromTop);
-    runtime::holdLamps(housing, fromTop);
+    holdLamps(housing, fromTop);
 
     // Last in the stacking order, out of the focus order.
     statusWindow_ = accessibility_.createStatus(window_);
 
     for (const ControlRow& row : LayoutTable)
         if (row.kind == ControlKind::Timer)
-            timer1_ = std::make_unique<runtime::Win32Timer>(std::string(row.name),
-                                                            [this] { session_->tick(); });
+            timer1_ =
+                std::make_unique<Win32Timer>(std::string(row.name), [this] { session_->tick(); });
 }
 
 void StoplightWindow::exposeToScreenReaders(HWND control, const ControlRow& row) {
-    using runtime::AccessibleRole;
     // A picture box without a phase is the housing: the group of the lamps.
     AccessibleRole role = AccessibleRole::Group;
     if (row.kind == ControlKind::TextBox)
@@ -158,13 +133,13 @@ void StoplightWindow::exposeToScreenReaders(HWND control, const ControlRow& row)
 void StoplightWindow::addToolTips() {
     if (toolTips_ != nullptr)
         return;
-    runtime::initCommonControls(ICC_STANDARD_CLASSES | ICC_BAR_CLASSES);
+    initCommonControls(ICC_STANDARD_CLASSES | ICC_BAR_CLASSES);
     toolTips_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,
                                 nullptr, nullptr, nullptr);
     if (toolTips_ == nullptr)
         return; // the program works without them
-    runtime::quietenToolTip(toolTips_);
+    quietenToolTip(toolTips_);
     for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
         std::wstring text = toUtf16(toolTip(LayoutTable[i]));
         if (text.empty() || controls_[i] == nullptr)
@@ -186,4 +161,4 @@ void StoplightWindow::addToolTips() {
     SendMessageW(toolTips_, TTM_SETDELAYTIME, TTDT_RESHOW, MAKELPARAM(HoverWatchMs, 0));
 }
 
-} // namespace ostavrin::window::win32
+} // namespace ostavrin::win32

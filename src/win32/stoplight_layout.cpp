@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "stoplight_layout.h"
 #include "stoplight_window.h"
+#include "win32/core_names.h"
 
 #include "win32/centred_edit.h"
 #include "win32/message_font.h"
@@ -11,15 +12,9 @@
 #include <cmath>
 #include <utility>
 
-namespace ostavrin::window::win32 {
+namespace ostavrin::win32 {
 
 namespace {
-
-using runtime::fontAt;
-using runtime::heightAt;
-using runtime::messageFont;
-using runtime::pointsOf;
-using runtime::TextMeasurer;
 
 // Where an edit control draws its text, in pixels: inside its frame and
 // margins, less one for the caret.
@@ -27,7 +22,7 @@ TextExtent textArea(HWND edit) {
     RECT client{};
     GetClientRect(edit, &client);
     const auto margins = static_cast<DWORD>(SendMessageW(edit, EM_GETMARGINS, 0, 0));
-    return {client.right - LOWORD(margins) - HIWORD(margins) - 1, runtime::textBoxHeight(edit)};
+    return {client.right - LOWORD(margins) - HIWORD(margins) - 1, textBoxHeight(edit)};
 }
 
 } // namespace
@@ -40,7 +35,7 @@ SIZE frameSize(UINT dpi, UINT windowDpi) {
     RECT frame{0, 0, pixels(Form1Window.clientWidth, dpi), pixels(Form1Window.clientHeight, dpi)};
     using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
     static const auto adjust =
-        runtime::optionalFunction<AdjustForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
+        optionalFunction<AdjustForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
     if (adjust != nullptr)
         adjust(&frame, WindowStyle, FALSE, 0, windowDpi);
     else
@@ -67,8 +62,8 @@ void StoplightWindow::applyLayout(UINT windowDpi) {
     dpi_ = dpi;
     const LOGFONTW message = messageFont(fontDpi_);
     // The message font depends on the density alone.
-    runtime::UniqueFont font(moved ? CreateFontIndirectW(&message) : nullptr);
-    runtime::UniqueFont buttonFont;
+    UniqueFont font(moved ? CreateFontIndirectW(&message) : nullptr);
+    UniqueFont buttonFont;
     TextMeasurer measurer(message, dpi);
     for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
         HWND control = controls_[i];
@@ -81,13 +76,12 @@ void StoplightWindow::applyLayout(UINT windowDpi) {
                          SWP_NOZORDER | SWP_NOACTIVATE);
         }
         if (row.kind == ControlKind::CommandButton) {
-            // Its frame and padding take 4 pixels at 96 dpi on either side.
-            buttonFont =
-                fontAt(message,
-                       captionPoints(pointsOf(message, dpi),
-                                     {pixels(row.width - 120, dpi), pixels(row.height - 120, dpi)},
-                                     measurer.measure()),
-                       dpi);
+            buttonFont = fontAt(
+                message,
+                captionPoints(pointsOf(message, dpi),
+                              captionRoom(row, static_cast<int>(dpi), static_cast<int>(windowDpi)),
+                              measurer.measure()),
+                dpi);
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont.get()), TRUE);
         }
     }
@@ -95,7 +89,7 @@ void StoplightWindow::applyLayout(UINT windowDpi) {
         SendMessageW(toolTips_, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     // The button and the tips have let go of their old fonts now; a box
     // showing the old message font lets go of it when it is fitted again.
-    const runtime::UniqueFont oldFont = font ? std::exchange(font_, std::move(font)) : nullptr;
+    const UniqueFont oldFont = font ? std::exchange(font_, std::move(font)) : nullptr;
     buttonFont_ = std::move(buttonFont);
     for (std::size_t box = 0; box < boxWindows_.size(); ++box)
         fitDurationText({box}, measurer.measure());
@@ -134,7 +128,7 @@ void StoplightWindow::fitDurationText(signal::BoxIndex box, const Measure& measu
     text.resize(static_cast<std::size_t>(
         GetWindowTextW(edit, text.data(), static_cast<int>(text.size() + 1))));
     const double points =
-        durationPoints(pointsOf(message, dpi_), textArea(edit), runtime::toUtf8(text), measure);
+        durationPoints(pointsOf(message, dpi_), textArea(edit), toUtf8(text), measure);
     if (heightAt(points, dpi_) == message.lfHeight) {
         // The message font itself: a font is changed, and drawn, only when it must be.
         if (!hadMessageFont)
@@ -142,9 +136,9 @@ void StoplightWindow::fitDurationText(signal::BoxIndex box, const Measure& measu
         boxFonts_.at(box.value).reset();
         return;
     }
-    runtime::UniqueFont fitted = fontAt(message, points, dpi_);
+    UniqueFont fitted = fontAt(message, points, dpi_);
     SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(fitted.get()), TRUE);
     boxFonts_.at(box.value) = std::move(fitted);
 }
 
-} // namespace ostavrin::window::win32
+} // namespace ostavrin::win32

@@ -5,9 +5,10 @@
 // The window's geometry at a density: its controls' places in pixels and
 // the frame around its client area.
 
+#include "win32/core_names.h"
 #include "win32_api.h"
 
-namespace ostavrin::window::win32 {
+namespace ostavrin::win32 {
 
 inline constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 // Control ids are the rows' places in the layout table, past IDOK and IDCANCEL.
@@ -23,4 +24,4 @@ int pixels(int twips, UINT dpi);
 // with the client area (laid out at `dpi`).
 SIZE frameSize(UINT dpi, UINT windowDpi);
 
-} // namespace ostavrin::window::win32
+} // namespace ostavrin::win32

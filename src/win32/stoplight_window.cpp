@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "stoplight_window.h"
+#include "win32/core_names.h"
 
 #include "stoplight_layout.h"
 
@@ -14,11 +15,9 @@
 #include "win32/unicode.h"
 #include "win32/zoom_setting.h"
 
-namespace ostavrin::window::win32 {
+namespace ostavrin::win32 {
 
 namespace {
-
-using runtime::toUtf16;
 
 constexpr const wchar_t* WindowClassName = L"OstavrinStoplight";
 // Watches the phase timer while the system runs a modal loop of its own.
@@ -29,15 +28,15 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
-    runtime::useProgramIcon(windowClass);
+    useProgramIcon(windowClass);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = WindowClassName;
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
     if (!GetClassInfoExW(instance, WindowClassName, &existing) && !RegisterClassExW(&windowClass))
-        runtime::throwLastError(texts::WindowClassFailed);
-    runtime::registerLampClass(instance);
+        throwLastError(texts::WindowClassFailed);
+    registerLampClass(instance);
 }
 
 } // namespace
@@ -47,9 +46,9 @@ StoplightWindow::StoplightWindow(HINSTANCE instance, Direction direction) : dire
     // Made hidden, at its size and with its controls in place for the density
     // a new window nearly always gets, so that the first frame waits for no
     // second layout; the caller shows it.
-    zoom_ = runtime::readZoomSetting();
-    dpi_ = layoutDpi(runtime::systemDpi());
-    const LOGFONTW message = runtime::messageFont(fontDpi_);
+    zoom_ = readZoomSetting();
+    dpi_ = layoutDpi(systemDpi());
+    const LOGFONTW message = messageFont(fontDpi_);
     font_.reset(CreateFontIndirectW(&message));
     const SIZE size = frameSize(dpi_, windowDpi_);
     // Right to left, its caption is read right to left; it is not a mirrored
@@ -59,7 +58,7 @@ StoplightWindow::StoplightWindow(HINSTANCE instance, Direction direction) : dire
                     WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr,
                     instance, this);
     if (window_ == nullptr)
-        runtime::throwLastError(texts::WindowNotMade);
+        throwLastError(texts::WindowNotMade);
     createControls(instance);
     session_ =
         std::make_unique<Session>(*this, signal::Form1Controls{
@@ -68,7 +67,8 @@ StoplightWindow::StoplightWindow(HINSTANCE instance, Direction direction) : dire
                                              command1_.get(),
                                              timer1_.get(),
                                          });
-    applyLayout(runtime::windowDpi(window_));
+    applyLayout(windowDpi(window_));
+    session_->useZoom(zoom_, largestFittingZoom());
 }
 
 StoplightWindow::~StoplightWindow() {
@@ -80,7 +80,7 @@ void StoplightWindow::show(int how) {
     ShowWindow(window_, how);
     // The first frame at once, then what is not seen until the pointer rests.
     UpdateWindow(window_);
-    runtime::markIdle();
+    markIdle();
     addToolTips();
 }
 
@@ -116,17 +116,14 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_COMMAND:
         onCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
-    case DM_GETDEFID:
-        // Enter presses the button when it has the focus, and nothing else.
-        if (command1Window_ != nullptr && GetFocus() == command1Window_)
-            return MAKELRESULT(GetDlgCtrlID(command1Window_), DC_HASDEFID);
-        return 0;
     case WM_ACTIVATE:
         // As a dialog does: the focus leaves with the window and comes back
         // to the control that had it.
         if (LOWORD(wParam) == WA_INACTIVE) {
             if (HWND focus = GetFocus(); focus != nullptr && IsChild(window_, focus))
                 lastFocus_ = focus;
+            if (session_)
+                session_->windowDeactivated();
         } else if (HIWORD(wParam) == 0) {
             restoreFocus();
         }
@@ -134,26 +131,17 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_SETFOCUS:
         restoreFocus();
         return 0;
-    case runtime::AccessKeyMessage: {
-        // Alt and a phase's initial: straight to its box, passing no lamp.
-        const auto box = boxReachedBy(static_cast<char32_t>(wParam));
-        if (!box || !IsWindowEnabled(boxWindows_.at(box->value)))
+    case KeyMessage: {
+        if (!session_ || closing_)
             return 0;
-        focusAndSelect(*box);
-        return 1;
+        window::KeyInput input = *reinterpret_cast<const window::KeyInput*>(lParam);
+        input.row = rowOf(GetFocus());
+        return session_->key(input) ? 1 : 0;
     }
-    case runtime::ZoomMessage: {
-        // Ctrl+Plus, Ctrl+Minus and Ctrl+0.
-        const int percent = static_cast<int>(wParam) > 0   ? zoomedIn(zoom_)
-                            : static_cast<int>(wParam) < 0 ? zoomedOut(zoom_)
-                                                           : NoZoom;
-        if (percent != zoom_) {
-            zoom_ = percent;
-            runtime::writeZoomSetting(zoom_);
-            applyLayout(windowDpi_);
-        }
-        return 1;
-    }
+    case PointerMessage:
+        if (session_ && !closing_)
+            session_->pointerPressed(rowOf(reinterpret_cast<HWND>(lParam)));
+        return 0;
     case RunPostedMessage:
         if (!closing_)
             tasks_.runPosted();
@@ -172,7 +160,7 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
         if (wParam == ModalLoopTimer) {
             if (timer1_)
                 timer1_->pollExpiry();
-            runtime::paintLampsNow(window_);
+            paintLampsNow(window_);
         } else {
             tasks_.runDelayed(wParam);
         }
@@ -183,14 +171,20 @@ LRESULT StoplightWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
         const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (session_)
+            session_->limitZoom(largestFittingZoom());
         return 0;
     }
+    case WM_DISPLAYCHANGE:
+        if (session_)
+            session_->limitZoom(largestFittingZoom());
+        return 0;
     case WM_DESTROY:
         closing_ = true;
         if (session_)
             session_->close();
         KillTimer(window_, ModalLoopTimer);
-        runtime::forgetFocusCues(window_);
+        forgetFocusCues(window_);
         PostQuitMessage(0);
         return 0;
     default:
@@ -206,7 +200,7 @@ void StoplightWindow::onCommand(int id, int code, HWND control) {
         return;
     switch (LayoutTable[row].kind) {
     case ControlKind::PictureBox:
-        if (code == runtime::LampGotFocus)
+        if (code == LampGotFocus)
             session_->gotFocus(row);
         break;
     case ControlKind::CommandButton:
@@ -226,6 +220,43 @@ void StoplightWindow::onCommand(int id, int code, HWND control) {
     case ControlKind::Timer:
         break;
     }
+}
+
+std::optional<std::size_t> StoplightWindow::rowOf(HWND control) const {
+    for (std::size_t row = 0; row < controls_.size(); ++row)
+        if (control != nullptr && controls_[row] == control)
+            return row;
+    return std::nullopt;
+}
+
+int StoplightWindow::largestFittingZoom() const {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor))
+        return ZoomSteps.back();
+    const RECT& work = monitor.rcWork;
+    // The frame around the client area, as it is at the layout's density now.
+    const SIZE frame = frameSize(dpi_, windowDpi_);
+    const PixelSize around{frame.cx - pixels(Form1Window.clientWidth, dpi_),
+                           frame.cy - pixels(Form1Window.clientHeight, dpi_)};
+    const double points = pointsOf(messageFont(windowDpi_), windowDpi_);
+    return largestZoom({work.right - work.left, work.bottom - work.top}, around,
+                       static_cast<int>(windowDpi_), points);
+}
+
+void StoplightWindow::focus(std::size_t row) {
+    if (HWND control = controls_.at(row); control != nullptr && IsWindowEnabled(control))
+        SetFocus(control);
+}
+
+void StoplightWindow::showFocusCue(bool shown) {
+    showFocusCues(window_, shown);
+}
+
+void StoplightWindow::setZoom(int percent) {
+    zoom_ = percent;
+    writeZoomSetting(zoom_);
+    applyLayout(windowDpi_);
 }
 
 void StoplightWindow::restoreFocus() {
@@ -250,7 +281,7 @@ void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
     // As the report closes, the window comes back with the focus straight
     // on the box it names, not first on the control that had it.
     focusAfterReport_ = report.box ? boxWindows_.at(report.box->value) : nullptr;
-    runtime::showReportBox(window_, dpi_, report, direction_);
+    showReportBox(window_, dpi_, report, direction_);
     focusAfterReport_ = nullptr;
     if (closing_ || window_ == nullptr)
         return;
@@ -266,7 +297,7 @@ void StoplightWindow::focusAndSelect(signal::BoxIndex box) {
 }
 
 void StoplightWindow::paintNow() {
-    runtime::paintNow(window_);
+    win32::paintNow(window_);
 }
 
 void StoplightWindow::announce(std::string_view text) {
@@ -281,4 +312,4 @@ void StoplightWindow::showStatus(std::string_view text) {
     accessibility_.setName(statusWindow_, toUtf16(text));
 }
 
-} // namespace ostavrin::window::win32
+} // namespace ostavrin::win32

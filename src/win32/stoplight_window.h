@@ -8,6 +8,7 @@
 #include "core/text_fitting.h"
 #include "core/zoom.h"
 #include "win32/accessibility.h"
+#include "win32/core_names.h"
 #include "win32/win32_api.h"
 #include "win32/win32_controls.h"
 #include "win32/win32_timer.h"
@@ -15,9 +16,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
-namespace ostavrin::window::win32 {
+namespace ostavrin::win32 {
 
 // The program's one window on Win32: the controls of the layout table, with
 // the window session above them. Needs COM initialised on the thread (for
@@ -36,7 +38,7 @@ class StoplightWindow final : public Frontend {
     // Shows the window as `how` (a ShowWindow command) and paints it at
     // once; the tooltips are made after that first frame.
     void show(int how);
-    runtime::Win32Timer& timer1() { return *timer1_; }
+    Win32Timer& timer1() { return *timer1_; }
 
   private:
     // Posted to run the session's tasks once the event being handled is done.
@@ -59,6 +61,10 @@ class StoplightWindow final : public Frontend {
     void fitDurationText(signal::BoxIndex box);
     void fitDurationText(signal::BoxIndex box, const Measure& measure);
     void onCommand(int id, int code, HWND control);
+    // The most the window may be zoomed on its screen (see largestZoom).
+    int largestFittingZoom() const;
+    // The row of the layout table whose control `control` is, if any.
+    std::optional<std::size_t> rowOf(HWND control) const;
     void restoreFocus();
 
     // Frontend
@@ -67,12 +73,15 @@ class StoplightWindow final : public Frontend {
     Clock::time_point now() const override { return Clock::now(); }
     void showReport(const ReportView& report, Task dismissed) override;
     void focusAndSelect(signal::BoxIndex box) override;
+    void focus(std::size_t row) override;
+    void showFocusCue(bool shown) override;
+    void setZoom(int percent) override;
     void paintNow() override;
     void announce(std::string_view text) override;
     void showLampState(signal::LampIndex lamp, bool lit) override;
     void showStatus(std::string_view text) override;
 
-    runtime::Accessibility accessibility_;
+    Accessibility accessibility_;
     Direction direction_;
     HWND window_ = nullptr;
     HWND toolTips_ = nullptr;
@@ -84,22 +93,21 @@ class StoplightWindow final : public Frontend {
     std::array<HWND, LayoutTable.size()> controls_{};
     // The message font, and as the button and each box have it: smaller
     // where their texts would not fit otherwise.
-    runtime::UniqueFont font_;
-    runtime::UniqueFont buttonFont_;
-    std::array<runtime::UniqueFont, 3> boxFonts_;
-    std::array<std::unique_ptr<runtime::Win32PictureBox>, 3> lamps_;
+    UniqueFont font_;
+    UniqueFont buttonFont_;
+    std::array<UniqueFont, 3> boxFonts_;
+    std::array<std::unique_ptr<Win32PictureBox>, 3> lamps_;
     std::array<HWND, 3> lampWindows_{};
-    std::array<std::unique_ptr<runtime::Win32TextBox>, 3> boxes_;
+    std::array<std::unique_ptr<Win32TextBox>, 3> boxes_;
     std::array<HWND, 3> boxWindows_{};
-    std::unique_ptr<runtime::Win32CommandButton> command1_;
-    HWND command1Window_ = nullptr;
-    std::unique_ptr<runtime::Win32Timer> timer1_;
+    std::unique_ptr<Win32CommandButton> command1_;
+    std::unique_ptr<Win32Timer> timer1_;
     std::unique_ptr<Session> session_;
     HWND lastFocus_ = nullptr;        // the control to give the focus back to
     HWND focusAfterReport_ = nullptr; // while a report is open, the box it names
-    runtime::WindowTasks tasks_{RunPostedMessage};
+    WindowTasks tasks_{RunPostedMessage};
     HWND statusWindow_ = nullptr; // where screen readers read it and hear announcements
     bool closing_ = false;
 };
 
-} // namespace ostavrin::window::win32
+} // namespace ostavrin::win32

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "tool_tips.h"
+#include "win32/core_names.h"
 
 #include "common_controls.h"
 
 #include <commctrl.h>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 
@@ -60,4 +61,4 @@ void relayToToolTip(HWND window, HWND tips, const MSG& message) noexcept {
     SendMessageW(tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "win32/core_names.h"
 #include "win32_api.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // Once a tip of `tips` has gone, the tooltip no longer looks for the pointer
 // while it rests: its tools take their mouse messages from relayToToolTip.
@@ -14,4 +15,4 @@ void quietenToolTip(HWND tips) noexcept;
 // tip, and hides it when the pointer leaves the tool, from them.
 void relayToToolTip(HWND window, HWND tips, const MSG& message) noexcept;
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "unicode.h"
+#include "win32/core_names.h"
 
 #include "win32_api.h"
 
@@ -9,7 +10,7 @@
 #include <climits>
 #include <stdexcept>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 int checkedLength(std::size_t size) {
@@ -40,16 +41,25 @@ std::string toUtf8(std::wstring_view utf16) {
     return text;
 }
 
-std::wstring withCodePointsWhole(std::wstring text, const std::function<bool(wchar_t)>& drawn) {
-    wchar_t joiner = L'\u00A0';
-    for (const wchar_t candidate : {L'\u2060', L'\u202F'})
+std::wstring withCodePointsWhole(std::string_view text,
+                                 std::span<const signal::TextSpan> codePoints,
+                                 const std::function<bool(wchar_t)>& drawn) {
+    std::wstring joiner;
+    for (const wchar_t candidate : {L'\u2060', L'\uFEFF'})
         if (drawn(candidate)) {
             joiner = candidate;
             break;
         }
-    for (std::size_t at = text.find(L"U+"); at != std::wstring::npos; at = text.find(L"U+", at + 3))
-        text.insert(at + 1, 1, joiner);
-    return text;
+    std::wstring whole;
+    std::size_t done = 0;
+    for (const signal::TextSpan& token : codePoints) {
+        if (token.offset < done || token.offset + token.length > text.size() || token.length < 2)
+            continue;
+        // Its first character ("U") and the rest, joined.
+        whole += toUtf16(text.substr(done, token.offset + 1 - done)) + joiner;
+        done = token.offset + 1;
+    }
+    return whole + toUtf16(text.substr(done));
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "user_languages.h"
+#include "win32/core_names.h"
 
 #include "win32/unicode.h"
 #include "win32/win32_api.h"
 
 #include <string_view>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 std::vector<std::string> userLanguages() {
     std::vector<std::string> languages;
@@ -33,4 +34,4 @@ std::vector<std::string> userLanguages() {
     return languages;
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "win32/core_names.h"
 #include <string>
 #include <vector>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // The user's display languages, most preferred first, as Windows names them
 // ("de-DE"): the languages the user chose for Windows' own texts, else the
 // one Windows shows them in. Under Wine, LANG sets them.
 std::vector<std::string> userLanguages();
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

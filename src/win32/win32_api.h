@@ -11,13 +11,14 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
+#include "win32/core_names.h"
 #include <windows.h>
 
 #include <memory>
 #include <system_error>
 #include <type_traits>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 struct HandleCloser {
     void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
@@ -45,4 +46,4 @@ inline void useProgramIcon(WNDCLASSEXW& windowClass) {
     windowClass.hIconSm = icon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "win32_controls.h"
+#include "win32/core_names.h"
 
 #include "centred_edit.h"
 #include "core/runtime_error.h"
 #include "hover_tracking.h"
 #include "lamp_window.h"
+#include "single_line_edit.h"
 #include "unicode.h"
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 HWND existing(HWND window, const std::string& name, const char* member) {
@@ -43,6 +45,7 @@ void Win32PictureBox::setFocus() {
 Win32TextBox::Win32TextBox(HWND edit, std::string name)
     : edit_(edit), name_(std::move(name)), read_(readBack(edit)) {
     centreTextVertically(edit_);
+    keepOnOneLine(edit_);
 }
 HWND Win32TextBox::window(const char* member) const {
     return existing(edit_, name_, member);
@@ -84,4 +87,4 @@ void Win32CommandButton::setCaption(std::string_view caption) {
         throw RuntimeError(ErrorKind::ControlFailed, name_, "Caption", std::string(caption));
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

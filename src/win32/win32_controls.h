@@ -3,12 +3,13 @@
 #pragma once
 
 #include "core/controls.h"
+#include "win32/core_names.h"
 #include "win32_api.h"
 
 #include <optional>
 #include <string>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // The control operations on Win32 windows. The windows belong to the main
 // window; an operation on a window that is gone fails with a run-time error
@@ -63,4 +64,4 @@ class Win32CommandButton final : public CommandButton {
     std::string name_;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

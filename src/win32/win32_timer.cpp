@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "win32_timer.h"
+#include "win32/core_names.h"
 
 #include "core/texts.h"
 
@@ -10,7 +11,7 @@
 #include <chrono>
 #include <utility>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 
@@ -87,4 +88,4 @@ void Win32Timer::holdResolution(bool hold) noexcept {
         timeEndPeriod(1);
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -4,6 +4,7 @@
 
 #include "core/controls.h"
 #include "core/phase_schedule.h"
+#include "win32/core_names.h"
 #include "win32_api.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // A timer that sends its Timer event once per period while it is enabled
 // and its period is above zero; a zero period holds. When each period ends is
@@ -67,4 +68,4 @@ class Win32Timer final : public Timer {
     PhaseSchedule schedule_;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

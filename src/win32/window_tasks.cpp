@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "window_tasks.h"
+#include "win32/core_names.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 void WindowTasks::post(Task task) {
     posted_.push_back(std::move(task));
@@ -40,4 +41,4 @@ bool WindowTasks::runDelayed(UINT_PTR id) {
     return true;
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "core/session.h"
+#include "win32/core_names.h"
 #include "win32_api.h"
 
 #include <chrono>
 #include <deque>
 #include <map>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // The session's tasks on a window's thread: those posted run one per
 // posted `message` to the window, in order, once the event being handled is
@@ -39,4 +40,4 @@ class WindowTasks {
     UINT_PTR nextDelayedId_ = 0;
 };
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

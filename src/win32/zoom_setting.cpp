@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 #include "zoom_setting.h"
+#include "win32/core_names.h"
 
 #include "core/zoom.h"
 #include "win32_api.h"
@@ -8,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 namespace {
 constexpr const wchar_t* Key = L"Software\\Ostavrin";
@@ -72,4 +73,4 @@ void writeZoomSetting(int percent) noexcept {
     RegSetKeyValueW(HKEY_CURRENT_USER, Key, Value, REG_DWORD, &value, sizeof value);
 }
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "win32/core_names.h"
+
 // The window's zoom, in percent, kept for the next start. A portable copy
 // (the zip's, which carries Ostavrin.ini beside Ostavrin.exe) keeps it in
 // that file, value Zoom of section [Ostavrin], and so writes nothing outside
@@ -9,10 +11,10 @@
 // cannot write, keeps it in the user's part of the registry:
 // HKEY_CURRENT_USER\Software\Ostavrin, value Zoom (a DWORD), which the
 // installer removes when it uninstalls the program.
-namespace ostavrin::runtime {
+namespace ostavrin::win32 {
 
 // The zoom kept, as a step of ZoomSteps; 100 when none is kept or it is no step.
 int readZoomSetting() noexcept;
 void writeZoomSetting(int percent) noexcept;
 
-} // namespace ostavrin::runtime
+} // namespace ostavrin::win32

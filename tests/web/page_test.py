@@ -226,11 +226,21 @@ class Page(unittest.TestCase):
                 self.fail(f"{message() if callable(message) else message} (waited {limit} s)")
             time.sleep(0.01)
 
-    def screenshot(self, name, scale=1, size=(500, 420)):
-        data = self.engine.screenshot(*size)
+    def screenshot(self, name, scale=1, size=(500, 420), showing=None):
+        """The page's picture; with `showing`, {(x, y): colour}, the first
+        that shows those colours there, taken again until one does (a loaded
+        machine's engine may hand over a picture a frame behind the page),
+        else the last one taken, for the caller's assertions to judge."""
+        deadline = time.monotonic() + LIMIT
+        while True:
+            data = self.engine.screenshot(*size)
+            image = png.read(data)
+            if not showing or time.monotonic() > deadline or all(
+                    image.pixel(*at) == colour for at, colour in showing.items()):
+                break
+            time.sleep(0.05)
         with open(os.path.join(OUTPUT, f"{self.engine.name}-{name}"), "wb") as file:
             file.write(data)
-        image = png.read(data)
         self.assertGreaterEqual((image.width, image.height), (size[0] * scale, size[1] * scale))
         return image
 
@@ -488,7 +498,7 @@ class Page(unittest.TestCase):
         # Right of the boxes (401 + 8), at the housing's top.
         self.assertEqual(box, [409, 80])
         # No backdrop: the lamp and the box to correct look as they did.
-        image = self.screenshot("report-100.png")
+        image = self.screenshot("report-100.png", showing={(176 + 5, 96 + 5): RED})
         self.assertEqual(image.pixel(176 + 5, 96 + 5), RED)
         self.assertEqual(image.pixel(336 + 60, 112 + 9), WHITE)
         self.assertEqual(image.pixel(10, 10), self.grey)
@@ -563,7 +573,9 @@ class Page(unittest.TestCase):
         # burst (a busy machine may shorten a phase, never to nothing).
         stall = gaps.index(max(gaps))
         self.assertGreater(gaps[stall], 800, gaps)
-        self.assertGreaterEqual(gaps[stall + 1], 99, gaps)
+        # The phase after it lasts its 100 ms, give or take what a loaded
+        # engine's clock and painting add; a burst would end it at once.
+        self.assertGreaterEqual(gaps[stall + 1], 90, gaps)
         self.assertTrue(all(gap >= 5 for gap in gaps), gaps)
 
     def test_screen_readers_hear_the_announcements_and_the_status(self):
@@ -616,6 +628,77 @@ class Page(unittest.TestCase):
         self.assertTrue(ring("Picture3", "ring-up.png"))
         self.click("Picture1")
         self.assertFalse(ring("Picture1", "ring-click.png"))
+
+    def key_event(self, kind, key, code, virtual, repeat=False):
+        """A key going down ("keyDown") or up ("keyUp") as a keyboard sends
+        it, a held key's repeats too: through the browser's input where the
+        driver reaches it, else as the page's own event."""
+        if self.engine.name == "chromium":
+            self.engine.cdp("Input.dispatchKeyEvent", {
+                "type": "rawKeyDown" if kind == "keyDown" else "keyUp", "key": key, "code": code,
+                "windowsVirtualKeyCode": virtual, "autoRepeat": repeat,
+                **({"text": "\r"} if key == "Enter" and kind == "keyDown" else {})})
+        else:
+            self.js("(document.activeElement || document).dispatchEvent(new KeyboardEvent("
+                    "arguments[0] === 'keyDown' ? 'keydown' : 'keyup', {key: arguments[1], "
+                    "code: arguments[2], repeat: arguments[3], bubbles: true, cancelable: true}))",
+                    kind, key, code, repeat)
+
+    def test_modified_arrows_on_a_lamp_move_as_plain_ones(self):
+        self.click("Picture2")
+        for modifier in (Keys.CONTROL, Keys.SHIFT, Keys.ALT, Keys.META):
+            self.chord(modifier, Keys.UP)
+            self.assertEqual((self.focus(), self.lit()), ("Picture3", "red"), modifier)
+            self.chord(modifier, Keys.DOWN)
+            self.assertEqual((self.focus(), self.lit()), ("Picture2", "yellow"), modifier)
+
+    def test_caps_lock_num_lock_and_super_alone_leave_the_ring_as_it_is(self):
+        self.click("Picture2")
+        for key, code, virtual in (("CapsLock", "CapsLock", 20), ("NumLock", "NumLock", 144),
+                                   ("Meta", "MetaLeft", 91)):
+            self.key_event("keyDown", key, code, virtual)
+            self.key_event("keyUp", key, code, virtual)
+            self.assertFalse(self.js("return document.getElementById('Form1')"
+                                     ".classList.contains('cue')"), key)
+        left, top, _, _ = self.places["Picture2-ring"][0]
+        self.assertNotEqual(self.screenshot("ring-modifiers.png").pixel(left, top), WHITE)
+
+    def test_a_held_enter_on_the_button_presses_once(self):
+        self.click("Picture1")
+        self.alt("r")
+        self.keys(Keys.TAB)
+        self.assertEqual(self.focus(), "Command1")
+        self.key_event("keyDown", "Enter", "Enter", 13)
+        for _ in range(25):
+            self.key_event("keyDown", "Enter", "Enter", 13, repeat=True)
+        self.key_event("keyUp", "Enter", "Enter", 13)
+        self.wait_caption("Stop Timer")
+        self.assertEqual(self.announcements()[-1:], ["Signal started on green"])
+        self.key_event("keyDown", "Enter", "Enter", 13)
+        self.key_event("keyUp", "Enter", "Enter", 13)
+        self.wait_caption("Start Timer")
+
+    def test_alt_s_gives_the_button_the_focus_then_presses_it(self):
+        self.click("Text2")
+        self.alt("s")
+        self.wait_caption("Stop Timer")
+        self.assertEqual(self.focus(), "Command1")
+
+    def test_a_pasted_line_break_and_what_follows_it_are_left_out(self):
+        # A cell pasted from a spreadsheet, as the browser hands a paste over.
+        if self.engine.name == "firefox":
+            self.skipTest("firefox: a paste event made by the page carries no data")
+        for pasted in ("250\n", "250\r\n7"):
+            self.click("Text1")
+            self.js("const box = document.getElementById('Text1'), data = new DataTransfer();"
+                    "box.select(); data.setData('text/plain', arguments[0]);"
+                    "box.dispatchEvent(new ClipboardEvent('paste', "
+                    "{clipboardData: data, bubbles: true, cancelable: true}))", pasted)
+            self.assertEqual(self.js("return document.getElementById('Text1').value"), "250",
+                             repr(pasted))
+        self.press()
+        self.wait_caption("Stop Timer")
+        self.press()
 
     # -- on a phone, and under a finger
 

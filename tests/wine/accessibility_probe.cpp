@@ -31,7 +31,7 @@
 namespace {
 
 // Every child window's object, in stacking order: role, name, state,
-// description, value, key binding, as Wine's oleacc names roles and states
+// description, value, key binding, default action, as Wine's oleacc names roles and states
 // (its "text" is ROLE_SYSTEM_TEXT, which Windows calls "editable text").
 struct ObjectRow {
     const wchar_t* role;
@@ -40,21 +40,22 @@ struct ObjectRow {
     const wchar_t* description;
     const wchar_t* value;
     const wchar_t* keys;
+    const wchar_t* action; // as the Linux program's lamps and button name theirs
 };
 const ObjectRow Tree[] = {
-    {L"radio button", L"Green lamp", L"focused, checked, focusable", L"", L"", L""},
-    {L"radio button", L"Yellow lamp", L"focusable", L"", L"", L""},
-    {L"radio button", L"Red lamp", L"focusable", L"", L"", L""},
-    {L"grouping", L"Signal housing", L"", L"", L"", L""},
+    {L"radio button", L"Green lamp", L"focused, checked, focusable", L"", L"", L"", L"Press"},
+    {L"radio button", L"Yellow lamp", L"focusable", L"", L"", L"", L"Press"},
+    {L"radio button", L"Red lamp", L"focusable", L"", L"", L"", L"Press"},
+    {L"grouping", L"Signal housing", L"", L"", L"", L"", L""},
     {L"text", L"Green duration (ms)", L"focusable",
-     L"From 0 to 2147483647 ms; 0 holds the green phase (Alt+G)", L"3000", L"Alt+G"},
+     L"From 0 to 2147483647 ms; 0 holds the green phase (Alt+G)", L"3000", L"Alt+G", L""},
     {L"text", L"Yellow duration (ms)", L"focusable",
-     L"From 0 to 2147483647 ms; 0 holds the yellow phase (Alt+Y)", L"500", L"Alt+Y"},
+     L"From 0 to 2147483647 ms; 0 holds the yellow phase (Alt+Y)", L"500", L"Alt+Y", L""},
     {L"text", L"Red duration (ms)", L"focusable",
-     L"From 0 to 2147483647 ms; 0 holds the red phase (Alt+R)", L"1500", L"Alt+R"},
-    {L"push button", L"Start Timer", L"focusable", L"", L"", L"Alt+S"},
+     L"From 0 to 2147483647 ms; 0 holds the red phase (Alt+R)", L"1500", L"Alt+R", L""},
+    {L"push button", L"Start Timer", L"focusable", L"", L"", L"Alt+S", L"Press"},
     // Where the announcements are made.
-    {L"status bar", L"Stopped on green", L"read only", L"", L"", L""},
+    {L"status bar", L"Stopped on green", L"read only", L"", L"", L"", L""},
 };
 
 // The steps, in order: the default action of the control named, then the
@@ -126,7 +127,7 @@ struct Variant {
 };
 
 struct Read {
-    std::wstring role, name, state, description, value, keys;
+    std::wstring role, name, state, description, value, keys, action;
 };
 
 std::wstring roleText(IAccessible* object, VARIANT child) {
@@ -161,6 +162,7 @@ Read read(IAccessible* object, VARIANT child) {
         text([&](BSTR* out) { return object->get_accDescription(child, out); }),
         text([&](BSTR* out) { return object->get_accValue(child, out); }),
         text([&](BSTR* out) { return object->get_accKeyboardShortcut(child, out); }),
+        text([&](BSTR* out) { return object->get_accDefaultAction(child, out); }),
     };
 }
 
@@ -301,7 +303,7 @@ int wmain() {
         }
         const Read seen = read(object.operator->(), self());
         print(L"object " + seen.role + L" | " + seen.name + L" | " + seen.state + L" | " +
-              seen.description + L" | " + seen.value + L" | " + seen.keys);
+              seen.description + L" | " + seen.value + L" | " + seen.keys + L" | " + seen.action);
         if (row < std::size(Tree)) {
             const ObjectRow& want = Tree[row];
             expectEqual(L"name", seen.name, seen.name, want.name);
@@ -310,6 +312,7 @@ int wmain() {
             expectEqual(L"description", seen.name, seen.description, want.description);
             expectEqual(L"value", seen.name, seen.value, want.value);
             expectEqual(L"key binding", seen.name, seen.keys, want.keys);
+            expectEqual(L"default action", seen.name, seen.action, want.action);
         }
         objects.emplace_back(seen.name, std::move(object));
     }

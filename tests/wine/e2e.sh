@@ -357,7 +357,14 @@ expect_lamp_rect Picture3
 click_on Picture3
 poll_until 2 0.05 ring_is none click-red ||
     fail "a focus ring after a click on the red lamp: $(ring_colours)"
-say "Tab lit yellow, then red, each lamp in its place; a click hid the ring"
+# Caps Lock, Num Lock (each twice, to leave them as they were) and Super
+# alone are modifiers: no ring.
+key Caps_Lock Caps_Lock Num_Lock Num_Lock Super_L
+sleep 0.3
+shot "modifiers-alone"
+[[ $(ring_colours) == "$(ring_on none)" ]] ||
+    fail "a focus ring after Caps Lock, Num Lock and Super alone: $(ring_colours)"
+say "Tab lit yellow, then red, each lamp in its place; a click hid the ring, and Caps Lock, Num Lock and Super showed none"
 
 if [[ $mode == mirrored ]]; then
     # The arrow keys still go down and up the signal.
@@ -652,6 +659,15 @@ if [[ $mode == full ]]; then
     expect_lit Picture2 "arrow-left-yellow"
     key Up
     expect_lit Picture3 "arrow-up-red"
+    # With a modifier held, an arrow does what it does alone.
+    key ctrl+Down
+    expect_lit Picture2 "ctrl-down-yellow"
+    key shift+Down
+    expect_lit Picture1 "shift-down-green"
+    key alt+Up
+    expect_lit Picture2 "alt-up-yellow"
+    key ctrl+Up
+    expect_lit Picture3 "ctrl-up-red"
     # Started by a click, which leaves the focus on the button; red again
     # for its 500 ms, then green: the signal runs. Enter stops it.
     declare -A next_lamp=([Picture1]=Picture2 [Picture2]=Picture3 [Picture3]=Picture1)
@@ -690,6 +706,22 @@ if [[ $mode == full ]]; then
     click_on Command1
     expect_lit "${next_lamp[$lamp]}" "click-started-again"
     stop_by_key space
+    # Enter held on the button, for as long as the keyboard repeats it many
+    # times (X repeats after 660 ms, 25 times a second), presses it once:
+    # the signal runs on after it is let go, and Enter stops it.
+    key alt+r Tab
+    xdotool keydown Return
+    sleep 1.5
+    xdotool keyup Return
+    shot "held-return-released"
+    held_lamp=$(lit_lamp)
+    for _ in $(seq 40); do
+        shot "held-return-running"
+        [[ $(lit_lamp) != "$held_lamp" ]] && break
+        sleep 0.05
+    done
+    [[ $(lit_lamp) != "$held_lamp" ]] || fail "Enter held on the button left the signal stopped on $held_lamp"
+    stop_by_key Return
     # Alt+S presses the button from the lamp that has the focus: the signal
     # starts on that lamp, which keeps its light for its phase (yellow, made
     # 2 s here so that a loaded machine cannot pass it unseen) before red

@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
-#include "appearance.h"
+#include "fitted_text.h"
+#include "qt/core_names.h"
 
 #include "core/form1.h"
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -17,27 +16,7 @@
 
 #include <string_view>
 
-namespace ostavrin::window {
-
-namespace {
-
-// An image known to be PNG, read by the toolkit's own decoder. Left to
-// guess, the reader would first ask every image-format plugin whether it
-// reads the file, loading each one.
-QPixmap png(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
-
-} // namespace
-
-QIcon applicationIcon() {
-    QIcon icon;
-    icon.addPixmap(png(QStringLiteral(":/ostavrin/16x16.png")));
-    icon.addPixmap(png(QStringLiteral(":/ostavrin/32x32.png")));
-    return icon;
-}
+namespace ostavrin::qt {
 
 Measure measureWith(const QFont& font) {
     return [font](std::string_view text, double points) {
@@ -51,13 +30,11 @@ Measure measureWith(const QFont& font) {
     };
 }
 
-void fitCaptions(QPushButton& button, QSize size) {
-    constexpr int kMargin = 8; // the style's frame and padding, both sides
+void fitCaptions(QPushButton& button, TextExtent room) {
     QFont font = button.font();
     if (font.pointSizeF() <= 0)
         return;
-    const double points = captionPoints(
-        font.pointSizeF(), {size.width() - kMargin, size.height() - kMargin}, measureWith(font));
+    const double points = captionPoints(font.pointSizeF(), room, measureWith(font));
     if (points == font.pointSizeF())
         return;
     font.setPointSizeF(points);
@@ -94,4 +71,4 @@ TextExtent durationTextArea(const QLineEdit& box) {
             contents.height() - margins.top() - margins.bottom() - 4};
 }
 
-} // namespace ostavrin::window
+} // namespace ostavrin::qt

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/core_names.h"
 #include "qt/qt_text.h"
 
-#include <QIcon>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -18,18 +17,11 @@ class QPushButton;
 
 class QFont;
 
-namespace ostavrin::window {
+namespace ostavrin::qt {
 
-using runtime::qs;
-
-// The window's icon: its 16 and 32 pixel images, PNG files in the program's
-// resources. The toolkit reads PNG itself, so making the icon loads no
-// image-format plugin at start-up.
-QIcon applicationIcon();
-
-// Both captions of the button, within its `size` in pixels, in the user's
-// font or as little smaller as they need.
-void fitCaptions(QPushButton& button, QSize size);
+// Both captions of the button, within `room` pixels (captionRoom), in the
+// user's font or as little smaller as they need.
+void fitCaptions(QPushButton& button, TextExtent room);
 
 // The box's text in its parent's font, which is the user's, or as little
 // smaller as the text needs; again whenever the text changes.
@@ -42,4 +34,4 @@ Measure measureWith(const QFont& font);
 // the focus.
 TextExtent durationTextArea(const QLineEdit& box);
 
-} // namespace ostavrin::window
+} // namespace ostavrin::qt
