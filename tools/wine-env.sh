@@ -138,9 +138,11 @@ wine_set_language() {
         fonts=$ostavrin_wine_cjk_fonts
         substitutes='"Noto Sans,128"="Noto Sans CJK JP,128"\n"Noto Sans,134"="Noto Sans CJK SC,134"\n' ;;
     esac
+    # Made from the shared prefix's, also where a language was set before.
+    export FONTCONFIG_FILE=${OSTAVRIN_WINEPREFIX:-$ostavrin_wine_root/build-wine/prefix}.fonts.conf
     if [[ -d $fonts ]]; then
-        sed "s|</fontconfig>|  <dir>$fonts</dir>\n</fontconfig>|" "$FONTCONFIG_FILE" >"$dir/fonts.conf" ||
-            return 1
+        sed "s|</fontconfig>|  <dir>$fonts</dir>\n</fontconfig>|" "$FONTCONFIG_FILE" \
+            >"$dir/fonts.conf" || return 1
         export FONTCONFIG_FILE=$dir/fonts.conf
     else
         substitutes=

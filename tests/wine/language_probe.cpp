@@ -99,6 +99,10 @@ int wmain() {
         std::fprintf(stderr, "language_probe: %zu controls\n", objects.size());
         return 1;
     }
+    const auto statusName = [&] {
+        return text([&](BSTR* out) { return objects[8]->get_accName(self(), out); });
+    };
+    const std::wstring before = statusName();
     SendMessageW(children[4], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"2,5"));
     objects[7]->accDoDefaultAction(self());
     Owned owned{window, nullptr};
@@ -116,14 +120,10 @@ int wmain() {
         print(L"report button " + windowText(GetDlgItem(owned.found, IDOK)));
         PostMessageW(owned.found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         waitFor(10000, [&] { return !IsWindow(owned.found); });
-        const std::wstring stopped =
-            text([&](BSTR* out) { return objects[8]->get_accName(self(), out); });
-        std::wstring now = stopped;
-        // The status names the problem once the report is gone.
-        waitFor(5000, [&] {
-            now = text([&](BSTR* out) { return objects[8]->get_accName(self(), out); });
-            return now.find(L". ") != std::wstring::npos;
-        });
+        // The status names the problem once the report is gone: it is no
+        // longer what it was before the button was pressed.
+        std::wstring now;
+        waitFor(5000, [&] { return (now = statusName()) != before; });
         print(L"status " + now);
     }
     for (IAccessible* object : objects)
