@@ -14,13 +14,16 @@ set -euo pipefail
 # qt6-wayland: the program runs on Wayland as well as on X11. fonts-noto-core:
 # reports quote whatever was typed, in any common script. libx11-dev,
 # libxcb1-dev, libxi-dev: on X11 the program has the X server draw its lamps.
+# libxcb-cursor0: Qt 6.5 and later load their X11 plugin only with it.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgtest-dev fonts-dejavu-core fonts-noto-core
-    libx11-dev libxcb1-dev libxi-dev)
+    libx11-dev libxcb1-dev libxi-dev libxcb-cursor0)
+# clang, libclang-rt-dev: the fuzzer, with whichever clang the release calls
+# its own. npm: the layout check's clang-format (see tools/clang-format.sh).
 # devscripts: hardening-check for the Debian package's program; wixl,
 # msitools, faketime, zip: the release's installer and zips (see release_packages).
 test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev desktop-file-utils appstream man-db
-    binutils-mingw-w64-x86-64 clang libclang-rt-14-dev weston appstream-compose
-    dpkg-dev debhelper fakeroot lintian debootstrap reuse clang-format-14 git
+    binutils-mingw-w64-x86-64 clang libclang-rt-dev weston appstream-compose
+    dpkg-dev debhelper fakeroot lintian debootstrap reuse git npm
     at-spi2-core python3-pyatspi dbus-daemon orca
     devscripts wixl msitools faketime zip unzip python3)
 # Ostavrin.exe: the MinGW-w64 compilers (GoogleTest is built from libgtest-dev's sources).
