@@ -18,8 +18,9 @@ reuse lint --quiet || {
     reuse lint
     exit 1
 }
-# Every C++ source as the committed .clang-format lays it out.
-git ls-files -z '*.cpp' '*.h' '*.h.in' | xargs -0 clang-format-14 --dry-run -Werror
+# Every C++ source as the committed .clang-format lays it out, with the one
+# clang-format that tools/layout/ pins, so that every release agrees.
+git ls-files -z '*.cpp' '*.h' '*.h.in' | xargs -0 tools/clang-format.sh --dry-run -Werror
 jobs=$(nproc)
 # The build has no warnings; here each one is an error.
 werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON

@@ -93,7 +93,15 @@ else
     debootstrap --variant=minbase "$release" "$chroot_dir" "$mirror" >"$out/debootstrap.log" 2>&1 ||
         { tail -20 "$out/debootstrap.log" >&2; fail "debootstrap"; }
 fi
+# The root reaches the network as this machine does: its resolver, and the
+# certificate authorities it adds to Debian's (taken in when the root's
+# ca-certificates package is installed or updated).
 cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
+if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
+    mkdir -p "$chroot_dir/usr/local/share/ca-certificates"
+    cp /usr/local/share/ca-certificates/*.crt "$chroot_dir/usr/local/share/ca-certificates/"
+    [[ -x $chroot_dir/usr/sbin/update-ca-certificates ]] && chroot "$chroot_dir" update-ca-certificates >/dev/null
+fi
 mount -t proc proc "$chroot_dir/proc" && mounts+=("$chroot_dir/proc")
 bind /sys "$chroot_dir/sys"
 bind /dev "$chroot_dir/dev"

@@ -59,26 +59,66 @@ names["setProcessName"] = lambda name: None
 names["open"] = lambda name, mode="r": builtins.open(name, mode, buffering=1)
 sys.argv = ["orca"] + sys.argv[2:]
 sys.exit(launcher["main"]())'
-/usr/bin/python3 -c "$orca_launcher" "$(command -v orca)" --user-prefs "$scratch/orca" \
-    --debug-file="$log" >"$scratch/orca.out" 2>&1 &
-orca_pid=$!
+orca_pid=
 app_pid=
-finish() {
+stop_orca() {
     # Orca says goodbye and writes out its log when asked to stop.
-    if kill "$orca_pid" 2>/dev/null; then
+    if [[ -n $orca_pid ]] && kill "$orca_pid" 2>/dev/null; then
         for _ in $(seq 50); do
             kill -0 "$orca_pid" 2>/dev/null || break
             sleep 0.1
         done
         kill -KILL "$orca_pid" 2>/dev/null || true
-        wait "$orca_pid" 2>/dev/null || true
     fi
+    [[ -z $orca_pid ]] || wait "$orca_pid" 2>/dev/null || true
+    orca_pid=
+}
+finish() {
+    stop_orca
     if [[ -n $app_pid ]]; then
         kill "$app_pid" 2>/dev/null || true
         wait "$app_pid" 2>/dev/null || true
     fi
 }
 trap finish EXIT
+
+# Whether Orca has said PHRASE since listen was called: an utterance that
+# begins with it, or has it after a word (Orca 48 says a lamp's name, state
+# and role in one utterance, where Orca 43 said them in two).
+from=0
+listen() { from=$(stat -c %s "$log" 2>/dev/null || echo 0); }
+said() {
+    tail -c +$((from + 1)) "$log" 2>/dev/null | awk -v phrase="$1" '
+        BEGIN { lead = "SPEECH OUTPUT: " sprintf("%c", 39) }
+        (i = index($0, lead)) {
+            text = substr($0, i + length(lead))
+            if (index(text, phrase) == 1 || index(text, " " phrase)) { found = 1; exit }
+        }
+        END { exit !found }'
+}
+
+# A fresh Orca, until one says that it is on: one that crashes as it starts,
+# or says nothing for 60 s, is ended and its log kept aside. Three that fail
+# are the machine's fault, not the program's (status 2).
+start_orca() {
+    local attempt
+    for attempt in 1 2 3; do
+        /usr/bin/python3 -c "$orca_launcher" "$(command -v orca)" --user-prefs "$scratch/orca" \
+            --debug-file="$log" >"$scratch/orca.out" 2>&1 &
+        orca_pid=$!
+        from=0
+        for _ in $(seq 600); do
+            said "Screen reader on." && return 0
+            kill -0 "$orca_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        echo "orca-transcript: Orca did not start (attempt $attempt): $(tail -n 3 "$scratch/orca.out")" >&2
+        stop_orca
+        mv -f "$log" "$log.failed-$attempt" 2>/dev/null || true
+    done
+    echo "orca-transcript: FAIL: Orca did not start in three attempts" >&2
+    exit 2
+}
 
 # Each line of Orca's log carries the time it was spoken, and each step the
 # time it began.
@@ -88,16 +128,18 @@ step() {
     steps+=("$1")
     marks+=("$(date +%H:%M:%S.%6N)")
 }
-# Waits up to 60 s (a loaded machine) until Orca has said PHRASE (the start
-# of an utterance) since listen was called; each step goes on only once Orca
-# has answered the last.
-from=0
-listen() { from=$(stat -c %s "$log" 2>/dev/null || echo 0); }
+# Waits up to 60 s (a loaded machine) until Orca has said PHRASE since listen
+# was called; each step goes on only once Orca has answered the last. An
+# Orca that ends meanwhile has crashed: status 3, so that the run can be made
+# again with a fresh one, as it tells nothing of the program.
 await() {
     local _
     for _ in $(seq 600); do
-        tail -c +$((from + 1)) "$log" 2>/dev/null | grep -qF -- "SPEECH OUTPUT: '$1" && return 0
-        kill -0 "$orca_pid" 2>/dev/null || break
+        said "$1" && return 0
+        kill -0 "$orca_pid" 2>/dev/null || {
+            echo "orca-transcript: Orca ended in the step \"${steps[-1]}\": $(tail -n 3 "$scratch/orca.out")" >&2
+            exit 3
+        }
         sleep 0.1
     done
     echo "orca-transcript: FAIL: Orca did not say \"$1\" in the step \"${steps[-1]}\"" >&2
@@ -114,7 +156,7 @@ press() {
 }
 
 step "Orca starts"
-await "Screen reader on."
+start_orca
 
 step "The window opens"
 listen

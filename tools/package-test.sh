@@ -17,6 +17,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/packaging/findings.sh"
 # shellcheck source=SCRIPTDIR/xvfb.sh
 source "$root/tools/xvfb.sh"
+# shellcheck source=SCRIPTDIR/debian-root.sh
+source "$root/tools/debian-root.sh"
 out=$root/build-package
 cache=$out/cache
 chroot_dir=$out/root
@@ -27,31 +29,6 @@ fail() {
     exit 1
 }
 [[ $(id -u) -eq 0 ]] || fail "needs root for debootstrap and chroot"
-
-# The Debian mirror this machine's own apt uses, for the new root.
-mirror() {
-    local file uri
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [[ -f $file ]] || continue
-        # The first stanza whose suites include the release itself.
-        uri=$(awk -v suite="$suite" '
-            /^$/ { if (found && uri != "") { print uri; exit } found = 0; uri = "" }
-            /^URIs:/ { uri = $2 }
-            /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == suite) found = 1 }
-            END { if (found && uri != "") print uri }' "$file" | head -1)
-        [[ -n $uri ]] && { echo "$uri"; return; }
-    done
-    if [[ -f /etc/apt/sources.list ]]; then
-        # deb [options] URI SUITE COMPONENT...
-        uri=$(awk -v suite="$suite" '$1 == "deb" {
-                i = 2
-                if ($i ~ /^\[/) { while (i <= NF && $i !~ /\]$/) i++; i++ }
-                if ($(i + 1) == suite) { print $i; exit }
-            }' /etc/apt/sources.list)
-        [[ -n $uri ]] && { echo "$uri"; return; }
-    fi
-    fail "no apt source for $suite in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list"
-}
 
 # The program and the X server in the root, ended, and the mounts inside
 # the root, undone, on every exit; the root is only removed when nothing is
@@ -124,7 +101,7 @@ report=$(lintian --color never --pedantic --display-info --display-experimental 
 
 # 3. A brand-new minimal Debian 12 root.
 tarball=$cache/$suite-minbase.tgz
-source_uri=$(mirror)
+source_uri=$(debian_mirror "$suite") || fail "no Debian mirror"
 if [[ ! -f $tarball ]]; then
     step "making the debootstrap tarball from $source_uri"
     remove_root
@@ -189,9 +166,9 @@ apt_in_root install --no-install-recommends xvfb x11-utils xdotool desktop-file-
 report=$(in_root desktop-file-validate /usr/share/applications/$id.desktop 2>&1) ||
     fail "desktop-file-validate: $report"
 [[ -z $report ]] || fail "desktop-file-validate: $report"
-report=$(in_root appstreamcli validate --pedantic --no-color /usr/share/metainfo/$id.metainfo.xml 2>&1) ||
-    fail "appstreamcli validate: $report"
-[[ -z $(appstream_findings <<<"$report") ]] || fail "appstreamcli validate: $report"
+status=0
+report=$(in_root appstreamcli validate --pedantic --no-color /usr/share/metainfo/$id.metainfo.xml 2>&1) || status=$?
+appstream_passes "$status" <<<"$report" || fail "appstreamcli validate (status $status): $report"
 
 # 5. The installed program on Xvfb in the root. Xvfb keeps its screen in a
 # file (-fbdir), which is read here as the screenshot.

@@ -58,12 +58,36 @@ release) wanted=("${build_packages[@]}" "${windows_packages[@]}" "${web_packages
     ;;
 esac
 
+# The layout check's clang-format, one version on every release: the npm
+# registry's package that ships it, pinned by tools/layout/package-lock.json,
+# installed into build-tools/layout/ (tools/clang-format.sh runs it).
+layout_tool() {
+    [[ $task == test ]] || return 0
+    local from folder
+    from=$(cd "$(dirname "$0")/layout" && pwd)
+    folder=$(dirname "$from")/../build-tools/layout
+    cmp -s "$from/package-lock.json" "$folder/package-lock.json" &&
+        [[ -x $folder/node_modules/clang-format/bin/linux_x64/clang-format ]] && return
+    echo "Installing the layout check's clang-format into build-tools/layout"
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    cp "$from/package.json" "$from/package-lock.json" "$folder/"
+    (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+}
+task=$1
+
 missing=()
 for package in "${wanted[@]}"; do
+    # npm may come with another nodejs than Debian's, which conflicts with
+    # Debian's npm package.
+    [[ $package == npm ]] && command -v npm >/dev/null && continue
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ $status == "install ok installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -eq 0 ]]; then
+    layout_tool
+    exit 0
+fi
 
 if [[ $(id -u) -eq 0 ]]; then
     sudo=()
@@ -88,3 +112,4 @@ install=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q
     -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold)
 [[ ${#plain[@]} -eq 0 ]] || "${install[@]}" "${plain[@]}"
 [[ ${#bare[@]} -eq 0 ]] || "${install[@]}" --no-install-recommends "${bare[@]}"
+layout_tool

@@ -274,6 +274,10 @@ inline constexpr Text WaylandUnreachable =
     "cannot reach the Wayland display '{socket}' named by WAYLAND_DISPLAY";
 inline constexpr Text WaylandDefaultUnreachable =
     "cannot reach the Wayland display '{socket}' (WAYLAND_DISPLAY is not set)";
+// {library}: the Debian package of a library the plugin needs.
+inline constexpr Text PluginNeedsLibrary =
+    "the Qt platform plugin '{plugin}' needs {library}, which is not installed; "
+    "install the Debian package {library}";
 inline constexpr Text PluginFailed = "the Qt platform plugin '{plugin}' could not start";
 inline constexpr Text PluginFailedBecause =
     "the Qt platform plugin '{plugin}' could not start: {why}";

@@ -13,15 +13,17 @@ program=$1 work=$2
 mkdir -p "$work"
 command -v orca >/dev/null || { echo "orca: FAIL: orca is missing (package orca)" >&2; exit 1; }
 
+# An Orca that never came up (status 2) or crashed on the way (status 3)
+# tells nothing of the program: the run is made again with a fresh one.
 status=0
-for attempt in 1 2; do
+for attempt in 1 2 3; do
     status=0
     "$here/../../tools/orca-transcript.sh" "$program" "$work/orca.log" >"$work/transcript.txt" 2>&1 ||
         status=$?
-    # Orca that never came up says nothing at all: that is the harness, not
-    # the program, and it gets a second try.
-    grep -q '"Screen reader on."' "$work/transcript.txt" && break
-    echo "orca: Orca did not start (attempt $attempt); its output is in $work" >&2
+    [[ $status == 2 || $status == 3 ]] || break
+    cp "$work/transcript.txt" "$work/transcript-$attempt.txt"
+    echo "orca: the screen reader failed, not the program (attempt $attempt; $work/transcript-$attempt.txt):" >&2
+    tail -n 2 "$work/transcript.txt" >&2
 done
 cat "$work/transcript.txt"
 [[ $status == 0 ]] || { echo "orca: FAIL: the transcript ended with status $status" >&2; exit 1; }
@@ -30,7 +32,7 @@ cat "$work/transcript.txt"
 missing=0
 for line in '"Signal started on red."' '"Running: green statusbar."' '"Signal started on yellow."' \
     '"Signal stopped on green."' '"Stopped on green statusbar."' '"Signal cycling every 3 ms."' \
-    '"selected radio button"' '"alert Brannok'"'"'s Stoplight: bad duration."' \
+    'selected radio button' '"alert Brannok'"'"'s Stoplight: bad duration."' \
     '"Stopped on red. The red duration is not a number. statusbar."'; do
     grep -qF -- "$line" "$work/transcript.txt" || { echo "orca: FAIL: never spoke $line" >&2; missing=1; }
 done

@@ -8,11 +8,32 @@
 # checker's version; the exit status gives the verdict.
 
 # The issue lines ("E:", "W:", "I:" or "P:", then the component and line) of
-# `appstreamcli validate` on stdin, less the one this metainfo is known to
+# `appstreamcli validate` on stdin, less those this metainfo is known to
 # give: Debian 12's AppStream predates the developer tag and notes it as
-# unknown.
+# unknown; Debian 13's notes that the developer_name tag, kept for Debian 12's
+# software centres, is deprecated, and warns that no homepage is named, and
+# none is, as the program has none published.
+appstream_known=(
+    'I: org\.ostavrin\.ostavrin:[0-9]*: unknown-tag developer'
+    'I: org\.ostavrin\.ostavrin:[0-9]*: developer-name-tag-deprecated'
+    'W: org\.ostavrin\.ostavrin:~: url-homepage-missing'
+)
 appstream_findings() {
-    grep -E '^[EWIP]: ' | grep -vx 'I: org\.ostavrin\.ostavrin:[0-9]*: unknown-tag developer' || true
+    grep -E '^[EWIP]: ' | grep -vxE "$(
+        IFS='|'
+        echo "${appstream_known[*]}"
+    )" || true
+}
+
+# Whether `appstreamcli validate` passed, from its exit status ($1) and its
+# report on stdin: no finding but those above. Debian 13's fails a report
+# whose one finding is the missing homepage, so its status alone is no
+# verdict there; with no finding at all, the status is.
+appstream_passes() {
+    local report
+    report=$(cat)
+    [[ -z $(appstream_findings <<<"$report") ]] || return 1
+    [[ $1 -eq 0 ]] || grep -qE '^[EWIP]: ' <<<"$report"
 }
 
 # The tag lines of a lintian report on stdin: a severity letter, a colon and
