@@ -52,7 +52,8 @@ tools/build.sh fuzz "$werror"
 ctest --preset fuzz --parallel "$jobs"
 
 # The Debian package: built from the committed tree, checked with lintian,
-# installed into a new minimal Debian 12 root and run there (needs root).
+# installed into a new minimal root of this machine's Debian release (and a
+# Debian 12 build into a Debian 13 root as well) and run there (needs root).
 if [[ $(id -u) -eq 0 ]]; then
     tools/package-test.sh
 else

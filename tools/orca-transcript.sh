@@ -108,17 +108,27 @@ said() {
 # Down and left with Escape, or Orca 48's commands, which tell each one with
 # how long ago it came ("5 seconds ago"), and need no leaving.
 # usage: notifications_open PHRASE; notifications_back PHRASE; notifications_close
-list_mode=true
+# Which of the two this Orca has is told by the first opening.
+list_mode=
 notifications_open() {
     press "$1" keydown Insert key n keyup Insert
-    if said "second ago|seconds ago"; then list_mode=false; else list_mode=true; fi
+    if [[ -z $list_mode ]]; then
+        if said "second ago|seconds ago"; then list_mode=no; else list_mode=yes; fi
+    fi
 }
 notifications_back() {
-    if $list_mode; then press "$1" key Down; else press "$1" keydown Insert key shift+n keyup Insert; fi
+    if [[ $list_mode == yes ]]; then
+        press "$1" key Down
+    else
+        press "$1" keydown Insert key shift+n keyup Insert
+    fi
 }
 notifications_close() {
-    ! $list_mode || press "Exiting list notification messages mode." key Escape
+    [[ $list_mode != yes ]] || press "Exiting list notification messages mode." key Escape
 }
+# A typed character as Orca echoes it: Orca 43 with a space after it, Orca 48
+# alone.
+echoed() { echo "$1 |=$1"; }
 # A button as Orca says it: its role is "push button" to Orca 43, "button" to
 # Orca 48.
 button() { echo "$1 push button.|$1 button."; }
@@ -269,7 +279,7 @@ busy=$((($(ticks) - first) * 1000 / $(getconf CLK_TCK)))
 step "Shift+Tab to the red lamp, Alt+R to the red duration, and abc typed over its text"
 press "selected radio button" key shift+Tab
 press "1500 selected." key alt+r
-press "c " type abc
+press "$(echoed c)" type abc
 
 step "Alt+S: the report of the bad text"
 press "$(button OK)" key alt+s
@@ -290,14 +300,14 @@ press "Red duration (ms) text." key alt+r
 
 step "300 typed in the red, yellow and green durations (Alt+Y, Alt+G between them)"
 # Each key is sent once Orca has answered the one before.
-press "0 " type 30
-press "0 " type 0
+press "$(echoed 0)" type 30
+press "$(echoed 0)" type 0
 press "500 selected." key alt+y
-press "0 " type 30
-press "0 " type 0
+press "$(echoed 0)" type 30
+press "$(echoed 0)" type 0
 press "3000 selected." key alt+g
-press "0 " type 30
-press "0 " type 0
+press "$(echoed 0)" type 30
+press "$(echoed 0)" type 0
 press "300 selected." key alt+r
 
 # The run lasts 4 s from the press, whatever Orca said meanwhile.
@@ -311,11 +321,11 @@ press "Signal stopped on" key alt+s
 
 step "1 typed in the red, yellow and green durations (Alt+R, Alt+Y, Alt+G)"
 press "300 selected." key alt+r
-press "1 " type 1
+press "$(echoed 1)" type 1
 press "300 selected." key alt+y
-press "1 " type 1
+press "$(echoed 1)" type 1
 press "300 selected." key alt+g
-press "1 " type 1
+press "$(echoed 1)" type 1
 press "1 selected." key alt+r
 
 # The run lasts 3 s from the press, whatever Orca said meanwhile.
