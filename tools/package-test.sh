@@ -85,12 +85,13 @@ cp "$out/src"/*.deb "$out/src"/*.changes "$out/src"/*.buildinfo "$out/"
 
 # The program is built with Debian's hardening: a position-independent
 # executable, full RELRO with immediate binding, the stack protector and
-# FORTIFY_SOURCE. Debian 12's compiler flags hold no control-flow protection.
+# FORTIFY_SOURCE. Debian 12's compiler flags hold no control-flow protection;
+# Debian 13's hardening-check also looks for branch protection, and fails
+# without it, so its verdict is read from these five lines, not its status.
 step "hardening-check of /usr/bin/ostavrin"
 rm -rf "$out/extracted"
 dpkg-deb -x "$deb" "$out/extracted"
-report=$(hardening-check --nocfprotection "$out/extracted/usr/bin/ostavrin" 2>&1) ||
-    fail "hardening-check: $report"
+report=$(hardening-check --nocfprotection "$out/extracted/usr/bin/ostavrin" 2>&1) || true
 for feature in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
     'Read-only relocations' 'Immediate binding'; do
     grep -q "^ $feature: yes" <<<"$report" || fail "hardening-check: $report"
