@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // What a screen reader is told: the duration boxes' text by every unit at
-// every offset, the window as a frame, and the announcements of the signal.
+// every offset, the window as a frame, the announcements of the signal, and
+// every control's name.
 
 #include "window_fixture.h"
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ostavrin::testing {
@@ -517,6 +519,42 @@ TEST_F(Announcements, AFailedStartOrTickIsToldByItsReport) {
     click("Picture1");
     click("Command1"); // a start clears it, the box as it was
     EXPECT_EQ(status(), "Running: green");
+}
+
+QString accessible(QWidget* widget, QAccessible::Text what) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face != nullptr ? face->text(what) : QStringLiteral("<no interface>");
+}
+
+TEST_F(WindowTest, EveryControlHasANameAndEachLampSaysWhetherItIsLit) {
+    const std::vector<std::pair<const char*, const char*>> names{
+        {"Picture1", "Green lamp"},       {"Picture2", "Yellow lamp"},
+        {"Picture3", "Red lamp"},         {"Picture4", "Signal housing"},
+        {"Text1", "Green duration (ms)"}, {"Text2", "Yellow duration (ms)"},
+        {"Text3", "Red duration (ms)"},   {"Command1", "Start Timer"},
+    };
+    for (const auto& [control, name] : names)
+        EXPECT_EQ(accessible(this->control(control), QAccessible::Name), name) << control;
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        const QString tip = control(box)->toolTip();
+        EXPECT_TRUE(tip.contains(" ms")) << box << ": " << tip.toStdString();
+    }
+    EXPECT_TRUE(control("Text2")->toolTip().contains("yellow"));
+
+    // The lit lamp is the checked radio button; no description repeats it.
+    const auto checked = [this](const char* lamp) {
+        return QAccessible::queryAccessibleInterface(control(lamp))->state().checked;
+    };
+    EXPECT_TRUE(checked("Picture1"));
+    EXPECT_FALSE(checked("Picture3"));
+    click("Picture3");
+    EXPECT_FALSE(checked("Picture1"));
+    EXPECT_TRUE(checked("Picture3"));
+    EXPECT_EQ(accessible(control("Picture3"), QAccessible::Description), "");
+
+    click("Command1"); // the button is named by its caption as it changes
+    EXPECT_EQ(accessible(control("Command1"), QAccessible::Name), "Stop Timer");
+    click("Command1");
 }
 
 } // namespace

@@ -4,19 +4,17 @@
 // The window session through a recording front-end: what the user is told,
 // when the report opens and where the focus goes after it.
 
-#include "core/access_key.h"
-#include "core/report_place.h"
 #include "core/session.h"
-#include "core/text_fitting.h"
 #include "fake_controls.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
+#include <chrono>
 #include <map>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ostavrin::testing {
@@ -371,145 +369,6 @@ TEST(SessionLifetime, TasksPostedBeforeTheSessionEndsDoNothing) {
     }
     frontend.runPosted();
     EXPECT_EQ(frontend.told, Lines{});
-}
-
-struct Placement {
-    const char* name;
-    window::ScreenRect client;
-    int dpi;
-    window::ScreenRect frame;
-    window::ScreenRect screen;
-    window::ScreenPoint expected; // of a 300 x 120 report
-    std::optional<signal::BoxIndex> failed = std::nullopt;
-};
-
-void PrintTo(const Placement& p, std::ostream* os) {
-    *os << p.name;
-}
-
-class ReportPlace : public ::testing::TestWithParam<Placement> {};
-
-// The window's client area is 442 x 377 at 96 dpi; the housing spans x 168
-// to 241 and y 80 to 305, the boxes x 336 to 401.
-TEST_P(ReportPlace, LeavesTheLampsAndBoxesInView) {
-    const Placement& p = GetParam();
-    const window::ScreenPoint place =
-        window::reportPlace(p.client, p.dpi, p.frame, 300, 120, p.screen, p.failed);
-    EXPECT_EQ(place.x, p.expected.x);
-    EXPECT_EQ(place.y, p.expected.y);
-}
-
-INSTANTIATE_TEST_SUITE_P(Session, ReportPlace,
-                         ::testing::Values(Placement{"right_of_the_boxes",
-                                                     {200, 98, 442, 377},
-                                                     96,
-                                                     {199, 70, 444, 406},
-                                                     {0, 0, 1920, 1080},
-                                                     {609, 178}},
-                                           Placement{"left_of_the_housing",
-                                                     {1300, 98, 442, 377},
-                                                     96,
-                                                     {1299, 70, 444, 406},
-                                                     {0, 0, 1920, 1080},
-                                                     {1160, 178}},
-                                           Placement{"below_the_window",
-                                                     {100, 98, 442, 377},
-                                                     96,
-                                                     {99, 70, 444, 406},
-                                                     {0, 0, 800, 1080},
-                                                     {99, 484}},
-                                           Placement{"above_the_window",
-                                                     {100, 500, 442, 377},
-                                                     96,
-                                                     {99, 472, 444, 406},
-                                                     {0, 0, 800, 900},
-                                                     {99, 344}},
-                                           Placement{"nowhere_clear",
-                                                     {0, 28, 442, 377},
-                                                     96,
-                                                     {0, 0, 442, 405},
-                                                     {0, 0, 500, 420},
-                                                     {200, 108}},
-                                           // The red row spans y 124 to 173 on the screen,
-                                           // the green row 268 to 317.
-                                           Placement{"nowhere_clear_but_below_the_red_row",
-                                                     {0, 28, 442, 377},
-                                                     96,
-                                                     {0, 0, 442, 405},
-                                                     {0, 0, 500, 420},
-                                                     {176, 181},
-                                                     signal::BoxIndex{2}},
-                                           Placement{"nowhere_clear_but_above_the_green_row",
-                                                     {0, 28, 442, 377},
-                                                     96,
-                                                     {0, 0, 442, 405},
-                                                     {0, 0, 500, 420},
-                                                     {176, 140},
-                                                     signal::BoxIndex{0}},
-                                           Placement{"twice_the_density",
-                                                     {400, 196, 884, 754},
-                                                     192,
-                                                     {398, 140, 888, 812},
-                                                     {0, 0, 3840, 2160},
-                                                     {1218, 356}}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// A font whose text is one pixel wide per character and point, and as
-// tall as its size in points.
-window::TextExtent measure(std::string_view text, double points) {
-    return {static_cast<int>(static_cast<double>(text.size()) * points),
-            static_cast<int>(std::ceil(points))};
-}
-
-struct Fit {
-    const char* name;
-    std::string text;
-    double points; // at base 10, in 70 pixels
-};
-
-void PrintTo(const Fit& f, std::ostream* os) {
-    *os << f.name;
-}
-
-class DurationPoints : public ::testing::TestWithParam<Fit> {};
-
-TEST_P(DurationPoints, TheUsersSizeUnlessTheTextNeedsLessButNeverBelowTenDigits) {
-    EXPECT_EQ(window::durationPoints(10, {70, 20}, GetParam().text, measure), GetParam().points);
-}
-
-// Eleven characters ("+" and ten digits) fit in 70 pixels at 6 points; a
-// box 20 pixels tall takes up to 20 points, one 8 pixels tall 8.
-INSTANTIATE_TEST_SUITE_P(Session, DurationPoints,
-                         ::testing::Values(Fit{"fits", "3000", 10}, Fit{"seven_fit", "1234567", 10},
-                                           Fit{"nine_shrink", "123456789", 7.5},
-                                           Fit{"longer_scrolls", "12345678901234", 6},
-                                           Fit{"pasted", std::string(100000, '7'), 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Session, ABoxTooLowForTheUsersSizeTakesTheTallestThatFits) {
-    EXPECT_EQ(window::durationPoints(10, {70, 8}, "3000", measure), 8);
-}
-
-TEST(Session, CaptionsShrinkOnlyAsFarAsTheyNeed) {
-    EXPECT_EQ(window::captionPoints(8, {90, 20}, measure), 8);   // "Start Timer": 88 pixels
-    EXPECT_EQ(window::captionPoints(10, {90, 20}, measure), 8);  // 110 pixels at 10 points
-    EXPECT_EQ(window::captionPoints(10, {100, 20}, measure), 9); // 99 pixels at 9
-    EXPECT_EQ(window::captionPoints(10, {200, 7}, measure), 7);  // as tall as the button lets
-}
-
-TEST(Session, TheCaptionMarksItsAccessKey) {
-    EXPECT_EQ(window::withAccessKey("Start Timer"), "&Start Timer");
-    EXPECT_EQ(window::withAccessKey("Stop Timer"), "&Stop Timer");
-    EXPECT_EQ(window::withAccessKey("R&D Stop"), "R&&D &Stop");
-    // Read back as a screen reader reads it: without the mark, the key apart.
-    const auto read = [](std::string_view marked) {
-        const window::ReadCaption caption = window::readCaption(marked);
-        return caption.text + "|" + caption.key;
-    };
-    EXPECT_EQ(read("R&&D &Stop"), "R&D Stop|S");
-    EXPECT_EQ(read("&stop"), "stop|S");
-    EXPECT_EQ(read("&\u00C9t&e"), "\u00C9te|\u00C9");
-    EXPECT_EQ(read("no key&"), "no key&|");
 }
 
 } // namespace

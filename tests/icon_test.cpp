@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 
-// What makes the window a desktop program: its icon, what it tells assistive
-// technology, and its look on dense screens.
+// The program's icon: the images the Windows icon holds, the theme's images
+// it shares, and the icon the window shows.
 
 #include "window_fixture.h"
 
-#include <QAccessible>
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
@@ -17,42 +16,6 @@
 
 namespace ostavrin::testing {
 namespace {
-
-QString accessible(QWidget* widget, QAccessible::Text what) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-    return face != nullptr ? face->text(what) : QStringLiteral("<no interface>");
-}
-
-TEST_F(WindowTest, EveryControlHasANameAndEachLampSaysWhetherItIsLit) {
-    const std::vector<std::pair<const char*, const char*>> names{
-        {"Picture1", "Green lamp"},       {"Picture2", "Yellow lamp"},
-        {"Picture3", "Red lamp"},         {"Picture4", "Signal housing"},
-        {"Text1", "Green duration (ms)"}, {"Text2", "Yellow duration (ms)"},
-        {"Text3", "Red duration (ms)"},   {"Command1", "Start Timer"},
-    };
-    for (const auto& [control, name] : names)
-        EXPECT_EQ(accessible(this->control(control), QAccessible::Name), name) << control;
-    for (const char* box : {"Text1", "Text2", "Text3"}) {
-        const QString tip = control(box)->toolTip();
-        EXPECT_TRUE(tip.contains(" ms")) << box << ": " << tip.toStdString();
-    }
-    EXPECT_TRUE(control("Text2")->toolTip().contains("yellow"));
-
-    // The lit lamp is the checked radio button; no description repeats it.
-    const auto checked = [this](const char* lamp) {
-        return QAccessible::queryAccessibleInterface(control(lamp))->state().checked;
-    };
-    EXPECT_TRUE(checked("Picture1"));
-    EXPECT_FALSE(checked("Picture3"));
-    click("Picture3");
-    EXPECT_FALSE(checked("Picture1"));
-    EXPECT_TRUE(checked("Picture3"));
-    EXPECT_EQ(accessible(control("Picture3"), QAccessible::Description), "");
-
-    click("Command1"); // the button is named by its caption as it changes
-    EXPECT_EQ(accessible(control("Command1"), QAccessible::Name), "Stop Timer");
-    click("Command1");
-}
 
 const QString SourceDir = QStringLiteral(OSTAVRIN_SOURCE_DIR);
 

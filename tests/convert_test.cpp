@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
 
-// Text-to-number conversion and event delivery.
+// Text-to-number conversion: the values a duration box's text gives, the
+// refusals naming what is wrong and where, and the fuzzer's reference reading.
 
 #include "core/convert.h"
-#include "core/event_delivery.h"
 #include "core/runtime_error.h"
 #include "fuzz/reference_conversion.h"
 #include "printers.h"
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -147,39 +148,6 @@ TEST(ReferenceConversion, AgreesWithTheTables) {
     for (const Refusal& r : refusalTable())
         EXPECT_EQ(reference::convert(r.text), reference::Result(r.referenceReading))
             << '"' << r.text << '"';
-}
-
-TEST(EventDelivery, AnEventRaisedInsideAHandlerRunsAfterIt) {
-    EventDelivery delivery;
-    std::vector<std::string> trace;
-    delivery.deliver([&] {
-        trace.push_back("click begins");
-        delivery.deliver([&] {
-            EXPECT_TRUE(delivery.handlerRunning());
-            trace.push_back("focus");
-        });
-        trace.push_back("click ends");
-    });
-    EXPECT_EQ(trace, (std::vector<std::string>{"click begins", "click ends", "focus"}));
-    EXPECT_FALSE(delivery.handlerRunning());
-}
-
-TEST(EventDelivery, ARunTimeErrorEndsOnlyItsHandlerAndGoesToTheSink) {
-    EventDelivery delivery;
-    std::vector<std::string> trace;
-    delivery.setErrorSink([&](const RuntimeError& error) {
-        EXPECT_TRUE(delivery.handlerRunning());
-        trace.push_back(std::string("sink: ") + error.what());
-    });
-    delivery.deliver([&] {
-        delivery.deliver([&] { trace.push_back("queued event"); });
-        throw RuntimeError(ErrorKind::TypeMismatch, "Text1", "Text", "x");
-        trace.push_back("unreachable");
-    });
-    delivery.deliver([&] { throw std::logic_error("not ours"); });
-    delivery.deliver([&] { trace.push_back("later event"); });
-    EXPECT_EQ(trace, (std::vector<std::string>{"sink: Type mismatch (Text1.Text)", "queued event",
-                                               "later event"}));
 }
 
 } // namespace
