@@ -52,11 +52,12 @@ mounts=()
 in_root_pids() {
     local link
     for link in /proc/[0-9]*/root; do
-        [[ $(readlink "$link" 2>/dev/null) == "$chroot_dir"* ]] && basename "$(dirname "$link")"
+        if [[ $(readlink "$link" 2>/dev/null) == "$chroot_dir"* ]]; then basename "$(dirname "$link")"; fi
     done
 }
 cleanup() {
     local m pids
+    set +e
     pids=$(in_root_pids)
     # shellcheck disable=SC2086 # one argument per process id
     [[ -z $pids ]] || { kill $pids 2>/dev/null || true; sleep 2; pids=$(in_root_pids); }

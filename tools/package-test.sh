@@ -103,7 +103,7 @@ step "lintian --pedantic"
 status=0
 report=$(lintian --color never --pedantic --display-info --display-experimental \
     --fail-on error,warning,info,pedantic,experimental "$changes" 2>&1) || status=$?
-[[ $status -eq 0 && -z $(lintian_findings <<<"$report") ]] || fail "lintian (status $status): $report"
+lintian_passes "$status" <<<"$report" || fail "lintian (status $status): $report"
 
 # 3. A brand-new minimal root of the release $suite, with the package
 # installed, what it installed checked, and the program opened.

@@ -40,5 +40,18 @@ appstream_passes() {
 # the package (lintian's notes, such as the one that it runs as root, are not
 # tags).
 lintian_findings() {
-    grep -E '^[EWIPX]: ' || true
+    grep -E '^[EWIPX]: ' | grep -vxF "$lintian_known" || true
+}
+# Debian 13's lintian fails the metainfo with appstreamcli for the homepage
+# it does not name (see appstream_findings); the metainfo's own checks, which
+# accept that one finding alone, stand for it.
+lintian_known='W: ostavrin: appstream-metadata-validation-failed Problems reported by "appstreamcli validate-tree".'
+
+# Whether lintian passed, from its exit status ($1) and its report on stdin:
+# no finding but the one above, which alone makes Debian 13's fail.
+lintian_passes() {
+    local report
+    report=$(cat)
+    [[ -z $(lintian_findings <<<"$report") ]] || return 1
+    [[ $1 -eq 0 ]] || grep -qxF "$lintian_known" <<<"$report"
 }
