@@ -23,7 +23,7 @@ fail() {
     echo "fresh-root: FAIL: $*" >&2
     exit 1
 }
-keep=false cores= chroot_dir=
+keep=false cores='' chroot_dir=''
 while [[ $# -gt 0 ]]; do
     case $1 in
     --keep) keep=true ;;
