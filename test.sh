@@ -34,7 +34,7 @@ tools/build.sh windows64 "$werror"
 ctest --preset windows64 --parallel "$jobs"
 
 # The browser's site, with the core's tests built for it run under node, and
-# the page in headless Chromium.
+# the page in Chromium, Firefox ESR and WebKitGTK.
 tools/build.sh web "$werror"
 ctest --preset web --parallel "$jobs"
 

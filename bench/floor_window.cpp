@@ -42,7 +42,7 @@ class PlainBox : public QWidget {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
-    window.setWindowTitle(QString::fromUtf8(Form1Window.caption.data()));
+    window.setWindowTitle(QString::fromUtf8(Form1Window.caption.english.data()));
     window.resize(toPixels(Form1Window.clientWidth), toPixels(Form1Window.clientHeight));
     if (argc < 2 || std::strcmp(argv[1], "empty") != 0) {
         window.setWindowIcon(applicationIcon());
@@ -51,7 +51,8 @@ int main(int argc, char* argv[]) {
         QWidget* first = nullptr;
         int firstIndex = 0;
         for (const ControlRow& row : LayoutTable | std::views::reverse) {
-            const QString text = QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
+            const QString text =
+                QString::fromUtf8(row.text.english.data(), qsizetype(row.text.english.size()));
             QWidget* widget = nullptr;
             switch (row.kind) {
             case ControlKind::Timer:

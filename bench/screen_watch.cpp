@@ -6,8 +6,10 @@
 // report the lamps' pixels are read back. Nothing is sampled on a clock; the
 // watcher sleeps until the server tells it of a change.
 //
-//   screen_watch cycle WINDOW PID[,PID...] SECONDS GREEN_MS YELLOW_MS RED_MS
+//   screen_watch cycle WINDOW PID[,PID...] SECONDS GREEN_MS YELLOW_MS RED_MS [off]
 //       Presses the window's button (XTest), watches SECONDS, presses it again.
+//       The pointer rests on the button, as a user leaves it; with "off", it
+//       is moved off the window once the button is pressed.
 //       Prints "error MS" for each phase between two changes seen (its length
 //       minus its lamp's duration), then "usage PHASES WAKEUPS CPU_US": the
 //       process's voluntary context switches (all threads) and CPU time over
@@ -171,6 +173,14 @@ class Watcher {
         XFlush(display_);
     }
 
+    // Moves the pointer to the screen's bottom right corner, off the window.
+    void moveOff() {
+        const Screen* screen = DefaultScreenOfDisplay(display_);
+        XTestFakeMotionEvent(display_, -1, WidthOfScreen(screen) - 1, HeightOfScreen(screen) - 1,
+                             CurrentTime);
+        XFlush(display_);
+    }
+
     // Presses and releases a key on the focused window.
     void type(KeySym key) {
         const KeyCode code = XKeysymToKeycode(display_, key);
@@ -223,11 +233,16 @@ void settle(Watcher& watcher, std::chrono::milliseconds quiet) {
 }
 
 void cycle(Watcher& watcher, const std::vector<long>& pid, double seconds,
-           const std::array<int, 3>& durations) {
+           const std::array<int, 3>& durations, bool pointerOff) {
     const Clock::time_point end = Clock::now() + std::chrono::microseconds(long(seconds * 1e6));
     watcher.click(ButtonRect.centreX(), ButtonRect.centreY());
     // The phases between changes seen; the counters from the first change
-    // seen to the last, so that the presses' own cost is left out.
+    // seen to the last, so that the presses' own cost is left out. The
+    // pointer leaves the button only once the signal has started (a button
+    // takes a press whose release it sees off itself for none), and the
+    // counters then start at the next change, so that the move's cost is
+    // left out too.
+    bool pointerToMove = pointerOff;
     std::optional<Clock::time_point> since;
     int lamp = lampOf(watcher.lit());
     long phases = 0;
@@ -236,6 +251,12 @@ void cycle(Watcher& watcher, const std::vector<long>& pid, double seconds,
         const int now = lampOf(watcher.lit());
         if (now < 0 || now == lamp)
             continue;
+        if (pointerToMove) {
+            watcher.moveOff();
+            pointerToMove = false;
+            lamp = now;
+            continue;
+        }
         if (since) {
             std::printf("error %.4f\n", milliseconds(*at - *since) - durations[std::size_t(lamp)]);
             ++phases;
@@ -325,8 +346,10 @@ void stop(Watcher& watcher, int count) {
 
 int main(int argc, char* argv[]) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (!((mode == "cycle" && argc == 8) || ((mode == "press" || mode == "stop") && argc == 5))) {
-        std::fprintf(stderr, "usage: screen_watch cycle WINDOW PID SECONDS GREEN YELLOW RED\n"
+    const bool pointerOff = mode == "cycle" && argc == 9 && std::string(argv[8]) == "off";
+    if (!((mode == "cycle" && (argc == 8 || pointerOff)) ||
+          ((mode == "press" || mode == "stop") && argc == 5))) {
+        std::fprintf(stderr, "usage: screen_watch cycle WINDOW PID SECONDS GREEN YELLOW RED [off]\n"
                              "       screen_watch press|stop WINDOW PID COUNT\n");
         return 2;
     }
@@ -345,7 +368,7 @@ int main(int argc, char* argv[]) {
         Watcher watcher(display.get(), window, left, top);
         if (mode == "cycle")
             cycle(watcher, pid, std::atof(argv[4]),
-                  {std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7])});
+                  {std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7])}, pointerOff);
         else if (mode == "press")
             press(watcher, std::atoi(argv[4]));
         else

@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -52,14 +53,40 @@ std::vector<IconEntry> readIconDirectory(const QByteArray& bytes) {
     return entries;
 }
 
-TEST(Icon, HoldsEveryImageWindowsShowsInFullColour) {
+// The three images drawn as pixel art come first: 32 pixels in 2 colours,
+// 32 and 16 pixels in 16 colours, each stored in as few bits as that.
+constexpr std::size_t PixelArtImages = 3;
+
+TEST(Icon, HoldsThePixelArtInTwoAndSixteenColours) {
     QFile file(SourceDir + "/data/icons/ostavrin.ico");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::vector<IconEntry> entries = readIconDirectory(file.readAll());
+    ASSERT_GE(entries.size(), PixelArtImages);
+    struct Art {
+        int size, colours, bits;
+    };
+    const Art art[] = {{32, 2, 1}, {32, 16, 4}, {16, 16, 4}};
+    for (std::size_t i = 0; i < PixelArtImages; ++i) {
+        SCOPED_TRACE("image " + std::to_string(i + 1));
+        EXPECT_EQ(entries[i].width, art[i].size);
+        EXPECT_EQ(entries[i].height, art[i].size);
+        EXPECT_EQ(entries[i].colours, art[i].colours);
+        EXPECT_EQ(entries[i].bitsPerPixel, art[i].bits);
+        EXPECT_FALSE(entries[i].png);
+        EXPECT_EQ(entries[i].storedBitsPerPixel, art[i].bits);
+    }
+}
+
+TEST(Icon, HoldsEveryImageWindowsShowsInFullColour) {
+    QFile file(SourceDir + "/data/icons/ostavrin.ico");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::vector<IconEntry> entries = readIconDirectory(file.readAll());
+    ASSERT_GE(entries.size(), PixelArtImages);
+    entries.erase(entries.begin(), entries.begin() + PixelArtImages);
     const int sizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
     ASSERT_EQ(entries.size(), std::size(sizes));
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        SCOPED_TRACE("image " + std::to_string(i + 1));
+        SCOPED_TRACE("image " + std::to_string(i + 1 + PixelArtImages));
         EXPECT_EQ(entries[i].width, sizes[i]);
         EXPECT_EQ(entries[i].height, sizes[i]);
         EXPECT_EQ(entries[i].colours, 0);
@@ -72,8 +99,8 @@ TEST(Icon, HoldsEveryImageWindowsShowsInFullColour) {
 
 TEST(Icon, TheWindowsIconHasTheThemeIconsImages) {
     QImageReader reader(SourceDir + "/data/icons/ostavrin.ico");
-    ASSERT_EQ(reader.imageCount(), 8) << reader.errorString().toStdString();
-    for (const auto& [index, size] : {std::pair{0, 16}, std::pair{3, 32}}) {
+    ASSERT_EQ(reader.imageCount(), 11) << reader.errorString().toStdString();
+    for (const auto& [index, size] : {std::pair{3, 16}, std::pair{6, 32}}) {
         SCOPED_TRACE(size);
         ASSERT_TRUE(reader.jumpToImage(index));
         EXPECT_EQ(reader.read().convertToFormat(QImage::Format_ARGB32),
@@ -103,6 +130,31 @@ TEST(Icon, TheSmallImagesDrawTheLampsOnTheHousing) {
         EXPECT_LT(qRed(icon.pixel(image.betweenLamps)), 32);
         EXPECT_EQ(qAlpha(icon.pixel(image.betweenLamps)), 255);
         EXPECT_EQ(icon.pixel(image.besideLamp), 0xFF000000);
+    }
+}
+
+// The pixel art, as Windows draws it: the lamps in their pure colours (white
+// in two colours) on the black housing, with nothing in the corners.
+TEST(Icon, ThePixelArtDrawsTheLampsOnTheHousing) {
+    QImageReader reader(SourceDir + "/data/icons/ostavrin.ico");
+    const struct {
+        int index;
+        QPoint red, yellow, green, housing;
+        QRgb redLit, yellowLit, greenLit;
+    } images[] = {
+        {0, {15, 6}, {15, 15}, {15, 24}, {11, 15}, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+        {1, {15, 6}, {15, 15}, {15, 24}, {11, 15}, 0xFFFF0000, 0xFFFFFF00, 0xFF00FF00},
+        {2, {7, 3}, {7, 7}, {7, 11}, {5, 8}, 0xFFFF0000, 0xFFFFFF00, 0xFF00FF00},
+    };
+    for (const auto& image : images) {
+        SCOPED_TRACE(image.index);
+        ASSERT_TRUE(reader.jumpToImage(image.index));
+        const QImage icon = reader.read().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        EXPECT_EQ(icon.pixel(image.red), image.redLit);
+        EXPECT_EQ(icon.pixel(image.yellow), image.yellowLit);
+        EXPECT_EQ(icon.pixel(image.green), image.greenLit);
+        EXPECT_EQ(icon.pixel(image.housing), 0xFF000000);
     }
 }
 

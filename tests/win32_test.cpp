@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -162,33 +163,46 @@ LRESULT CALLBACK stopsOnMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     return 0;
 }
 
-// 1 ms phases whose every tick takes 3 ms, as on a busy machine: the timer
-// is due at every wait. A message that waits in the queue (as a click on
-// Stop does) is still taken before the next tick; here it stops the timer
-// and closes the loop. Should it starve, the 200th tick stops the timer, and
-// the message comes then.
-TEST(MessageLoop, TakesWaitingInputBeforeATimerAlwaysDue) {
-    LoopRun run;
-    Win32Timer timer{"Timer1", [&] {
-                         ++run.ticks;
-                         // As the signal's tick does: the next phase's period
-                         // is written first, then the tick's work is done.
-                         run.timer->setInterval(1);
-                         const auto until = PhaseClock::now() + std::chrono::milliseconds(3);
-                         while (PhaseClock::now() < until) {
-                         }
-                         if (run.ticks == 200)
-                             run.timer->setEnabled(false);
-                     }};
-    run.timer = &timer;
+// A window for messages only, whose WM_APP stops the timer and ends the
+// loop: the tests need no screen.
+HWND loopTestWindow() {
     WNDCLASSW windowClass{};
     windowClass.lpszClassName = L"OstavrinLoopTest";
     windowClass.lpfnWndProc = stopsOnMessage;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    RegisterClassW(&windowClass);
-    // A window for messages only: the test needs no screen.
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                  nullptr, windowClass.hInstance, nullptr);
+    RegisterClassW(&windowClass); // once for every test: the class stays
+    return CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                           windowClass.hInstance, nullptr);
+}
+
+// A tick of 1 ms phases that takes 3 ms, as on a busy machine: the timer is
+// due at every wait. At tick `postAt` (if any) it posts the message, as a
+// click on Stop arriving mid-run would be queued; should the message starve,
+// the 200th tick stops the timer, and the message comes then.
+std::function<void()> overrunningTick(LoopRun& run, HWND& window, int postAt) {
+    return [&run, &window, postAt] {
+        ++run.ticks;
+        // As the signal's tick does: the next phase's period is written
+        // first, then the tick's work is done.
+        run.timer->setInterval(1);
+        const auto until = PhaseClock::now() + std::chrono::milliseconds(3);
+        while (PhaseClock::now() < until) {
+        }
+        if (run.ticks == postAt)
+            PostMessageW(window, WM_APP, 0, reinterpret_cast<LPARAM>(&run));
+        if (run.ticks == 200)
+            run.timer->setEnabled(false);
+    };
+}
+
+// A message that waits in the queue when the loop starts (as a click on
+// Stop does) is taken before the next tick.
+TEST(MessageLoop, TakesWaitingInputBeforeATimerAlwaysDue) {
+    LoopRun run;
+    HWND window = nullptr;
+    Win32Timer timer{"Timer1", overrunningTick(run, window, 0)};
+    run.timer = &timer;
+    window = loopTestWindow();
     ASSERT_NE(window, nullptr);
     timer.setInterval(1);
     timer.setEnabled(true);
@@ -200,6 +214,26 @@ TEST(MessageLoop, TakesWaitingInputBeforeATimerAlwaysDue) {
     EXPECT_GE(run.ticksBeforeMessage, 0);
     EXPECT_LE(run.ticksBeforeMessage, 2)
         << "the message waited for " << run.ticksBeforeMessage << " ticks";
+    DestroyWindow(window);
+}
+
+// The same for a message queued while the loop runs, from the fifth tick on:
+// each wait then finds the timer due, and the loop looks at the queue
+// before it waits again.
+TEST(MessageLoop, TakesInputQueuedWhileATimerIsAlwaysDue) {
+    constexpr int PostedAt = 5;
+    LoopRun run;
+    HWND window = nullptr;
+    Win32Timer timer{"Timer1", overrunningTick(run, window, PostedAt)};
+    run.timer = &timer;
+    window = loopTestWindow();
+    ASSERT_NE(window, nullptr);
+    timer.setInterval(1);
+    timer.setEnabled(true);
+    EXPECT_EQ(runMessageLoop(window, nullptr, timer), 0);
+    EXPECT_GE(run.ticksBeforeMessage, PostedAt);
+    EXPECT_LE(run.ticksBeforeMessage - PostedAt, 2)
+        << "the message waited for " << run.ticksBeforeMessage - PostedAt << " ticks";
     DestroyWindow(window);
 }
 

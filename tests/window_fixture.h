@@ -42,7 +42,7 @@ inline void PrintTo(Lit lit, std::ostream* os) {
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        window = std::make_unique<window::StoplightWindow>();
+        window = std::make_unique<window::StoplightWindow>(nullptr, direction);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
@@ -174,6 +174,8 @@ class WindowTest : public ::testing::Test {
         return mark < 0 ? text : text.remove(mark, 1);
     }
 
+    // Which way the window lies: a fixture may set it before SetUp.
+    window::Direction direction = window::Direction::LeftToRight;
     std::unique_ptr<window::StoplightWindow> window;
 };
 

@@ -4,12 +4,19 @@
 // The real window on the offscreen platform, driven with real input.
 
 #include "window_fixture.h"
+#include "window_places.h"
+
+#include "core/catalogue.h"
+#include "core/language.h"
+#include "qt/announcer.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <array>
@@ -24,79 +31,11 @@
 namespace ostavrin::testing {
 namespace {
 
-// Where the client area (Form1) and each control lie, in pixels of the
-// rendered window at 96 dpi and at twice that density, as the fixture that
-// the end-to-end tests read gives them.
-struct Place {
-    std::string name;
-    QRect at1x, at2x;
-};
-
 constexpr const char* PlacesFile = OSTAVRIN_SOURCE_DIR "/tests/fixtures/places";
-
-std::vector<Place> readPlaces() {
-    std::vector<Place> places;
-    std::ifstream file(PlacesFile);
-    for (std::string line; std::getline(file, line);) {
-        std::istringstream row(line);
-        Place place;
-        std::array<int, 8> n{};
-        if (line.starts_with('#') ||
-            !(row >> place.name >> n[0] >> n[1] >> n[2] >> n[3] >> n[4] >> n[5] >> n[6] >> n[7]))
-            continue;
-        place.at1x = QRect(n[0], n[1], n[2], n[3]);
-        place.at2x = QRect(n[4], n[5], n[6], n[7]);
-        places.push_back(std::move(place));
-    }
-    return places;
-}
-
-const std::vector<Place> Places = readPlaces();
+const std::vector<Place> Places = readPlaces(PlacesFile);
 
 const Place& placeOf(std::string_view name) {
-    const auto found = std::ranges::find(Places, name, &Place::name);
-    if (found != Places.end())
-        return *found;
-    ADD_FAILURE() << "no place for " << name << " in " << PlacesFile;
-    static const Place none;
-    return none;
-}
-
-// The scale of this run (QT_SCALE_FACTOR) picks the column.
-QRect expectedPlace(const Place& place, qreal scale) {
-    EXPECT_TRUE(scale == 1 || scale == 2) << "no expectations at scale " << scale;
-    return scale == 2 ? place.at2x : place.at1x;
-}
-
-QRect devicePixels(const QWidget* widget, qreal scale) {
-    const QRect g = widget->geometry();
-    return {QPoint(qRound(g.x() * scale), qRound(g.y() * scale)),
-            QSize(qRound(g.width() * scale), qRound(g.height() * scale))};
-}
-
-// The bounding box of the pixels of one colour connected to `seed`, and
-// how many there are.
-std::pair<QRect, int> regionAt(const QImage& image, QPoint seed) {
-    const QRgb colour = image.pixel(seed);
-    std::vector<bool> seen(std::size_t(image.width() * image.height()), false);
-    std::vector<QPoint> todo{seed};
-    QRect box;
-    int count = 0;
-    while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
-        if (!image.rect().contains(p))
-            continue;
-        const std::size_t at = std::size_t(p.y() * image.width() + p.x());
-        if (seen[at] || image.pixel(p) != colour)
-            continue;
-        seen[at] = true;
-        box |= QRect(p, QSize(1, 1));
-        ++count;
-        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-            todo.push_back(p + step);
-    }
-    return {box, count};
+    return placeIn(Places, name);
 }
 
 TEST_F(WindowTest, OpensWithItsControlsWhereTheLayoutPutsThem) {
@@ -201,8 +140,11 @@ int wholeInkWidth(const QFont& font, const QString& text, qreal scale) {
 
 // Whether the text shown in a control is all there: its rendered ink is as
 // wide as the same text drawn whole in the control's font, and keeps clear
-// of the control's frame (two pixels each side).
-void expectWholeText(QWidget* window, const QWidget* control, const QString& text) {
+// of the control's frame (two pixels each side). Text that runs both ways,
+// which the control and a plain drawing may space a little differently, is
+// given `slack` pixels more.
+void expectWholeText(QWidget* window, const QWidget* control, const QString& text,
+                     double slack = 0) {
     const QImage image = window->grab().toImage();
     const qreal scale = image.devicePixelRatio();
     const QRect inside =
@@ -211,7 +153,7 @@ void expectWholeText(QWidget* window, const QWidget* control, const QString& tex
     const auto [first, end] = inkColumns(image, inside);
     EXPECT_GT(first, inside.left()) << text.toStdString() << " touches the left edge";
     EXPECT_LT(end, inside.right() + 1) << text.toStdString() << " touches the right edge";
-    EXPECT_NEAR(end - first, wholeInkWidth(control->font(), text, scale), 1.0 * scale)
+    EXPECT_NEAR(end - first, wholeInkWidth(control->font(), text, scale), (1.0 + slack) * scale)
         << text.toStdString() << " in " << control->objectName().toStdString();
 }
 
@@ -935,6 +877,130 @@ TEST(WindowScale, CtrlPlusMinusAndZeroZoomTheWindowAndTheZoomIsKept) {
     shown = shownWindow();
     EXPECT_EQ(drawn(*shown), plain);
 }
+
+// ---- The window in other languages --------------------------------------
+
+// The window opened in one language, and English again after it.
+class InLanguage : public WindowTest, public ::testing::WithParamInterface<std::string> {
+  protected:
+    void SetUp() override {
+        texts::chooseLanguage(std::vector<std::string>{GetParam()});
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        texts::chooseLanguage({});
+    }
+    QString status() const { return window->findChild<runtime::Announcer*>("Announcer")->status(); }
+};
+
+// Where a report's text does not fit: a word wider than its label, which the
+// label would cut inside itself, or lines the label has no room for.
+std::string unfitting(const QMessageBox* box) {
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    if (label == nullptr)
+        return "the report has no text";
+    const QFontMetrics metrics(label->font());
+    const int room = label->contentsRect().width();
+    // The pieces between the places a line may break, as Unicode has them:
+    // at blanks, and in Japanese and Chinese also between most characters.
+    const QString text = label->text();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype from = 0, to = breaks.toNextBoundary(); to > 0;
+         from = to, to = breaks.toNextBoundary()) {
+        const QString piece = text.mid(from, to - from).trimmed();
+        if (metrics.horizontalAdvance(piece) > room)
+            return "the word " + piece.toStdString() + " is wider than the report's " +
+                   std::to_string(room) + " pixels";
+    }
+    if (label->heightForWidth(label->width()) > label->height())
+        return "the report's text needs " + std::to_string(label->heightForWidth(label->width())) +
+               " pixels of height, and has " + std::to_string(label->height());
+    if (!box->screen()->availableGeometry().contains(box->frameGeometry()))
+        return "the report leaves the screen";
+    return {};
+}
+
+// Both captions, and every duration box's text, are whole in their controls
+// at the size the fitting rule gives them; so is each report, every word on
+// one line. The texts are read from the window as it shows them.
+TEST_P(InLanguage, EveryCaptionBoxTextAndReportFitsItsControl) {
+    auto* button = control<QPushButton>("Command1");
+    const QString start = button->text();
+    // A right-to-left caption with its Latin access key after it.
+    const double slack = texts::language().rightToLeft ? 2 : 0;
+    expectWholeText(window.get(), button, start, slack);
+    click("Command1");
+    ASSERT_NE(button->text(), start);
+    expectWholeText(window.get(), button, button->text(), slack);
+    click("Command1");
+    ASSERT_EQ(button->text(), start);
+    for (const char* box : {"Text1", "Text2", "Text3"})
+        expectWholeText(window.get(), control(box), control<QLineEdit>(box)->text());
+    // A report of each kind of refused duration, the longest of its texts.
+    for (const char* typed : {"", "  ", "2,5", "x", "12345678901234567890123456789012345678901234",
+                              "99999999999", "-1", "-99999999999", "2147483647.6"}) {
+        type("Text1", typed);
+        click("Picture1");
+        click("Command1");
+        QMessageBox* box = waitForReport();
+        ASSERT_NE(box, nullptr) << typed;
+        EXPECT_EQ(unfitting(box), "") << "typed " << typed;
+        dismissReport(box);
+        expectWholeText(window.get(), button, button->text(), slack);
+    }
+}
+
+// Every language the program has a catalogue for, the pseudo-language too.
+std::vector<std::string> everyLanguage() {
+    std::vector<std::string> tags;
+    for (const texts::Catalogue& catalogue : texts::catalogues())
+        tags.emplace_back(catalogue.tag);
+    return tags;
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, InLanguage, ::testing::ValuesIn(everyLanguage()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+using InGerman = InLanguage;
+
+// The German window as a user sees it and a screen reader reads it: its
+// title, caption, lamps' and boxes' names, status and report.
+TEST_P(InGerman, ShowsAndTellsItsTextsInGerman) {
+    EXPECT_EQ(window->windowTitle(), "Brannoks Ampel");
+    EXPECT_EQ(control<QPushButton>("Command1")->text(), "Timer &starten");
+    EXPECT_EQ(control("Picture1")->accessibleName(), "Grüne Lampe");
+    EXPECT_EQ(control("Text2")->accessibleName(), "Dauer für Gelb (ms)");
+    EXPECT_EQ(control("Text3")->toolTip(), "Von 0 bis 2147483647 ms; 0 hält die Phase Rot (Alt+R)");
+    EXPECT_EQ(status(), "Angehalten auf Grün");
+    // The durations' rule is the same in every language: a decimal comma is
+    // refused, and the report says why in German.
+    type("Text1", "2,5");
+    click("Picture1");
+    click("Command1");
+    QMessageBox* box = waitForReport();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "Brannoks Ampel: ungültige Dauer");
+    EXPECT_EQ(box->text(), "Das Dauerfeld für Grün enthält \u201e2,5\u201c, und das ist keine "
+                           "Zahl von Millisekunden: Nach \u201e2\u201c folgt \u201e,\u201c, und "
+                           "das ist keine Ziffer 0\u00a0bis\u00a09.\n\nDie Ampel wurde nicht "
+                           "gestartet. Korrigieren Sie die Dauer für Grün und drücken Sie "
+                           "erneut \u201eTimer\u00a0starten\u201c.");
+    EXPECT_EQ(box->button(QMessageBox::Ok)->text(), "OK");
+    dismissReport(box);
+    EXPECT_EQ(status(), "Angehalten auf Grün. Die Dauer für Grün ist keine Zahl.");
+    type("Text1", "2.5");
+    click("Command1");
+    EXPECT_EQ(caption(), "Timer stoppen");
+    EXPECT_EQ(status(), "Läuft: Grün");
+    click("Command1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, InGerman, ::testing::Values(std::string("de_DE.UTF-8")));
 
 } // namespace
 } // namespace ostavrin::testing

@@ -5,12 +5,15 @@
 // the window as it opens, and one frame per phase of a running cycle.
 // usage: render_images OUTPUT-FOLDER
 //        render_images --check DATA-FOLDER
-// Writes screenshot.png, and cycle-1.png .. cycle-3.png (green, yellow, red).
+// Writes screenshot.png, and cycle-1.png .. cycle-3.png (green, yellow, red),
+// in the user's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), and
+// report.png, the report of a decimal comma in the green box.
 // With --check it writes nothing and fails when the folder's screenshot.png
 // or cycle.gif no longer shows what the window shows.
 // The text is drawn in DejaVu Sans at 9 points, whatever the desktop's font,
 // so that the images depend on the program alone.
 
+#include "core/language.h"
 #include "qt/stoplight_window.h"
 
 #include <QApplication>
@@ -18,6 +21,8 @@
 #include <QFont>
 #include <QImage>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
@@ -51,6 +56,31 @@ std::vector<QImage> render() {
         grab();
     }
     return frames;
+}
+
+// The report of "2,5" typed into the green box, as it shows over the window.
+QImage renderReport() {
+    ostavrin::window::StoplightWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return {};
+    auto* box = window.findChild<QLineEdit*>("Text1");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "2,5");
+    QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QImage shown;
+    const bool shownInTime = QTest::qWaitFor([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* report = qobject_cast<QMessageBox*>(top); report && report->isVisible()) {
+                QApplication::processEvents();
+                shown = report->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                report->done(0);
+                return true;
+            }
+        return false;
+    });
+    return shownInTime ? shown : QImage();
 }
 
 // Whether `shown` is `wanted` to within `tolerance` in each channel: a GIF's
@@ -121,11 +151,17 @@ int main(int argc, char* argv[]) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     const QDir folder(QString::fromLocal8Bit(argv[argc - 1]));
 
+    // The committed images are the English window's.
+    if (!checking)
+        ostavrin::texts::chooseLanguage(
+            ostavrin::texts::posixPreferences([](const char* name) { return std::getenv(name); }));
     const std::vector<QImage> frames = render();
     if (frames.size() != 4)
         return 1;
     if (checking)
         return check(folder, frames);
+    if (!save(renderReport(), folder, "report.png"))
+        return 1;
     if (!save(frames[0], folder, "screenshot.png"))
         return 1;
     for (int phase = 1; phase <= 3; ++phase)

@@ -15,23 +15,29 @@ set -euo pipefail
 # reports quote whatever was typed, in any common script. libx11-dev,
 # libxcb1-dev, libxi-dev: on X11 the program has the X server draw its lamps.
 # libxcb-cursor0: Qt 6.5 and later load their X11 plugin only with it.
+# python3, gettext: the translations are built in from po/, and the desktop
+# files translated; fonts-noto-cjk: the Japanese and Chinese windows.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgtest-dev fonts-dejavu-core fonts-noto-core
-    libx11-dev libxcb1-dev libxi-dev libxcb-cursor0)
+    libx11-dev libxcb1-dev libxi-dev libxcb-cursor0 python3 gettext fonts-noto-cjk)
 # clang, libclang-rt-dev: the fuzzer, with whichever clang the release calls
 # its own. npm: the layout check's clang-format (see tools/clang-format.sh).
 # devscripts: hardening-check for the Debian package's program; wixl,
-# msitools, faketime, zip: the release's installer and zips (see release_packages).
+# msitools, faketime, zip: the release's installer and zips (see release_packages);
+# icoutils: reading Ostavrin.exe's icon back (and data/icons/make-icon.sh).
 test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev desktop-file-utils appstream man-db
     binutils-mingw-w64-x86-64 clang libclang-rt-dev weston appstream-compose
     dpkg-dev debhelper fakeroot lintian debootstrap reuse git npm
     at-spi2-core python3-pyatspi dbus-daemon orca
-    devscripts wixl msitools faketime zip unzip python3)
+    devscripts wixl msitools faketime zip unzip python3 icoutils)
 # Ostavrin.exe: the MinGW-w64 compilers (GoogleTest is built from libgtest-dev's sources).
-windows_packages=(cmake ninja-build libgtest-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64)
+windows_packages=(cmake ninja-build libgtest-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64 python3)
 # The site: the WebAssembly compiler, node for the core's tests, and the
-# browser its page is tested in, driven over WebDriver from Python, and
-# ImageMagick to read its screenshots.
-web_packages=(cmake ninja-build libgtest-dev emscripten nodejs chromium chromium-driver python3-selenium imagemagick)
+# three browser engines its page is tested in, driven over WebDriver from
+# Python: Chromium with its driver, Firefox ESR over WebDriver BiDi, and
+# WebKitGTK's MiniBrowser with its driver on a private X server and D-Bus;
+# and ImageMagick to read its screenshots.
+web_packages=(cmake ninja-build libgtest-dev emscripten nodejs chromium chromium-driver python3-selenium imagemagick
+    firefox-esr webkit2gtk-driver xvfb dbus-daemon python3)
 # Running it: Wine (its 32-bit half needs the i386 architecture) and a window manager.
 wine_packages=(wine wine32:i386 wine64 openbox)
 # The on-screen benchmark: a private X server, its damage reports and test

@@ -7,7 +7,8 @@ As a program: tools/site_server.py FOLDER [PORT] serves until stopped and
 prints the address to open; without a PORT it takes 8000, the same each time
 so that a browser's installed app finds it again, or any free port if 8000
 is taken. As a module: serve(folder) starts it in a thread
-and returns the server, whose server_port is the port it was given.
+and returns the server, whose server_port is the port it was given; a
+subclass of Handler may answer some requests otherwise.
 """
 
 import functools
@@ -16,7 +17,7 @@ import sys
 import threading
 
 
-class _Handler(http.server.SimpleHTTPRequestHandler):
+class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".webmanifest": "application/manifest+json",
@@ -35,8 +36,8 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def serve(folder, port=0):
-    handler = functools.partial(_Handler, directory=folder)
+def serve(folder, port=0, handler=Handler):
+    handler = functools.partial(handler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()

@@ -5,7 +5,8 @@
 # Makes the Windows downloads from a staged install of the 32-bit build
 # (Ostavrin.exe, LICENSE.txt, README.txt):
 #   OUT/Ostavrin-VERSION.msi           the installer (wixl, Debian's msitools)
-#   OUT/Ostavrin-VERSION-windows.zip   the same three files in a folder Ostavrin-VERSION
+#   OUT/Ostavrin-VERSION-windows.zip   the same three files in a folder Ostavrin-VERSION, with
+#                                      Ostavrin.ini, which makes that copy keep its zoom there
 # The same inputs give the same bytes: every time in them is SOURCE_DATE_EPOCH
 # (the commit's time when unset), the product code is derived from the
 # version and the package code from a hash of what the installer holds.
@@ -34,8 +35,9 @@ mkdir "$work/Ostavrin-$version"
 files=("$work/Ostavrin-$version"/{Ostavrin.exe,LICENSE.txt,README.txt})
 cp "$staged"/{Ostavrin.exe,LICENSE.txt,README.txt} "$work/Ostavrin-$version/"
 cp "$root/data/icons/ostavrin.ico" "$work/Ostavrin-$version/Ostavrin.ico"
+sed 's/$/\r/' "$root/data/windows/Ostavrin.ini" >"$work/Ostavrin-$version/Ostavrin.ini"
 chmod 755 "$work/Ostavrin-$version" "$work/Ostavrin-$version/Ostavrin.exe"
-chmod 644 "$work/Ostavrin-$version"/*.txt "$work/Ostavrin-$version/Ostavrin.ico"
+chmod 644 "$work/Ostavrin-$version"/*.txt "$work/Ostavrin-$version"/Ostavrin.{ico,ini}
 touch -h -d "@$SOURCE_DATE_EPOCH" "$work/Ostavrin-$version" "$work/Ostavrin-$version"/*
 
 # Name-based codes (UUID version 5) under the upgrade code: one product code
@@ -46,7 +48,7 @@ uuid5() {
         "$upgrade_code" "$1"
 }
 product_code=$(uuid5 "product $version")
-package_code=$(uuid5 "package $version $(cat "${files[@]}" "$root/data/windows/Ostavrin.wxs" |
+package_code=$(uuid5 "package $version $(cat "${files[@]}" "$root/data/windows/Ostavrin.wxs" "$0" |
     sha256sum | cut -d' ' -f1)")
 
 # wixl and msibuild write the summary's times from the clock, and the
@@ -57,6 +59,22 @@ msi=$out/Ostavrin-$version.msi
 (cd "$work/Ostavrin-$version" && "${at_epoch[@]}" wixl -D "Version=$version" \
     -D "ProductCode=$product_code" -o "$msi" "$root/data/windows/Ostavrin.wxs") ||
     fail "wixl failed"
+# What wixl cannot write: uninstalling removes the user's key that the
+# installed program keeps its zoom in (a Registry row named "-" deletes the
+# key with its values), but an upgrade, which uninstalls the older version
+# first, keeps it.
+idt=$work/idt
+mkdir "$idt"
+printf '%s\t%s\t%s\t%s\t%s\t%s\n' Registry Root Key Name Value Component_ s72 i2 l255 L255 L0 s72 \
+    >"$idt/Registry.idt"
+printf 'Registry\tRegistry\nZoomKey\t1\tSoftware\\Ostavrin\t-\t\tProgram\n' >>"$idt/Registry.idt"
+{
+    msiinfo export "$msi" InstallExecuteSequence | tr -d '\r'
+    printf 'RemoveRegistryValues\tNOT UPGRADINGPRODUCTCODE\t2600\n'
+} >"$idt/InstallExecuteSequence.idt"
+for table in Registry InstallExecuteSequence; do
+    "${at_epoch[@]}" msibuild "$msi" -i "$idt/$table.idt" || fail "msibuild could not write the $table table"
+done
 "${at_epoch[@]}" msibuild "$msi" -s "Ostavrin $version traffic-signal simulator" "The Ostavrin developers" "Intel;1033" \
     "{$package_code}" || fail "msibuild could not set the package code"
 
@@ -65,6 +83,6 @@ msi=$out/Ostavrin-$version.msi
 rm "$work/Ostavrin-$version/Ostavrin.ico"
 zip=$out/Ostavrin-$version-windows.zip
 rm -f "$zip"
-(cd "$work" && zip -q -X -D "$zip" "Ostavrin-$version/Ostavrin.exe" "Ostavrin-$version/LICENSE.txt" \
-    "Ostavrin-$version/README.txt") || fail "zip failed"
+(cd "$work" && zip -q -X -D "$zip" "Ostavrin-$version/Ostavrin.exe" "Ostavrin-$version/Ostavrin.ini" \
+    "Ostavrin-$version/LICENSE.txt" "Ostavrin-$version/README.txt") || fail "zip failed"
 echo "windows-package: $(basename "$msi") $(basename "$zip")"

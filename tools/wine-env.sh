@@ -8,6 +8,7 @@
 #   wine_prefix_clone DIR      # a private prefix in DIR, hard-linked from the shared one
 #   wine_set_dpi 96|192        # the prefix's screen density, read by programs started after it
 #   wine_hide_keyboard_cues    # focus cues hidden until the keyboard is used, as on Windows
+#   wine_set_language LOCALE DIR  # programs started after it in the user's language LOCALE
 #   wine_prefix_stop           # ends the prefix's wineserver and every program on it
 #   wine_display_start DIR     # a private X display (Xvfb) with a window manager (openbox)
 #   wine_display_stop          # ends them
@@ -30,6 +31,7 @@ export WINEPREFIX=${OSTAVRIN_WINEPREFIX:-$ostavrin_wine_root/build-wine/prefix}
 # Beside the shared prefix: the fonts' configuration that every Wine program
 # of the tests reads instead of the host's, and its cache.
 ostavrin_wine_fonts=/usr/share/fonts/truetype/noto
+ostavrin_wine_cjk_fonts=/usr/share/fonts/opentype/noto
 export FONTCONFIG_FILE=$WINEPREFIX.fonts.conf
 # What the ready mark of a prefix says; a prefix made otherwise is made again.
 ostavrin_prefix_kind="fonts: Noto Sans from $ostavrin_wine_fonts"
@@ -44,7 +46,7 @@ else
 fi
 
 # Writes the fonts' configuration (if it is not already as wanted): the Noto
-# folder alone, cached beside the prefix.
+# folders alone, cached beside the prefix.
 wine_fonts_config() {
     local shared=$1 config
     [[ -f $ostavrin_wine_fonts/NotoSans-Regular.ttf ]] || {
@@ -106,6 +108,47 @@ wine_prefix_clone() {
         [[ -f $dir/$hive ]] && { cp --remove-destination "$shared/$hive" "$dir/$hive" || return 1; }
     done
     export WINEPREFIX=$dir
+}
+
+# Puts the prefix's user in the language of LOCALE ("de_DE.UTF-8"), as
+# Wine takes it from LANG, for programs started afterwards. Wine reads LANG
+# through the C library, so the locale is made in DIR/locale for this test
+# alone. On a new code page Wine rewrites the fonts' substitutes: Noto Sans
+# is made the dialog and message font again; where the code page's
+# characters are not in it, the font Wine asks for in that character set is
+# one that has them and Latin too: DejaVu Sans for Arabic, Persian and Urdu,
+# Noto Sans CJK (fonts-noto-cjk, where installed) for Japanese and Chinese.
+wine_set_language() {
+    local locale=$1 dir=$2 key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+    mkdir -p "$dir/locale"
+    [[ -d $dir/locale/$locale ]] ||
+        localedef -i "${locale%%.*}" -f UTF-8 "$dir/locale/$locale" >"$dir/localedef.log" 2>&1 ||
+        [[ -d $dir/locale/$locale ]] || {
+        echo "wine-env: cannot make the locale $locale: $(cat "$dir/localedef.log")" >&2
+        return 1
+    }
+    export LOCPATH=$dir/locale LANG=$locale LC_ALL= LC_MESSAGES= LANGUAGE=
+    # The fonts of this test: the shared ones, and those of its script.
+    local fonts= substitutes=
+    case ${locale%%_*} in
+    ar | fa | ur)
+        fonts=/usr/share/fonts/truetype/dejavu
+        substitutes='"Noto Sans,178"="DejaVu Sans,178"\n' ;;
+    ja | zh)
+        fonts=$ostavrin_wine_cjk_fonts
+        substitutes='"Noto Sans,128"="Noto Sans CJK JP,128"\n"Noto Sans,134"="Noto Sans CJK SC,134"\n' ;;
+    esac
+    if [[ -d $fonts ]]; then
+        sed "s|</fontconfig>|  <dir>$fonts</dir>\n</fontconfig>|" "$FONTCONFIG_FILE" >"$dir/fonts.conf" ||
+            return 1
+        export FONTCONFIG_FILE=$dir/fonts.conf
+    else
+        substitutes=
+    fi
+    printf 'REGEDIT4\n\n[%s]\n"MS Shell Dlg"="Noto Sans"\n"MS Shell Dlg 2"="Noto Sans"\n%b' "$key" \
+        "$substitutes" >"$WINEPREFIX/drive_c/ostavrin-language-fonts.reg" || return 1
+    wine reg import 'C:\ostavrin-language-fonts.reg' >/dev/null 2>&1 || return 1
+    wineserver -w
 }
 
 # Sets the screen density in dots per inch for programs started afterwards.

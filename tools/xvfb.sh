@@ -100,6 +100,33 @@ window_wait() {
     return 1
 }
 
+# Runs COMMAND every INTERVAL seconds until it succeeds, for up to SECONDS;
+# returns 1 if it never did. COMMAND runs in this shell: what it sets stays.
+# usage: poll_until SECONDS INTERVAL COMMAND [ARGUMENT...]
+poll_until() {
+    local tries _
+    tries=$(awk -v s="$1" -v i="$2" 'BEGIN { print int(s / i + 0.5) }')
+    local interval=$2
+    shift 2
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep "$interval"
+    done
+    return 1
+}
+
+# Whether `xdotool search ARGUMENT...` finds no window (now).
+# usage: no_window ARGUMENT...
+no_window() {
+    ! x_client xdotool search "$@" 2>/dev/null | grep -q .
+}
+
+# Whether WINDOW has the keyboard focus (now).
+# usage: has_focus WINDOW
+has_focus() {
+    [[ $(x_client xdotool getwindowfocus 2>/dev/null) == "$1" ]]
+}
+
 # The colour at a point of an image, as "R,G,B".
 # usage: pixel_at IMAGE X Y
 pixel_at() {

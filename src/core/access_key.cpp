@@ -9,14 +9,24 @@ namespace ostavrin::window {
 std::string withAccessKey(std::string_view caption) {
     std::string marked;
     bool done = false;
+    // In another language the key is the same letter: the caption's first
+    // one in either case, else, as Windows marks such a caption, after it in
+    // brackets ("開始(S)", "Iniciar (S)").
+    const bool upper = caption.find(PressKey) != std::string_view::npos;
+    const char key = upper ? PressKey : static_cast<char>(PressKey - 'A' + 'a');
     for (const char c : caption) {
         if (c == '&')
             marked += '&'; // a literal ampersand
-        else if (!done && c == PressKey) {
+        else if (!done && c == key) {
             marked += '&';
             done = true;
         }
         marked += c;
+    }
+    if (!done) {
+        // After a Latin word with a space; after other scripts' text as is.
+        const bool latin = !caption.empty() && static_cast<unsigned char>(caption.back()) < 0x80;
+        marked += std::string(latin ? " (&" : "(&") + PressKey + ')';
     }
     return marked;
 }
@@ -26,7 +36,8 @@ std::optional<char> accessKey(const ControlRow& row) {
         return PressKey;
     if (row.kind != ControlKind::TextBox || !row.phase)
         return std::nullopt;
-    return signal::PhaseTable.at(*row.phase).title.front();
+    // The same letter in every language: the English name's initial.
+    return signal::PhaseTable.at(*row.phase).title.english.front();
 }
 
 std::string accessKeyName(const ControlRow& row) {

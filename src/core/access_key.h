@@ -27,7 +27,8 @@ std::string accessKeyName(const ControlRow& row);
 std::optional<signal::BoxIndex> boxReachedBy(char32_t typed);
 
 // The button's caption with its access key (PressKey) marked for the
-// toolkit ('&'); a literal ampersand is doubled.
+// toolkit ('&'); a literal ampersand is doubled. A caption in another
+// language without the key's letter shows it after it: "開始(&S)".
 std::string withAccessKey(std::string_view caption);
 
 // A marked caption as it reads: "&&" is an ampersand, a single "&" marks the

@@ -12,7 +12,7 @@ namespace ostavrin::runtime {
 
 namespace {
 // On the console, for a developer: no handler ever lets an error through.
-void tell(texts::Text text, const char* error) noexcept {
+void tell(std::string_view text, const char* error) noexcept {
     try {
         std::fputs(texts::fill(text, {{"error", error != nullptr ? error : ""}}).c_str(), stderr);
     } catch (...) {

@@ -28,8 +28,8 @@ struct Form1Controls {
     runtime::Timer* timer1;
 };
 
-inline constexpr std::string_view StartCaption = texts::StartCaption;
-inline constexpr std::string_view StopCaption = texts::StopCaption;
+inline constexpr texts::Text StartCaption = texts::StartCaption;
+inline constexpr texts::Text StopCaption = texts::StopCaption;
 
 // The stoplight's state and its event handlers. It holds one piece of state,
 // LightState; whether the signal runs is the timer's Enabled flag.

@@ -14,17 +14,20 @@ namespace ostavrin::window {
 std::string accessibleName(const ControlRow& row) {
     if (!row.phase)
         return std::string(row.accessibleName);
-    return texts::fill(row.kind == ControlKind::TextBox ? texts::DurationBoxName : texts::LampName,
-                       {{"Phase", signal::PhaseTable.at(*row.phase).title}});
+    const signal::Phase& phase = signal::PhaseTable.at(*row.phase);
+    return texts::fillFor(row.kind == ControlKind::TextBox ? texts::DurationBoxName
+                                                           : texts::LampName,
+                          phase.name.english, {{"Phase", phase.title}});
 }
 
 std::string toolTip(const ControlRow& row) {
     if (row.kind != ControlKind::TextBox || !row.phase)
         return {};
-    return texts::fill(texts::DurationBoxTip,
-                       {{"phase", signal::PhaseTable.at(*row.phase).name},
-                        {"longest", std::to_string(std::numeric_limits<std::int32_t>::max())},
-                        {"key", accessKeyName(row)}});
+    const signal::Phase& phase = signal::PhaseTable.at(*row.phase);
+    return texts::fillFor(texts::DurationBoxTip, phase.name.english,
+                          {{"phase", phase.name},
+                           {"longest", std::to_string(std::numeric_limits<std::int32_t>::max())},
+                           {"key", accessKeyName(row)}});
 }
 
 } // namespace ostavrin::window

@@ -30,7 +30,7 @@ struct ControlRow {
     ControlKind kind{};
     int left = 0, top = 0, width = 0, height = 0; // twips from the client area's top-left
     int tabIndex = -1;                            // -1: not in the focus order
-    std::string_view text{};                      // a button's caption, a box's text
+    texts::Text text{""};                         // a button's caption, a box's text
     runtime::Colour backColor = 0;
     bool enabled = true;
     // The row of signal::PhaseTable whose lamp or duration box this is.
@@ -40,11 +40,11 @@ struct ControlRow {
     // The window has no labels: a lamp and a box are named for screen
     // readers, and a box in its tooltip, by their phase (see
     // accessibleName); other controls by this, and the button by its caption.
-    std::string_view accessibleName{};
+    texts::Text accessibleName{""};
 };
 
 struct FormLayout {
-    std::string_view caption;
+    texts::Text caption;
     int clientWidth, clientHeight; // twips
 };
 

@@ -24,10 +24,10 @@ struct BoxIndex {
 };
 
 struct Phase {
-    std::int16_t state;     // the LightState of this phase
-    std::string_view name;  // "green", "yellow", "red": in running text
-    std::string_view title; // "Green": alone or at the start of a sentence
-    LampIndex lamp;         // the lamp lit in this phase
+    std::int16_t state; // the LightState of this phase
+    texts::Text name;   // "green", "yellow", "red": in running text
+    texts::Text title;  // "Green": alone or at the start of a sentence
+    LampIndex lamp;     // the lamp lit in this phase
     runtime::Colour litColour;
     BoxIndex durationBox; // the box holding this phase's length in ms
     std::int16_t next;    // the LightState a timer tick moves to

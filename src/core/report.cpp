@@ -56,7 +56,7 @@ std::string quoted(std::string_view text) {
 // The caption as the report quotes it, kept on one line.
 std::string startCaptionQuoted() {
     std::string noBreak;
-    for (const char c : StartCaption)
+    for (const char c : std::string_view(StartCaption))
         noBreak += c == ' ' ? std::string("\u00A0") : std::string(1, c);
     return quoted(noBreak);
 }
@@ -174,11 +174,12 @@ const Phase* phaseOfBox(std::optional<BoxIndex> box) {
 // Which sentence tells a refused duration, with what in its placeholders.
 std::string problemWords(const HandlerFailure& error, const Phase* phase) {
     using runtime::ErrorKind;
-    const std::string_view name = phase != nullptr ? phase->name : std::string_view();
-    const auto told = [&](const texts::BoxText& text, std::initializer_list<texts::Value> values) {
+    if (phase == nullptr && error.kind() != runtime::ErrorKind::ControlFailed)
+        return error.what(); // every duration's error comes from its box
+    const auto told = [&](const texts::Text& text, std::initializer_list<texts::Value> values) {
         std::vector<texts::Value> all(values);
-        all.push_back({"phase", name});
-        return fill(phase != nullptr ? text.named : text.unnamed, all);
+        all.push_back({"phase", phase->name});
+        return fill(text.forPhase(phase->name.english), all);
     };
     const std::string& value = error.value();
     switch (error.kind()) {
@@ -209,7 +210,7 @@ std::string problemWords(const HandlerFailure& error, const Phase* phase) {
         const std::string text = quoted(value);
         const auto rounded = roundedPastTheLimit(value);
         const bool belowZero = runtime::withoutBlanks(value).starts_with('-');
-        const texts::BoxText& sentence =
+        const texts::Text& sentence =
             belowZero ? (rounded ? texts::BoxRoundsBelowZero : texts::BoxBelowZero)
                       : (rounded ? texts::BoxRoundsTooLarge : texts::BoxTooLarge);
         return told(sentence,
@@ -217,8 +218,6 @@ std::string problemWords(const HandlerFailure& error, const Phase* phase) {
     }
     case ErrorKind::InvalidPropertyValue: {
         const std::string& typed = error.typed();
-        if (typed.empty())
-            return fill(texts::TimerRefusedPeriod, {{"period", value}});
         if (runtime::withoutBlanks(typed) == value)
             return told(texts::BoxNegative, {{"text", quoted(typed)}, {"longest", Longest}});
         return told(texts::BoxGivesNegative,
@@ -232,9 +231,10 @@ std::string problemWords(const HandlerFailure& error, const Phase* phase) {
 
 std::string briefWords(const HandlerFailure& error, const Phase* phase) {
     using runtime::ErrorKind;
-    const auto told = [&](const texts::BoxText& text) {
-        return fill(phase != nullptr ? text.named : text.unnamed,
-                    {{"phase", phase != nullptr ? phase->name : std::string_view()}});
+    if (phase == nullptr)
+        return std::string(texts::BriefControlFailed);
+    const auto told = [&](const texts::Text& text) {
+        return texts::fillFor(text, phase->name.english, {{"phase", phase->name}});
     };
     const std::string& value = error.value();
     switch (error.kind()) {
@@ -259,8 +259,9 @@ std::string outcomeWords(const Phase* phase, Outcome outcome) {
     const bool started = outcome == Outcome::Stopped;
     if (phase == nullptr)
         return std::string(started ? texts::OutcomeStopped : texts::OutcomeNotStarted);
-    return fill(started ? texts::OutcomeStoppedCorrect : texts::OutcomeNotStartedCorrect,
-                {{"phase", phase->name}, {"start", startCaptionQuoted()}});
+    return texts::fillFor(started ? texts::OutcomeStoppedCorrect : texts::OutcomeNotStartedCorrect,
+                          phase->name.english,
+                          {{"phase", phase->name}, {"start", startCaptionQuoted()}});
 }
 
 } // namespace

@@ -27,8 +27,20 @@ template <typename Keep> ScreenRect controlsOnScreen(ScreenRect client, int dpi,
 } // namespace
 
 ScreenPoint reportPlace(ScreenRect client, int dpi, ScreenRect frame, int reportWidth,
-                        int reportHeight, ScreenRect screen,
-                        std::optional<signal::BoxIndex> failed) {
+                        int reportHeight, ScreenRect screen, std::optional<signal::BoxIndex> failed,
+                        Direction direction) {
+    if (direction == Direction::RightToLeft) {
+        // Seen in a mirror standing across the middle of the client area, a
+        // window lying right to left lies left to right: the place is the
+        // left-to-right one in the mirror, seen back through it.
+        const int axis = client.left + client.right();
+        const auto mirrored = [axis](ScreenRect r) {
+            return ScreenRect{axis - r.right(), r.top, r.width, r.height};
+        };
+        const ScreenPoint place = reportPlace(mirrored(client), dpi, mirrored(frame), reportWidth,
+                                              reportHeight, mirrored(screen), failed);
+        return {axis - place.x - reportWidth, place.y};
+    }
     // The housing and the duration boxes.
     const ScreenRect lampsAndBoxes =
         controlsOnScreen(client, dpi, [](const ControlRow&) { return true; });

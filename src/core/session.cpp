@@ -11,6 +11,7 @@ namespace ostavrin::window {
 namespace {
 
 using texts::fill;
+using texts::fillFor;
 
 // The colour each lamp shows as the window opens.
 runtime::Colour openingColour(signal::LampIndex lamp) {
@@ -108,8 +109,8 @@ void Session::announceAfter(Cause cause, bool wasRunning, bool running, std::int
         if (lit == nullptr)
             announce(running ? texts::SignalStarted : texts::SignalStopped);
         else
-            announce(fill(running ? texts::SignalStartedOn : texts::SignalStoppedOn,
-                          {{"phase", lit->name}}));
+            announce(fillFor(running ? texts::SignalStartedOn : texts::SignalStoppedOn,
+                             lit->name.english, {{"phase", lit->name}}));
         return;
     }
     case Cause::Tick: {
@@ -118,7 +119,7 @@ void Session::announceAfter(Cause cause, bool wasRunning, bool running, std::int
             return;
         const std::int32_t period = form_.Period();
         if (period == 0 || period >= NamedPhase.count()) {
-            announce(fill(texts::PhaseBegun, {{"Phase", lit->title}}));
+            announce(fillFor(texts::PhaseBegun, lit->name.english, {{"Phase", lit->title}}));
             return;
         }
         // Short phases are told of once, as the cycle they make, when all
@@ -171,10 +172,10 @@ std::string Session::stateText() const {
     if (lit == nullptr)
         return std::string(texts::StatusStopped);
     if (!form_.Running())
-        return fill(texts::StatusStoppedOn, {{"phase", lit->name}});
+        return fillFor(texts::StatusStoppedOn, lit->name.english, {{"phase", lit->name}});
     if (form_.Period() == 0)
-        return fill(texts::StatusHolding, {{"phase", lit->name}});
-    return fill(texts::StatusRunning, {{"phase", lit->name}});
+        return fillFor(texts::StatusHolding, lit->name.english, {{"phase", lit->name}});
+    return fillFor(texts::StatusRunning, lit->name.english, {{"phase", lit->name}});
 }
 
 void Session::reportError(const runtime::RuntimeError& error) {

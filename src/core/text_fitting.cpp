@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "text_fitting.h"
 
+#include "core/access_key.h"
+
 #include "core/form1.h"
 
 #include <algorithm>
@@ -68,8 +70,12 @@ const std::vector<std::string>& longestDurations() {
 } // namespace
 
 double captionPoints(double base, TextExtent available, const Measure& measure) {
+    // As the button shows them: in another language a caption may gain its
+    // access key after it.
     return fitted(base, Smallest, available,
-                  {std::string(signal::StartCaption), std::string(signal::StopCaption)}, measure);
+                  {readCaption(withAccessKey(signal::StartCaption)).text,
+                   readCaption(withAccessKey(signal::StopCaption)).text},
+                  measure);
 }
 
 double durationPoints(double base, TextExtent available, std::string_view text,

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "core/command_line.h"
+#include "core/language.h"
 #include "core/texts.h"
 #include "qt/qt_text.h"
 #include "startup_errors.h"
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -55,6 +57,10 @@ std::optional<int> answer(const CommandLine& command) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The user's language, for everything the program says, its answers on
+    // the command line too.
+    ostavrin::texts::chooseLanguage(
+        ostavrin::texts::posixPreferences([](const char* name) { return std::getenv(name); }));
     const std::vector<std::string_view> arguments(argv, argv + argc);
     // --version, --help and what no one takes, before the toolkit, which
     // needs a display.
@@ -99,7 +105,15 @@ int main(int argc, char* argv[]) {
     if (const auto status = answer(parseCommandLine(left, nullptr)))
         return *status;
 
-    StoplightWindow window;
+    // The window lies as the language chosen is written, or right to left
+    // where the toolkit's -reverse asks for it; so do the toolkit's own
+    // windows, such as a control's tooltip.
+    const Direction direction = QApplication::isRightToLeft()
+                                    ? Direction::RightToLeft
+                                    : directionOf(ostavrin::texts::language());
+    QApplication::setLayoutDirection(direction == Direction::RightToLeft ? Qt::RightToLeft
+                                                                         : Qt::LeftToRight);
+    StoplightWindow window(nullptr, direction);
     window.show();
     return QApplication::exec();
 }

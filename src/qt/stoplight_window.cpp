@@ -8,6 +8,7 @@
 #include "core/lamp_group.h"
 #include "core/layout.h"
 #include "core/report_place.h"
+#include "core/texts.h"
 #include "core/version.h"
 #include "core/zoom.h"
 #include "qt/button_widget.h"
@@ -33,9 +34,16 @@ namespace ostavrin::window {
 
 namespace {
 
-QRect pixelRect(const ControlRow& row, int dpi = 96) {
-    return {toPixels(row.left, dpi), toPixels(row.top, dpi), toPixels(row.width, dpi),
-            toPixels(row.height, dpi)};
+QRect pixelRect(const ControlRow& row, int dpi, Direction direction) {
+    const PixelRect place = controlPlace(row, dpi, direction);
+    return {place.left, place.top, place.width, place.height};
+}
+
+// The toolkit's own parts (the report's icon and buttons, a box's text)
+// lie this way; the controls' places come from the core, already mirrored,
+// and the toolkit moves no widget by its direction.
+Qt::LayoutDirection qtDirection(Direction direction) {
+    return direction == Direction::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 // Where the zoom is kept for the next start.
@@ -46,8 +54,10 @@ constexpr char ZoomSetting[] = "zoom";
 
 } // namespace
 
-StoplightWindow::StoplightWindow(QWidget* parent) : QWidget(parent) {
+StoplightWindow::StoplightWindow(QWidget* parent, Direction direction)
+    : QWidget(parent), direction_(direction) {
     runtime::installAccessibility();
+    setLayoutDirection(qtDirection(direction_));
     setObjectName("Form1");
     setWindowTitle(qs(Form1Window.caption));
     setWindowIcon(applicationIcon());
@@ -157,6 +167,7 @@ void StoplightWindow::buildControls() {
         widget->setAccessibleName(qs(window::accessibleName(row)));
         widget->setToolTip(qs(window::toolTip(row)));
         widget->setEnabled(row.enabled);
+        widget->setLayoutDirection(qtDirection(textDirection(row, direction_)));
         widgets[i] = widget;
     }
     widgets_ = widgets;
@@ -194,7 +205,7 @@ void StoplightWindow::applyScale() {
         QWidget* widget = widgets_[i];
         if (widget == nullptr)
             continue;
-        widget->setGeometry(pixelRect(LayoutTable[i], dpi_));
+        widget->setGeometry(pixelRect(LayoutTable[i], dpi_, direction_));
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setFont(QFont()); // the window's, before it is fitted
             fitCaptions(*button, button->size());
@@ -217,6 +228,10 @@ void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
     auto* box = new QMessageBox(QMessageBox::Warning, qs(report.title), qs(report.text),
                                 QMessageBox::Ok, this);
     box->setObjectName("errorReport");
+    // A window of its own: it takes no direction from the one it is over.
+    box->setLayoutDirection(layoutDirection());
+    // The toolkit's own words are English: the button reads the program's.
+    box->button(QMessageBox::Ok)->setText(qs(texts::ReportClose));
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, &wiring_, [this, dismissed = std::move(dismissed)] {
         activateWindow();
@@ -231,7 +246,7 @@ void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
     const ScreenPoint place = reportPlace(
         {client.x(), client.y(), width(), height()}, dpi_,
         {frame.x(), frame.y(), frame.width(), frame.height()}, size.width(), size.height(),
-        {screen.x(), screen.y(), screen.width(), screen.height()}, report.box);
+        {screen.x(), screen.y(), screen.width(), screen.height()}, report.box, direction_);
     box->move(place.x, place.y);
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/direction.h"
 #include "core/session.h"
 #include "qt/accessibility.h"
 #include "qt/announcer.h"
@@ -28,7 +29,9 @@ namespace ostavrin::window {
 class StoplightWindow : public QWidget, public Frontend, public QAccessible::ActivationObserver {
     Q_OBJECT
   public:
-    explicit StoplightWindow(QWidget* parent = nullptr);
+    // `direction`: which way the window lies, as the user's language is written.
+    explicit StoplightWindow(QWidget* parent = nullptr,
+                             Direction direction = Direction::LeftToRight);
     ~StoplightWindow() override;
 
     const signal::Form1& form() const { return session_->form(); }
@@ -58,6 +61,7 @@ class StoplightWindow : public QWidget, public Frontend, public QAccessible::Act
     void accessibilityActiveChanged(bool active) override;
 
     std::array<QWidget*, LayoutTable.size()> widgets_{};
+    Direction direction_;
     QFont userFont_;
     int zoom_ = 100;
     int dpi_ = 96; // the layout's density: 96 scaled by the user's font and zoom

@@ -3,7 +3,11 @@
 
 // The program in the page: the window over the page's elements, and the
 // page's events passed to it.
+#include "page_language.h"
 #include "stoplight_page.h"
+
+#include "core/direction.h"
+#include "core/language.h"
 
 #include <emscripten/emscripten.h>
 
@@ -42,10 +46,16 @@ EMSCRIPTEN_KEEPALIVE void ostavrin_ring() noexcept {
 EMSCRIPTEN_KEEPALIVE void ostavrin_dismissed() noexcept {
     page->dismissed();
 }
+EMSCRIPTEN_KEEPALIVE void ostavrin_resized() noexcept {
+    page->resized();
+}
 }
 
 int main() {
-    page = std::make_unique<ostavrin::web::StoplightPage>();
+    ostavrin::web::followBrowserLanguage();
+    // The window lies as the language it speaks is written.
+    page = std::make_unique<ostavrin::web::StoplightPage>(
+        ostavrin::window::directionOf(ostavrin::texts::language()));
     page->open();
     return 0;
 }

@@ -24,6 +24,10 @@ void page_set_class(int row, const char* name, int set);
 char* page_text(int row);
 // Adds a line to a live region, keeping its last `kept` lines.
 void page_announce(int row, const char* text, int kept);
+// The user's languages, most preferred first, one a line (malloc'd).
+char* page_languages();
+// The page's lang, dir ("ltr", "rtl") and title, and its manifest's file.
+void page_set_language(const char* tag, const char* dir, const char* title, const char* manifest);
 double page_now();
 // Runs the program's task `task` (ostavrin_run) after the event being
 // handled, or once `milliseconds` have passed.
@@ -36,9 +40,19 @@ void page_alarm(double due);
 // open; its width and height in CSS pixels go to `size`.
 void page_open_report(int form, const char* title, const char* text, const char* ok, double* size);
 void page_place_report(double left, double top);
+// The open report's width and height in CSS pixels, as it lies at the
+// viewport's top left (its text wrapped to fit from there).
+void page_report_size(double* size);
+// Tells the program of each change of the viewport's size (ostavrin_resized).
+void page_follow_viewport();
 // The element's left, top, width and height in the viewport, then the
 // viewport's width and height, in CSS pixels.
 void page_place(int row, double* place);
+// Places the element at `left` and `top` in the one that holds it, `width`
+// by `height` CSS pixels.
+void page_set_place(int row, int left, int top, int width, int height);
+// The same for the finger area of the box of `row`.
+void page_set_hit_place(int row, int left, int top, int width, int height);
 }
 
 extern "C" {

@@ -168,6 +168,25 @@ mergeInto(LibraryManager.library, {
     return page.string(page.elements[row].value);
   },
 
+  // The user's languages, most preferred first, one a line.
+  page_languages__deps: ['$page', 'malloc'],
+  page_languages: function() {
+    var languages = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                       : [navigator.language || ''];
+    return page.string(languages.join('\n'));
+  },
+
+  // The page in the language the program speaks: its lang and dir, its
+  // title, and the manifest written in that language.
+  page_set_language: function(tag, dir, title, manifest) {
+    var html = document.documentElement;
+    html.lang = UTF8ToString(tag);
+    html.dir = UTF8ToString(dir);
+    document.title = UTF8ToString(title);
+    var link = document.querySelector('link[rel=manifest]');
+    if (link) link.setAttribute('href', UTF8ToString(manifest));
+  },
+
   page_announce__deps: ['$page'],
   page_announce: function(row, text, kept) {
     var region = page.elements[row];
@@ -222,6 +241,9 @@ mergeInto(LibraryManager.library, {
     document.getElementById('ReportTitle').textContent = UTF8ToString(title);
     document.getElementById('ReportText').textContent = UTF8ToString(text);
     document.getElementById('ReportOk').textContent = UTF8ToString(ok);
+    // Placed by its left edge in either direction, as the program places
+    // it: never by its right, as a dialog is in a page right to left.
+    report.style.right = 'auto';
     report.style.left = '0px';
     report.style.top = '0px';
     page.elements[form].inert = true;
@@ -230,6 +252,20 @@ mergeInto(LibraryManager.library, {
     var box = report.getBoundingClientRect();
     HEAPF64[size >> 3] = box.width;
     HEAPF64[(size >> 3) + 1] = box.height;
+  },
+
+  page_report_size: function(size) {
+    var report = document.getElementById('Report');
+    report.style.left = '0px';
+    report.style.top = '0px';
+    var box = report.getBoundingClientRect();
+    HEAPF64[size >> 3] = box.width;
+    HEAPF64[(size >> 3) + 1] = box.height;
+  },
+
+  // A phone turned or the browser zoomed: the report is placed again.
+  page_follow_viewport: function() {
+    addEventListener('resize', function() { _ostavrin_resized(); });
   },
 
   page_place_report: function(left, top) {
@@ -245,6 +281,25 @@ mergeInto(LibraryManager.library, {
     var values = [box.left, box.top, box.width, box.height,
                   document.documentElement.clientWidth, document.documentElement.clientHeight];
     for (var i = 0; i < values.length; ++i) HEAPF64[(place >> 3) + i] = values[i];
+  },
+
+  page_set_place__deps: ['$page'],
+  page_set_place: function(row, left, top, width, height) {
+    var style = page.elements[row].style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
+  },
+
+  page_set_hit_place__deps: ['$page'],
+  page_set_hit_place: function(row, left, top, width, height) {
+    var hit = document.querySelector('label.hit[for="' + page.elements[row].id + '"]');
+    if (!hit) return;
+    hit.style.left = left + 'px';
+    hit.style.top = top + 'px';
+    hit.style.width = width + 'px';
+    hit.style.height = height + 'px';
   },
 
   page_font_size__deps: ['$page'],

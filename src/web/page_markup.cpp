@@ -40,6 +40,23 @@ std::string escaped(std::string_view text) {
     return html;
 }
 
+std::string jsonString(std::string_view text) {
+    std::string json;
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[7];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
+            json += escape;
+        } else {
+            json += c;
+        }
+    }
+    return json;
+}
+
 std::string cssColour(unsigned colour) {
     char css[8];
     std::snprintf(css, sizeof css, "#%02x%02x%02x", colour & 0xFF, (colour >> 8) & 0xFF,
@@ -65,18 +82,8 @@ std::string captionHtml(std::string_view marked) {
 
 namespace {
 
-struct Box {
-    int left, top, width, height;
-};
-
-Box pixels(const ControlRow& row) {
-    return {window::toPixels(row.left), window::toPixels(row.top), window::toPixels(row.width),
-            window::toPixels(row.height)};
-}
-
-std::string place(Box box, Box within) {
-    return "left:" + std::to_string(box.left - within.left) +
-           "px;top:" + std::to_string(box.top - within.top) +
+std::string place(window::PixelRect box) {
+    return "left:" + std::to_string(box.left) + "px;top:" + std::to_string(box.top) +
            "px;width:" + std::to_string(box.width) + "px;height:" + std::to_string(box.height) +
            "px";
 }
@@ -99,10 +106,21 @@ std::string lampName(std::size_t phase) {
     return {};
 }
 
+// A box's place as a finger finds it: its whole width, and high enough for
+// a finger (FingerHeight). A press there is a press on the box (the area is
+// a label of it); a screen reader passes over it. (The button's is drawn by
+// the page's style: a label would take its name.)
+std::string hitArea(const ControlRow& row) {
+    return "<label class=\"hit\" aria-hidden=\"true\"" + attribute("for", row.name) +
+           attribute("style", place(hitAreaPlace(row, window::Direction::LeftToRight))) +
+           "></label>";
+}
+
 // `inner`: the housing's lamps.
-std::string control(const ControlRow& row, Box within, std::string_view inner = {}) {
+std::string control(const ControlRow& row, std::string_view inner = {}) {
+    const std::string where = place(elementPlace(row, window::Direction::LeftToRight));
     const std::string common =
-        attribute("id", row.name) + tabIndex(row) + attribute("style", place(pixels(row), within));
+        attribute("id", row.name) + tabIndex(row) + attribute("style", where);
     const std::string name = window::accessibleName(row);
     switch (row.kind) {
     case ControlKind::CommandButton:
@@ -110,14 +128,17 @@ std::string control(const ControlRow& row, Box within, std::string_view inner = 
                attribute("aria-keyshortcuts", window::accessKeyName(row)) + ">" +
                captionHtml(window::withAccessKey(row.text)) + "</button>";
     case ControlKind::TextBox:
-        return "<input type=\"text\" spellcheck=\"false\" autocomplete=\"off\"" + common +
-               attribute("value", row.text) + attribute("aria-label", name) +
+        // A keyboard of digits, though any text may be typed (and reported).
+        return hitArea(row) +
+               "<input type=\"text\" inputmode=\"numeric\" spellcheck=\"false\" "
+               "autocomplete=\"off\"" +
+               common + attribute("value", row.text) + attribute("aria-label", name) +
                attribute("title", window::toolTip(row)) +
                attribute("aria-keyshortcuts", window::accessKeyName(row)) +
                attribute("aria-controls", lampName(*row.phase)) + ">";
     case ControlKind::PictureBox: {
         const std::string colour = ";background-color:" + cssColour(row.backColor);
-        const std::string style = attribute("style", place(pixels(row), within) + colour);
+        const std::string style = attribute("style", where + colour);
         const std::string head = attribute("id", row.name) + tabIndex(row) + style;
         if (!row.phase)
             return "<div role=\"radiogroup\"" + head + attribute("aria-label", name) + ">" +
@@ -134,22 +155,40 @@ std::string control(const ControlRow& row, Box within, std::string_view inner = 
 
 } // namespace
 
+window::PixelRect elementPlace(const ControlRow& row, window::Direction direction) {
+    window::PixelRect place = window::controlPlace(row, 96, direction);
+    if (row.kind == ControlKind::PictureBox && row.phase) {
+        const window::PixelRect housing =
+            window::controlPlace(LayoutTable[window::HousingRow], 96, direction);
+        place.left -= housing.left;
+        place.top -= housing.top;
+    }
+    return place;
+}
+
+window::PixelRect hitAreaPlace(const ControlRow& row, window::Direction direction) {
+    window::PixelRect area = elementPlace(row, direction);
+    area.top -= (FingerHeight - area.height) / 2;
+    area.height = FingerHeight;
+    return area;
+}
+
 std::string formMarkup() {
-    const Box form{0, 0, window::toPixels(window::Form1Window.clientWidth),
-                   window::toPixels(window::Form1Window.clientHeight)};
+    const window::PixelRect form{0, 0, window::clientWidth(96),
+                                 window::toPixels(window::Form1Window.clientHeight)};
     const ControlRow* housing = &LayoutTable[window::HousingRow];
     // A screen reader gets each lamp's place in the group from this order.
     std::string inLamps;
     for (const std::size_t lamp : window::LampsFromTop)
-        inLamps += control(LayoutTable[lamp], pixels(*housing));
+        inLamps += control(LayoutTable[lamp]);
 
-    std::string html = "<div id=\"Form1\"" + attribute("style", place(form, {0, 0, 0, 0})) + ">";
+    std::string html = "<div id=\"Form1\"" + attribute("style", place(form)) + ">";
     // Bottom of the stacking order first: later elements lie on top.
     for (std::size_t i = LayoutTable.size(); i-- > 0;) {
         const ControlRow& row = LayoutTable[i];
         if (row.kind == ControlKind::Timer || (row.kind == ControlKind::PictureBox && row.phase))
             continue;
-        html += control(row, form, &row == housing ? inLamps : std::string());
+        html += control(row, &row == housing ? inLamps : std::string());
     }
     // Each announcement is read as it is added, on its own. The status area
     // lies beside the window's controls, so that while the report holds

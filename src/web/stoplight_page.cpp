@@ -8,7 +8,10 @@
 #include "core/texts.h"
 #include "page.h"
 #include "page_fonts.h"
+#include "page_language.h"
+#include "page_markup.h"
 
+#include <cmath>
 #include <string>
 
 namespace ostavrin::web {
@@ -27,8 +30,9 @@ constexpr int AltKey = 1;
 
 } // namespace
 
-StoplightPage::StoplightPage()
-    : timer1_(std::string(LayoutTable[0].name), [this] { session_->tick(); }) {
+StoplightPage::StoplightPage(window::Direction direction)
+    : direction_(direction),
+      timer1_(std::string(LayoutTable[0].name), [this] { session_->tick(); }) {
     for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
         const ControlRow& row = LayoutTable[i];
         const int at = int(i);
@@ -57,6 +61,8 @@ StoplightPage::StoplightPage()
     }
     page_bind(StatusElement, "Status");
     page_bind(FormElement, "Form1");
+    if (direction_ == window::Direction::RightToLeft)
+        mirror();
     session_ = std::make_unique<window::Session>(
         *this, signal::Form1Controls{{lamps_[0].get(), lamps_[1].get(), lamps_[2].get()},
                                      {boxes_[0].get(), boxes_[1].get(), boxes_[2].get()},
@@ -64,11 +70,34 @@ StoplightPage::StoplightPage()
                                      &timer1_});
 }
 
+void StoplightPage::mirror() {
+    // The page lies right to left already (followBrowserLanguage), and so
+    // do its own parts, such as the report's text; the elements go where the
+    // core's mirrored places put them, which the page's direction does not
+    // move again: they are placed by their left edges.
+    for (std::size_t i = 0; i < LayoutTable.size(); ++i) {
+        const ControlRow& row = LayoutTable[i];
+        if (row.kind == ControlKind::Timer)
+            continue;
+        const window::PixelRect place = elementPlace(row, direction_);
+        page_set_place(int(i), place.left, place.top, place.width, place.height);
+        if (row.kind == ControlKind::TextBox) {
+            const window::PixelRect hit = hitAreaPlace(row, direction_);
+            page_set_hit_place(int(i), hit.left, hit.top, hit.width, hit.height);
+        }
+        const bool rightToLeft =
+            window::textDirection(row, direction_) == window::Direction::RightToLeft;
+        page_set_attribute(int(i), "dir", rightToLeft ? "rtl" : "ltr");
+    }
+}
+
 void StoplightPage::open() {
+    translateControls();
     fitCaptions(commandRow_);
     for (std::size_t box = 0; box < boxes_.size(); ++box)
         fitDurationText(boxRows_[box], boxes_[box]->text());
     page_listen("Form1");
+    page_follow_viewport();
     page_focus(int(window::InitialFocus));
 }
 
@@ -161,16 +190,33 @@ void StoplightPage::showReport(const window::ReportView& report, Task dismissed)
     double size[2] = {};
     page_open_report(FormElement, report.title.c_str(), report.text.c_str(),
                      std::string(texts::ReportClose).c_str(), size);
+    reportBox_ = report.box;
+    placeReport(size[0], size[1]);
+}
+
+void StoplightPage::resized() {
+    if (!reportBox_)
+        return;
+    double size[2] = {};
+    page_report_size(size);
+    placeReport(size[0], size[1]);
+}
+
+void StoplightPage::placeReport(double width, double height) {
     double form[6] = {};
     page_place(FormElement, form);
     const window::ScreenRect client{int(form[0]), int(form[1]), int(form[2]), int(form[3])};
-    const window::ScreenPoint place =
-        window::reportPlace(client, 96, client, int(size[0] + 0.5), int(size[1] + 0.5),
-                            {0, 0, int(form[4]), int(form[5])}, report.box);
+    // The window as the page shows it, scaled to fit the viewport: its
+    // controls and the gaps beside them at the same scale.
+    const double scale = form[2] / window::toPixels(window::Form1Window.clientWidth);
+    const window::ScreenPoint place = window::reportPlace(
+        client, int(std::lround(96 * scale)), client, int(width + 0.5), int(height + 0.5),
+        {0, 0, int(form[4]), int(form[5])}, *reportBox_, direction_);
     page_place_report(place.x, place.y);
 }
 
 void StoplightPage::dismissed() {
+    reportBox_.reset();
     if (Task done = std::exchange(dismissed_, nullptr))
         done();
 }

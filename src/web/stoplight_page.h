@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/direction.h"
 #include "core/lamp_group.h"
 #include "core/session.h"
 #include "page_controls.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace ostavrin::web {
 
@@ -17,7 +19,8 @@ namespace ostavrin::web {
 // layout table, with the window session above them.
 class StoplightPage final : public window::Frontend {
   public:
-    StoplightPage();
+    // `direction`: which way the window lies, as the user's language is written.
+    explicit StoplightPage(window::Direction direction = window::Direction::LeftToRight);
     ~StoplightPage() override;
     // Takes the page's events from now on, and gives the first control the
     // focus, as the window opens.
@@ -35,6 +38,8 @@ class StoplightPage final : public window::Frontend {
     void run(int task);
     void ring() { timer1_.ring(); }
     void dismissed();
+    // The viewport changed size (a phone turned, the browser zoomed).
+    void resized();
 
   private:
     // Frontend
@@ -50,18 +55,25 @@ class StoplightPage final : public window::Frontend {
     void showStatus(std::string_view text) override;
 
     int keep(Task task);
+    // Lays the page's markup, made left to right, out right to left.
+    void mirror();
     void showCue();
+    // Places the open report by the window as the page now shows it.
+    void placeReport(double width, double height);
 
     std::array<std::unique_ptr<PagePictureBox>, 3> lamps_;
     std::array<std::unique_ptr<PageTextBox>, 3> boxes_;
     std::array<int, 3> lampRows_{}, boxRows_{};
     std::unique_ptr<PageCommandButton> command1_;
     int commandRow_ = -1;
+    window::Direction direction_;
     PageTimer timer1_;
     std::unique_ptr<window::Session> session_;
     std::map<int, Task> tasks_;
     int nextTask_ = 0;
     Task dismissed_;
+    // While the report is open: the box it names, if any.
+    std::optional<std::optional<signal::BoxIndex>> reportBox_;
     window::FocusCue cue_;
 };
 

@@ -1,9 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Ostavrin developers
 // SPDX-License-Identifier: MIT
+#include "core/language.h"
 #include "stoplight_window.h"
+
+#include "core/direction.h"
+#include "core/language.h"
 #include "win32/message_loop.h"
 #include "win32/startup_failure.h"
 #include "win32/unicode.h"
+#include "win32/user_languages.h"
 #include "win32/win32_api.h"
 
 #include <objbase.h>
@@ -29,8 +34,11 @@ struct ComApartment {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     const ComApartment com;
+    ostavrin::texts::chooseLanguage(ostavrin::runtime::userLanguages());
     try {
-        ostavrin::window::win32::StoplightWindow window(instance);
+        // The window lies as the language it speaks is written.
+        ostavrin::window::win32::StoplightWindow window(
+            instance, ostavrin::window::directionOf(ostavrin::texts::language()));
         window.show(show);
         return ostavrin::runtime::runMessageLoop(window.handle(), window.toolTips(),
                                                  window.timer1());

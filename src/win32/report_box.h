@@ -8,8 +8,11 @@
 
 namespace ostavrin::runtime {
 
-// Shows `report` in a message box owned by `window` (of density `dpi`),
-// placed beside the window's signal, and returns once it is dismissed.
-void showReportBox(HWND window, UINT dpi, const window::ReportView& report);
+// Shows `report` in a message box owned by `window` (of density `dpi`, lying
+// in `direction`), placed beside the window's signal, and returns once it is
+// dismissed. Right to left, the box is mirrored and its text read right to
+// left.
+void showReportBox(HWND window, UINT dpi, const window::ReportView& report,
+                   window::Direction direction);
 
 } // namespace ostavrin::runtime

@@ -71,10 +71,17 @@ void StoplightWindow::createControls(HINSTANCE instance) {
             style |= BS_PUSHBUTTON;
             text = withAccessKey(row.text);
         }
-        HWND control = CreateWindowExW(
-            extendedStyle, windowClass, toUtf16(text).c_str(), style, pixels(row.left, dpi_),
-            pixels(row.top, dpi_), pixels(row.width, dpi_), pixels(row.height, dpi_), window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(i))), instance, nullptr);
+        // Right to left, the button's caption is read right to left; the
+        // boxes stay left-to-right fields. No control is a mirrored window:
+        // the core's places are mirrored already.
+        if (textDirection(row, direction_) == Direction::RightToLeft &&
+            row.kind == ControlKind::CommandButton)
+            extendedStyle |= WS_EX_RTLREADING;
+        const PixelRect place = controlPlace(row, static_cast<int>(dpi_), direction_);
+        HWND control = CreateWindowExW(extendedStyle, windowClass, toUtf16(text).c_str(), style,
+                                       place.left, place.top, place.width, place.height, window_,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(i))),
+                                       instance, nullptr);
         if (control == nullptr)
             runtime::throwLastError(texts::ControlNotMade);
         SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -165,6 +172,8 @@ void StoplightWindow::addToolTips() {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND; // the message loop relays the mouse
+        if (direction_ == Direction::RightToLeft)
+            tool.uFlags |= TTF_RTLREADING;
         tool.hwnd = window_;
         tool.uId = reinterpret_cast<UINT_PTR>(controls_[i]);
         tool.lpszText = text.data();

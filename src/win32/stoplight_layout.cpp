@@ -75,10 +75,11 @@ void StoplightWindow::applyLayout(UINT windowDpi) {
         if (control == nullptr)
             continue;
         const ControlRow& row = LayoutTable[i];
-        if (moved)
-            SetWindowPos(control, nullptr, pixels(row.left, dpi), pixels(row.top, dpi),
-                         pixels(row.width, dpi), pixels(row.height, dpi),
+        if (moved) {
+            const PixelRect place = controlPlace(row, static_cast<int>(dpi), direction_);
+            SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
                          SWP_NOZORDER | SWP_NOACTIVATE);
+        }
         if (row.kind == ControlKind::CommandButton) {
             // Its frame and padding take 4 pixels at 96 dpi on either side.
             buttonFont =

@@ -42,7 +42,7 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 } // namespace
 
-StoplightWindow::StoplightWindow(HINSTANCE instance) {
+StoplightWindow::StoplightWindow(HINSTANCE instance, Direction direction) : direction_(direction) {
     registerWindowClass(instance, &StoplightWindow::windowProc);
     // Made hidden, at its size and with its controls in place for the density
     // a new window nearly always gets, so that the first frame waits for no
@@ -52,9 +52,12 @@ StoplightWindow::StoplightWindow(HINSTANCE instance) {
     const LOGFONTW message = runtime::messageFont(fontDpi_);
     font_.reset(CreateFontIndirectW(&message));
     const SIZE size = frameSize(dpi_, windowDpi_);
-    CreateWindowExW(0, WindowClassName, toUtf16(Form1Window.caption).c_str(), WindowStyle,
-                    CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance,
-                    this);
+    // Right to left, its caption is read right to left; it is not a mirrored
+    // window (see createControls).
+    const DWORD extendedStyle = direction_ == Direction::RightToLeft ? WS_EX_RTLREADING : 0;
+    CreateWindowExW(extendedStyle, WindowClassName, toUtf16(Form1Window.caption).c_str(),
+                    WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr,
+                    instance, this);
     if (window_ == nullptr)
         runtime::throwLastError(texts::WindowNotMade);
     createControls(instance);
@@ -247,7 +250,7 @@ void StoplightWindow::showReport(const ReportView& report, Task dismissed) {
     // As the report closes, the window comes back with the focus straight
     // on the box it names, not first on the control that had it.
     focusAfterReport_ = report.box ? boxWindows_.at(report.box->value) : nullptr;
-    runtime::showReportBox(window_, dpi_, report);
+    runtime::showReportBox(window_, dpi_, report, direction_);
     focusAfterReport_ = nullptr;
     if (closing_ || window_ == nullptr)
         return;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/direction.h"
 #include "core/layout.h"
 #include "core/session.h"
 #include "core/text_fitting.h"
@@ -23,7 +24,8 @@ namespace ostavrin::window::win32 {
 // the accessible names).
 class StoplightWindow final : public Frontend {
   public:
-    explicit StoplightWindow(HINSTANCE instance);
+    // `direction`: which way the window lies, as the user's language is written.
+    explicit StoplightWindow(HINSTANCE instance, Direction direction = Direction::LeftToRight);
     ~StoplightWindow() override;
     StoplightWindow(const StoplightWindow&) = delete;
     StoplightWindow& operator=(const StoplightWindow&) = delete;
@@ -71,6 +73,7 @@ class StoplightWindow final : public Frontend {
     void showStatus(std::string_view text) override;
 
     runtime::Accessibility accessibility_;
+    Direction direction_;
     HWND window_ = nullptr;
     HWND toolTips_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;       // the layout's: see layoutDpi

@@ -40,22 +40,32 @@ void Win32PictureBox::setFocus() {
         SetFocus(lamp);
 }
 
-Win32TextBox::Win32TextBox(HWND edit, std::string name) : edit_(edit), name_(std::move(name)) {
+Win32TextBox::Win32TextBox(HWND edit, std::string name)
+    : edit_(edit), name_(std::move(name)), read_(readBack(edit)) {
     centreTextVertically(edit_);
 }
 HWND Win32TextBox::window(const char* member) const {
     return existing(edit_, name_, member);
 }
-std::string Win32TextBox::text() const {
-    HWND edit = window("Text");
-    if (read_)
-        return *read_;
+std::string Win32TextBox::readBack(HWND edit) const {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)), L'\0');
     // The length is an upper bound; the copy says how much there was.
     const int copied = GetWindowTextW(edit, text.data(), static_cast<int>(text.size() + 1));
     text.resize(static_cast<std::size_t>(copied));
-    read_ = toUtf8(text);
+    return toUtf8(text);
+}
+std::string Win32TextBox::text() const {
+    HWND edit = window("Text");
+    if (!read_)
+        read_ = readBack(edit);
     return *read_;
+}
+void Win32TextBox::textChanged() noexcept {
+    try {
+        read_ = readBack(edit_);
+    } catch (...) { // no room for the copy: it is read when asked for
+        read_.reset();
+    }
 }
 void Win32TextBox::setEnabled(bool enabled) {
     enable(window("Enabled"), enabled);

@@ -32,15 +32,18 @@ class Win32TextBox final : public TextBox {
   public:
     // Also centres the edit's text vertically.
     Win32TextBox(HWND edit, std::string name);
-    // The whole contents, UTF-16 read back as UTF-8; kept from one change of
-    // the edit's text (EN_CHANGE) to the next.
+    // The whole contents, UTF-16 read back as UTF-8: read when the box is
+    // made and again at each change of the edit's text (EN_CHANGE), so that
+    // a phase's start, which reads its box, asks nothing of the edit (under
+    // Wine each message to it is several requests to the Wine server).
     std::string text() const override;
     void setEnabled(bool enabled) override;
     // The edit told its parent its text changed.
-    void textChanged() noexcept { read_.reset(); }
+    void textChanged() noexcept;
 
   private:
     HWND window(const char* member) const;
+    std::string readBack(HWND edit) const;
     HWND edit_;
     std::string name_;
     mutable std::optional<std::string> read_;

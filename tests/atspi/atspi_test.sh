@@ -6,7 +6,9 @@
 # a D-Bus session with the accessibility bus, read and driven through AT-SPI
 # by probe.py, or by the probe named.
 # usage: atspi_test.sh OSTAVRIN [PROBE]
+# The program speaks the language OSTAVRIN_LANGUAGE names (LANGUAGE), if set.
 set -euo pipefail
+program_language=${OSTAVRIN_LANGUAGE:-}
 export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,7 +25,7 @@ probe=$3
 log="$OSTAVRIN_SESSION_DIR/app.log"
 
 # Qt speaks AT-SPI only to a running screen reader, or when told to always.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$log" 2>&1 &
+LANGUAGE=$program_language QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$log" 2>&1 &
 app_pid=$!
 trap 'kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true' EXIT
 

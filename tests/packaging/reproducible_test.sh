@@ -4,7 +4,8 @@
 
 # Makes the release twice from the committed tree, in two folders, one after
 # the other and the second under another umask, and compares every file the
-# two put into their dist folders: they are the same bytes. Prints both
+# two put into their dist folders: they are the same bytes, and each
+# folder's SHA256SUMS checks out against the files it names. Prints both
 # checksums side by side. Everything goes into build-reproducible/.
 # usage: tests/packaging/reproducible_test.sh
 set -euo pipefail
@@ -37,4 +38,7 @@ while read -r file; do
     cmp -s "$out/dist-first/$file" "$out/dist-second/$file" || differ+=("${file#./}")
 done <<<"$first"
 [[ ${#differ[@]} -eq 0 ]] || fail "not the same bytes: ${differ[*]}"
+for dist in "$out/dist-first" "$out/dist-second"; do
+    "$root/tests/packaging/checksums_test.sh" "$dist" || fail "the checksums of $dist do not check out"
+done
 echo "reproducible: both releases are the same bytes ($(($(date +%s) - start)) s for both)"

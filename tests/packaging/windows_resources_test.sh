@@ -37,10 +37,14 @@ expect 'VALUE "LegalCopyright", L"\251 2026 The Ostavrin developers"' # (c) in U
 expect 'VALUE "FileDescription", "Ostavrin traffic-signal simulator"'
 expect 'LANGUAGE 9, 1' # US English
 expect 'VALUE "Translation", 0x409, 1200'
-# One icon group of eight 32-bit images: width height colours, planes, bits.
-expect 'Has 8 elements'
+# One icon group: width height colours, planes, bits. The pixel art: 32
+# pixels in 2 colours, 32 and 16 in 16 colours; then eight 32-bit images.
+expect 'Has 11 elements'
+expect '"\040\040\002\000", 1, 1,'
+expect '"\040\040\020\000", 1, 4,'
+expect '"\020\020\020\000", 1, 4,'
 for size in '\020' '\024' '\030' '\040' '\050' '\060' '\100' '\000'; do # 16 to 64, and 256
     expect "\"$size$size\\000\\000\", 1, 32,"
 done
-[[ $(grep -c 'RT_ICON \*/' "$work/decompiled.rc") == 8 ]] || fail "not exactly eight icon images"
+[[ $(grep -c 'RT_ICON \*/' "$work/decompiled.rc") == 11 ]] || fail "not exactly eleven icon images"
 echo "resources: version block and icon group present"

@@ -2,45 +2,48 @@
 # SPDX-FileCopyrightText: 2026 The Ostavrin developers
 # SPDX-License-Identifier: MIT
 
-"""The site's page in headless Chromium, driven over WebDriver with real
+"""The site's page in a browser engine, driven over WebDriver with real
 input: its look from screenshots, its behaviour, its timing against the
-page's clock, and what the browser's accessibility tree tells a screen
-reader.
+page's clock, what it does on a phone's screen and under a finger, and
+what the browser's accessibility tree tells a screen reader. The same
+tests run in each engine; what an engine cannot be asked is skipped there.
 
-usage: page_test.py SITE PLACES OUTPUT [unittest arguments]
+usage: page_test.py ENGINE SITE PLACES OUTPUT [unittest arguments]
+  ENGINE  chromium, firefox or webkit (see engines.py);
   SITE    the built site folder; PLACES: tests/fixtures/places;
   OUTPUT  a folder for the screenshots and the accessibility tree it reads.
 """
 
 import json
 import os
-import shutil
 import sys
-import tempfile
+import threading
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
+# The modules beside it and in tools/ are read as they are: nothing is
+# written into the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import engines  # noqa: E402
 import png  # noqa: E402
 import site_server  # noqa: E402
 
-SITE = PLACES = OUTPUT = None
+ENGINE = SITE = PLACES = OUTPUT = None
 # Every wait for an expected event ends after this long at most.
 LIMIT = 20
 
 GREEN, YELLOW, RED, BLACK = (0, 255, 0), (255, 255, 0), (255, 0, 0), (0, 0, 0)
-WINDOW_GREY, WHITE = (239, 239, 239), (255, 255, 255)
+WHITE = (255, 255, 255)
+# The window's background is the platform's ButtonFace, which each engine
+# draws in a grey of its own.
+WINDOW_GREYS = {"chromium": (239, 239, 239), "firefox": (233, 233, 237), "webkit": (192, 192, 192)}
 
-# Recorded in the page from its first moment: each change of an element's
+# Recorded in the page from its first moment (the server writes it into
+# the page's head): each change of an element's
 # attributes (a lamp's colour is its style) with the time on the page's
 # clock and the number of the task it was made in, the presses, and every
 # timer, frame callback and message the page has pending. Timeouts can be
@@ -84,6 +87,29 @@ RECORDER = r"""
 """
 
 
+
+class _RecordingHandler(site_server.Handler):
+    """The site as it is, but the page with RECORDER at the top of its head,
+    and, while `held` is set, the page without the program (its script named
+    as one the site has not)."""
+    held = threading.Event()
+
+    def do_GET(self):
+        path = self.path.split("?")[0]
+        if path not in ("/", "/index.html"):
+            super().do_GET()
+            return
+        with open(os.path.join(self.directory, "index.html"), "rb") as file:
+            page = file.read().replace(b"<head>", b"<head><script>" + RECORDER.encode() + b"</script>", 1)
+        if self.held.is_set():
+            page = page.replace(b"{src: 'ostavrin.js'}", b"{src: 'held.js'}")
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self.send_header("Content-Length", str(len(page)))
+        self.end_headers()
+        self.wfile.write(page)
+
+
 def read_places():
     places = {}
     with open(PLACES, encoding="utf-8") as file:
@@ -96,50 +122,69 @@ def read_places():
     return places
 
 
+def key_actions(keys):
+    return [{"type": "keyDown", "value": k} if down else {"type": "keyUp", "value": k}
+            for k, down in keys]
+
+
 class Page(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.server = site_server.serve(SITE)
-        cls.profile = tempfile.mkdtemp(prefix="ostavrin-chromium-", dir=OUTPUT)
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for argument in ("--headless=new", "--no-sandbox", "--window-size=800,600",
-                         "--disable-gpu", "--hide-scrollbars", "--force-color-profile=srgb",
-                         "--lang=en-US", f"--user-data-dir={cls.profile}"):
-            options.add_argument(argument)
-        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORDER})
+        cls.server = site_server.serve(SITE, handler=_RecordingHandler)
+        cls.engine = engines.ENGINES[ENGINE](OUTPUT)
         cls.places = read_places()
+        cls.grey = WINDOW_GREYS[ENGINE]
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
+        cls.engine.quit()
         cls.server.shutdown()
-        shutil.rmtree(cls.profile, ignore_errors=True)
+        cls.server.server_close()
 
     def setUp(self):
+        _RecordingHandler.held.clear()
         self.viewport(900, 700)
-        self.driver.get(f"http://127.0.0.1:{self.server.server_port}/index.html")
+        self.open()
+
+    def url(self):
+        return f"http://127.0.0.1:{self.server.server_port}/index.html"
+
+    def open(self):
+        self.engine.open(self.url())
         # The program has started once the first lamp holds the focus.
         self.wait_for(lambda: self.focus() == "Picture1", "the green lamp never got the focus")
 
-    def viewport(self, width, height, scale=1):
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+    def viewport(self, width, height, scale=1, touch=False):
+        self.engine.viewport(width, height, scale, touch)
+
+    def needs(self, what, why):
+        if not getattr(self.engine, what):
+            self.skipTest(f"{self.engine.name}: {why}")
 
     # -- reading the page
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        return self.engine.js(script, *args)
 
-    def element(self, name):
-        return self.driver.find_element(By.ID, name)
+    def attribute(self, name, attribute):
+        return self.js("return document.getElementById(arguments[0]).getAttribute(arguments[1])",
+                       name, attribute)
+
+    def enabled(self, name):
+        return not self.js("return document.getElementById(arguments[0]).disabled", name)
+
+    def rect(self, name):
+        return self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return [r.left, r.top, r.width, r.height]", name)
+
+    def report_open(self):
+        return self.js("return document.getElementById('Report').open")
 
     def focus(self):
         return self.js("return document.activeElement && document.activeElement.id")
 
     def caption(self):
-        return self.element("Command1").text
+        return self.js("return document.getElementById('Command1').textContent")
 
     def colours(self):
         """The lamps' background colours, Picture1 to Picture3."""
@@ -166,7 +211,7 @@ class Page(unittest.TestCase):
         return [batches[key] for key in sorted(batches)]
 
     def status(self):
-        return self.element("Status").get_attribute("aria-label")
+        return self.attribute("Status", "aria-label")
 
     def announcements(self):
         return self.js("return [...document.getElementById('Status').children].map(e => e.textContent)")
@@ -175,52 +220,68 @@ class Page(unittest.TestCase):
         return self.js("return [...window.__test.pending.values()]")
 
     def wait_for(self, condition, message, limit=LIMIT):
-        try:
-            WebDriverWait(self.driver, limit, poll_frequency=0.01).until(lambda _: condition())
-        except TimeoutException:
-            self.fail(f"{message} (waited {limit} s)")
+        deadline = time.monotonic() + limit
+        while not condition():
+            if time.monotonic() > deadline:
+                self.fail(f"{message() if callable(message) else message} (waited {limit} s)")
+            time.sleep(0.01)
 
-    def screenshot(self, name, scale=1):
-        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {
-            "format": "png", "clip": {"x": 0, "y": 0, "width": 500, "height": 420, "scale": 1}})
-        import base64
-        data = base64.b64decode(shot["data"])
-        with open(os.path.join(OUTPUT, name), "wb") as file:
+    def screenshot(self, name, scale=1, size=(500, 420)):
+        data = self.engine.screenshot(*size)
+        with open(os.path.join(OUTPUT, f"{self.engine.name}-{name}"), "wb") as file:
             file.write(data)
         image = png.read(data)
-        self.assertEqual((image.width, image.height), (500 * scale, 420 * scale))
+        self.assertGreaterEqual((image.width, image.height), (size[0] * scale, size[1] * scale))
         return image
 
     # -- acting on it, as the user does
 
-    def click(self, name, at=None):
-        """A click at the element's middle, or `at` pixels from its top left."""
-        element = self.element(name)
-        actions = ActionChains(self.driver)
+    def point(self, name, at=None):
+        """The element's middle, or `at` CSS pixels from its top left, in the viewport."""
+        left, top, width, height = self.rect(name)
         if at is None:
-            actions.move_to_element(element)
-        else:
-            size = element.size
-            actions.move_to_element_with_offset(element, at[0] - size["width"] // 2,
-                                                at[1] - size["height"] // 2)
-        actions.click().perform()
+            return int(left + width / 2), int(top + height / 2)
+        return int(left + at[0]), int(top + at[1])
+
+    def click(self, name, at=None, pointer="mouse"):
+        """A click at the element's middle, or `at` pixels from its top left."""
+        x, y = self.point(name, at)
+        self.press_at(x, y, pointer)
+
+    def press_at(self, x, y, pointer="mouse", held=0):
+        """A press and release at (x, y); `held`: milliseconds between them."""
+        steps = [{"type": "pointerMove", "x": x, "y": y, "origin": "viewport", "duration": 0},
+                 {"type": "pointerDown", "button": 0}]
+        if held:
+            steps.append({"type": "pause", "duration": held})
+        steps.append({"type": "pointerUp", "button": 0})
+        self.engine.actions([{"type": "pointer", "id": pointer,
+                              "parameters": {"pointerType": pointer}, "actions": steps}])
+
+    def tap(self, name, at=None):
+        self.click(name, at, pointer="touch")
 
     def keys(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+        sequence = []
+        for key in keys:
+            for character in key:
+                sequence += [(character, True), (character, False)]
+        self.engine.actions([{"type": "key", "id": "keyboard", "actions": key_actions(sequence)}])
 
     def chord(self, modifier, key):
-        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+        self.engine.actions([{"type": "key", "id": "keyboard", "actions": key_actions(
+            [(modifier, True), (key, True), (key, False), (modifier, False)])}])
 
     def alt(self, letter):
         self.chord(Keys.ALT, letter)
 
     def type_into(self, name, text):
         self.click(name)
-        self.js("arguments[0].select()", self.element(name))
+        self.js("document.getElementById(arguments[0]).select()", name)
         self.keys(Keys.BACKSPACE)
         if text:
             self.keys(text)
-        self.assertEqual(self.element(name).get_attribute("value"), text)
+        self.assertEqual(self.js("return document.getElementById(arguments[0]).value", name), text)
 
     def press(self):
         self.click("Command1")
@@ -233,22 +294,25 @@ class Page(unittest.TestCase):
         self.wait_for(lambda: self.caption() == caption, f"the caption never read {caption!r}")
 
     def wait_quiet(self):
-        self.wait_for(lambda: not self.pending(), "the stopped page kept a timer pending")
+        self.wait_for(lambda: not self.pending(),
+                      lambda: f"the stopped page kept {self.pending()} pending")
+
+    def wait_report(self):
+        self.wait_for(self.report_open, "the report never opened")
 
     # -- the tests
 
     def test_window_is_where_the_layout_puts_it_in_its_colours(self):
-        self.assertEqual(self.driver.title, "Brannok's Stoplight")
+        self.assertEqual(self.js("return document.title"), "Brannok's Stoplight")
         for name, (at1x, _) in self.places.items():
             if name.endswith("-ring"):
                 continue
-            box = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
-                          "return [r.left, r.top, r.width, r.height]", name)
-            self.assertEqual(tuple(box), at1x, name)
+            self.assertEqual(tuple(self.rect(name)), at1x, name)
         image = self.screenshot("window-100.png")
         self.check_picture(image, 1)
 
     def test_twice_the_density_doubles_every_rectangle_and_stays_sharp(self):
+        self.needs("density", "the driver sets no device pixel ratio")
         self.viewport(900, 700, 2)
         self.wait_for(lambda: self.js("return devicePixelRatio") == 2, "the density never doubled")
         image = self.screenshot("window-200.png", scale=2)
@@ -258,7 +322,7 @@ class Page(unittest.TestCase):
         column = 0 if scale == 1 else 1
         place = {name: places[column] for name, places in self.places.items()}
         form = place["Form1"]
-        self.assertEqual(image.pixel(form[0] + 2, form[1] + 2), WINDOW_GREY)
+        self.assertEqual(image.pixel(form[0] + 2, form[1] + 2), self.grey)
         self.assertEqual(image.region(form[0] + 2, form[1] + 2)[0], form)
         lamp = place["Picture1"]
         self.assertEqual(image.pixel(lamp[0] + 1, lamp[1] + 1), GREEN)
@@ -273,9 +337,9 @@ class Page(unittest.TestCase):
             left, top, width, height = place[name]
             inside = image.pixel(left + width - 4 * scale, top + height // 2)
             self.assertEqual(inside, WHITE if name != "Command1" else inside, name)
-            self.assertNotEqual(image.pixel(left, top + height // 2), WINDOW_GREY, name)
-            self.assertEqual(image.pixel(left - 1, top + height // 2), WINDOW_GREY, name)
-            self.assertEqual(image.pixel(left + width, top + height // 2), WINDOW_GREY, name)
+            self.assertNotEqual(image.pixel(left, top + height // 2), self.grey, name)
+            self.assertEqual(image.pixel(left - 1, top + height // 2), self.grey, name)
+            self.assertEqual(image.pixel(left + width, top + height // 2), self.grey, name)
 
     def test_tab_lights_the_lamps_in_the_focus_order_and_passes_over_the_housing(self):
         self.assertEqual(self.lit(), "green")
@@ -349,10 +413,10 @@ class Page(unittest.TestCase):
         self.press()
         self.wait_caption("Stop Timer")
         for name in ("Text1", "Text2", "Text3"):
-            self.assertFalse(self.element(name).is_enabled(), name)
+            self.assertFalse(self.enabled(name), name)
         for name in ("Picture1", "Picture2", "Picture3"):
-            self.assertEqual(self.element(name).get_attribute("aria-disabled"), "true", name)
-            self.assertIsNone(self.element(name).get_attribute("tabindex"), name)
+            self.assertEqual(self.attribute(name, "aria-disabled"), "true", name)
+            self.assertIsNone(self.attribute(name, "tabindex"), name)
         # A locked lamp takes no click.
         self.click("Picture3")
         self.assertEqual(self.lit(), "yellow")
@@ -361,7 +425,7 @@ class Page(unittest.TestCase):
         self.assertEqual((self.focus(), self.lit()), ("Picture2", "yellow"))
         self.wait_quiet()
         for name in ("Text1", "Text2", "Text3"):
-            self.assertTrue(self.element(name).is_enabled(), name)
+            self.assertTrue(self.enabled(name), name)
         self.assertEqual(self.status(), "Stopped on yellow")
         # Started again, yellow lasts its full 2000 ms before red.
         since = self.js("return performance.now()")
@@ -373,11 +437,11 @@ class Page(unittest.TestCase):
 
     def test_alt_s_presses_the_button_from_a_lamp_and_starts_there(self):
         # The caption's S is underlined, as the key that presses it.
-        self.assertEqual(self.element("Command1").get_attribute("innerHTML"), "<u>S</u>tart Timer")
+        self.assertEqual(self.js("return document.getElementById('Command1').innerHTML"), "<u>S</u>tart Timer")
         self.click("Picture3")
         self.alt("s")
         self.wait_caption("Stop Timer")
-        self.assertEqual(self.element("Command1").get_attribute("innerHTML"), "<u>S</u>top Timer")
+        self.assertEqual(self.js("return document.getElementById('Command1').innerHTML"), "<u>S</u>top Timer")
         self.assertEqual(self.lit(), "red")
         self.assertEqual(self.focus(), "Command1")
         self.alt("s")
@@ -408,16 +472,40 @@ class Page(unittest.TestCase):
         self.type_into("Text1", "20")
         self.click("Picture1")
         self.press()
-        self.wait_for(lambda: self.js("return document.getElementById('Report').open"),
-                      "the report never opened")
+        self.wait_report()
         self.assertEqual(self.lit(), "red")
-        self.assertEqual(self.element("ReportTitle").text, "Brannok's Stoplight: bad duration")
+        self.assertEqual(self.js("return document.getElementById('ReportTitle').textContent"), "Brannok's Stoplight: bad duration")
         self.assertEqual(self.js("return document.getElementById('ReportText').textContent"),
                          "The red duration box holds \u201c12x\u201d, which is not a number of "
                          "milliseconds: after \u201c12\u201d comes \u201cx\u201d, which is not a "
                          "digit 0\u00a0to\u00a09.\n\nThe signal has been stopped. Correct the red "
                          "duration and press \u201cStart\u00a0Timer\u201d to go on.")
         self.assertEqual(self.caption(), "Start Timer")
+        if self.engine.tree:
+            self.check_report_tree()
+        box = self.js("const r = document.getElementById('Report').getBoundingClientRect();"
+                      "return [r.left, r.top]")
+        # Right of the boxes (401 + 8), at the housing's top.
+        self.assertEqual(box, [409, 80])
+        # No backdrop: the lamp and the box to correct look as they did.
+        image = self.screenshot("report-100.png")
+        self.assertEqual(image.pixel(176 + 5, 96 + 5), RED)
+        self.assertEqual(image.pixel(336 + 60, 112 + 9), WHITE)
+        self.assertEqual(image.pixel(10, 10), self.grey)
+        # While it is open the window takes nothing: a click on a lamp leaves
+        # the light and the focus as they are.
+        self.assertEqual(self.focus(), "ReportOk")
+        self.click("Picture1")
+        self.keys(Keys.TAB)
+        self.assertEqual((self.focus(), self.lit()), ("ReportOk", "red"))
+        self.keys(Keys.RETURN)
+        self.wait_for(lambda: self.focus() == "Text3", "the box never got the focus back")
+        self.assertFalse(self.report_open())
+        self.assertEqual(self.js("const e = document.activeElement;"
+                                 "return [e.selectionStart, e.selectionEnd, e.value]"), [0, 3, "12x"])
+        self.wait_quiet()
+
+    def check_report_tree(self):
         # A screen reader reads it as an alert dialog, by its title, then its words.
         dialog = [line.strip() for line in self.accessibility_tree() if "dialog" in line]
         self.assertEqual(len(dialog), 1, dialog)
@@ -427,38 +515,19 @@ class Page(unittest.TestCase):
         self.assertTrue(dialog[0].endswith(" modal=True"), dialog)
         # The window is held while the report is open: a screen reader finds none of it.
         self.assertEqual([line for line in self.accessibility_tree() if "radio" in line], [])
-        box = self.js("const r = document.getElementById('Report').getBoundingClientRect();"
-                      "return [r.left, r.top]")
-        # Right of the boxes (401 + 8), at the housing's top.
-        self.assertEqual(box, [409, 80])
-        # No backdrop: the lamp and the box to correct look as they did.
-        image = self.screenshot("report-100.png")
-        self.assertEqual(image.pixel(176 + 5, 96 + 5), RED)
-        self.assertEqual(image.pixel(336 + 60, 112 + 9), WHITE)
-        self.assertEqual(image.pixel(10, 10), WINDOW_GREY)
-        # While it is open the window takes nothing: a click on a lamp leaves
-        # the light and the focus as they are.
-        self.assertEqual(self.focus(), "ReportOk")
-        self.click("Picture1")
-        self.keys(Keys.TAB)
-        self.assertEqual((self.focus(), self.lit()), ("ReportOk", "red"))
-        self.keys(Keys.RETURN)
-        self.wait_for(lambda: self.focus() == "Text3", "the box never got the focus back")
-        self.assertFalse(self.js("return document.getElementById('Report').open"))
-        self.assertEqual(self.js("const e = document.activeElement;"
-                                 "return [e.selectionStart, e.selectionEnd, e.value]"), [0, 3, "12x"])
-        self.wait_quiet()
 
     def test_escape_closes_the_report_placed_below_the_window_where_the_side_is_narrow(self):
         self.viewport(520, 700)
         self.type_into("Text1", "abc")
         self.click("Picture1")
         self.press()
-        self.wait_for(lambda: self.js("return document.getElementById('Report').open"),
-                      "the report never opened")
+        self.wait_report()
         box = self.js("const r = document.getElementById('Report').getBoundingClientRect();"
                       "return [r.left, r.top]")
         self.assertEqual(box, [0, 377 + 8])
+        # Wider again (a phone turned), it moves beside the boxes.
+        self.viewport(900, 700)
+        self.wait_for(lambda: self.rect("Report")[:2] == [409, 80], "the report never moved")
         self.keys(Keys.ESCAPE)
         self.wait_for(lambda: self.focus() == "Text1", "the box never got the focus back")
         self.assertEqual(self.caption(), "Start Timer")
@@ -469,13 +538,13 @@ class Page(unittest.TestCase):
         since = self.js("return performance.now()")
         self.press()
         self.wait_for(lambda: len(self.lamp_batches(since)) >= 2, "the signal never cycled")
-        self.driver.minimize_window()
+        self.engine.hide()
         self.wait_for(lambda: self.js("return document.hidden"), "the page never hid")
         # Hidden for a second: the page's timers come a minute late (see RECORDER).
         hidden = time.monotonic()
         while time.monotonic() < hidden + 1.0:
             time.sleep(0.1)
-        self.driver.maximize_window()
+        self.engine.show()
         self.wait_for(lambda: not self.js("return document.hidden"), "the page never showed")
         shown = self.js("return performance.now()")
         self.wait_for(lambda: len(self.lamp_batches(shown - 1000)) >= 4, "no phases after showing")
@@ -513,7 +582,7 @@ class Page(unittest.TestCase):
         self.assertLessEqual(len(self.announcements()), 4)
 
     def test_the_site_opens_from_its_file_and_without_a_network_once_opened(self):
-        self.driver.get("file://" + os.path.abspath(os.path.join(SITE, "index.html")))
+        self.engine.open("file://" + os.path.abspath(os.path.join(SITE, "index.html")))
         self.wait_for(lambda: self.focus() == "Picture1", "the page from its file never started")
         self.click("Picture3")
         self.assertEqual(self.lit(), "red")
@@ -521,13 +590,13 @@ class Page(unittest.TestCase):
         # the server gone.
         server = site_server.serve(SITE)
         try:
-            self.driver.get(f"http://127.0.0.1:{server.server_port}/index.html")
+            self.engine.open(f"http://127.0.0.1:{server.server_port}/index.html")
             self.wait_for(lambda: self.js("return !!navigator.serviceWorker.controller"),
                           "the service worker never took the page")
         finally:
             server.shutdown()
             server.server_close()
-        self.driver.refresh()
+        self.engine.reload()
         self.wait_for(lambda: self.focus() == "Picture1", "the page never opened offline")
         self.click("Picture2")
         self.assertEqual(self.lit(), "yellow")
@@ -548,11 +617,168 @@ class Page(unittest.TestCase):
         self.click("Picture1")
         self.assertFalse(ring("Picture1", "ring-click.png"))
 
+    # -- on a phone, and under a finger
+
+    def test_on_a_phone_the_window_fits_the_screen_and_takes_a_finger(self):
+        # Each screen: width, height, pixel ratio, and where the window lies
+        # on it, scaled to fit (442 x 377 at 100 %).
+        phones = [((390, 844, 3), [0, 0, 390, 390 * 377 / 442]),
+                  ((320, 568, 2), [0, 0, 320, 320 * 377 / 442]),
+                  ((844, 390, 3), [0, 0, 442, 377]),
+                  ((600, 300, 2), [0, 0, 300 * 442 / 377, 300])]
+        for (width, height, ratio), window in phones:
+            with self.subTest(screen=f"{width}x{height}"):
+                self.viewport(width, height, ratio, touch=True)
+                self.open()
+                self.check_phone(width, height, window)
+
+    def check_phone(self, width, height, window):
+        name = f"{width}x{height}"
+        inner = self.js("return [innerWidth, innerHeight]")
+        if inner != [width, height]:
+            self.skipTest(f"{self.engine.name}: the viewport cannot be made {name} (it is {inner})")
+        for got, expected in zip(self.rect("Form1"), window):
+            self.assertAlmostEqual(got, expected, places=1, msg=name)
+        # The layout's rectangles in proportion: the red lamp at (176, 96) 57 x 49.
+        scale = window[3] / 377
+        for got, expected in zip(self.rect("Picture3"), (176, 96, 57, 49)):
+            self.assertAlmostEqual(got, expected * scale, places=1, msg=name)
+        self.assertEqual(self.js("const e = document.documentElement;"
+                                 "return [e.scrollWidth, e.clientWidth]"), [width, width], name)
+        self.screenshot(f"phone-{name}.png", size=(width, height))
+        # Each lamp, box and button takes a finger anywhere in a 24 x 24 square
+        # about its middle (a box's and the button's beyond their drawn edges).
+        for target in ("Picture1", "Picture2", "Picture3", "Text1", "Text2", "Text3", "Command1"):
+            found = self.js(
+                "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                "const x = r.left + r.width / 2, y = r.top + r.height / 2, hits = [];"
+                "for (const [dx, dy] of [[-12, -12], [11.5, -12], [-12, 11.5], [11.5, 11.5]]) {"
+                "  const e = document.elementFromPoint(x + dx, y + dy);"
+                "  hits.push(e && (e.id || e.htmlFor)); }"
+                "return hits", target)
+            self.assertEqual(found, [target] * 4, f"{name} {target}")
+        for box in ("Text1", "Text2", "Text3"):
+            self.assertEqual(self.attribute(box, "inputmode"), "numeric", box)
+        if self.engine.touch:
+            for lamp, colour in (("Picture3", "red"), ("Picture2", "yellow"), ("Picture1", "green")):
+                self.tap(lamp)
+                self.assertEqual((self.focus(), self.lit()), (lamp, colour), f"{name} tap")
+            # A tap on a box's edge, below the drawn field: the box.
+            left, top, box_width, box_height = self.rect("Text2")
+            self.press_at(int(left + box_width / 2), int(top + box_height + 2), "touch")
+            self.assertEqual(self.focus(), "Text2", name)
+        # A bad duration: the report inside the screen, its text wrapped.
+        self.type_into("Text1", "12x")
+        self.click("Picture1")
+        self.press()
+        self.wait_report()
+        left, top, report_width, report_height = self.rect("Report")
+        self.assertGreaterEqual(min(left, top), 0, name)
+        self.assertLessEqual(left + report_width, width, name)
+        self.assertLessEqual(top + report_height, height, name)
+        self.assertEqual(self.js("const e = document.getElementById('Report');"
+                                 "return e.scrollWidth <= e.clientWidth"), True, name)
+        self.screenshot(f"phone-{name}-report.png", size=(width, height))
+        self.keys(Keys.ESCAPE)
+        self.wait_for(lambda: self.focus() == "Text1", "the box never got the focus back")
+
+    def test_a_long_press_on_a_lamp_opens_no_menu_and_a_double_tap_no_zoom(self):
+        self.needs("touch", "no touch input")
+        self.viewport(390, 844, 3, touch=True)
+        self.open()
+        self.js("window.__menus = [];"
+                "document.addEventListener('contextmenu', e => setTimeout(() =>"
+                "  window.__menus.push(e.defaultPrevented)))")
+        x, y = self.point("Picture3")
+        self.press_at(x, y, "touch", held=1500)
+        self.assertEqual(self.js("return getSelection().toString()"), "")
+        # A menu asked for is refused (where the engine asks at all).
+        self.assertNotIn(False, self.js("return window.__menus"))
+        for _ in range(2):
+            self.press_at(*self.point("Picture4", at=(3, 3)), "touch")
+        self.assertEqual(self.js("return visualViewport.scale"), 1)
+        self.assertEqual(self.js("return getComputedStyle(document.documentElement).touchAction"),
+                         "manipulation")
+
+    # -- light, dark and forced colours
+
+    def test_a_dark_system_darkens_the_window_and_its_controls_but_not_the_signal(self):
+        self.needs("media", "no way to emulate the system's colours")
+        try:
+            for features, name in (({"prefers_color_scheme": "dark"}, "dark"),
+                                   ({"forced_colors": "active", "prefers_color_scheme": "dark"},
+                                    "forced-dark"),
+                                   ({"forced_colors": "active"}, "forced-light")):
+                with self.subTest(colours=name):
+                    self.engine.media(**features)
+                    self.open()
+                    self.check_colours(name)
+        finally:
+            self.engine.media()
+
+    def check_colours(self, name):
+        image = self.screenshot(f"colours-{name}.png")
+        background = image.pixel(10, 10)
+        field = image.pixel(336 + 60, 112 + 9)
+        face = image.pixel(336 + 3, 320 + 3)
+        light = name == "forced-light"
+        for part, colour in (("window", background), ("box", field), ("button", face)):
+            self.assertEqual(max(colour) > 128, light, f"{name}: the {part} is {colour}")
+        # The lit lamp, the unlit ones and the housing as ever.
+        self.assertEqual(image.pixel(176 + 5, 240 + 5), GREEN, name)
+        self.assertEqual(image.pixel(176 + 5, 96 + 5), BLACK, name)
+        if not name.startswith("forced"):
+            self.assertEqual(image.pixel(168 + 2, 80 + 2), BLACK, name)
+
+    # -- the first frame, before the program runs
+
+    def test_the_first_frame_shows_the_caption_inside_its_button_and_fits_a_phone(self):
+        _RecordingHandler.held.set()
+        self.engine.open(self.url())
+        self.wait_for(lambda: self.js("return document.readyState") == "complete", "never loaded")
+        self.check_first_caption()
+        # The window fits a phone's screen before the program runs: 442 x 377 scaled to 600 x 300.
+        self.viewport(600, 300, 2, touch=True)
+        self.engine.open(self.url())
+        self.wait_for(lambda: self.js("return document.readyState") == "complete", "never loaded")
+        for got, expected in zip(self.rect("Form1"), (0, 0, 300 * 442 / 377, 300)):
+            self.assertAlmostEqual(got, expected, places=1)
+
+    def check_first_caption(self):
+        # The program has not fitted the caption (it sets the button's font size).
+        self.assertEqual(self.js("return document.getElementById('Command1').style.fontSize"), "")
+        caption, button = self.js(
+            "const b = document.getElementById('Command1'), r = document.createRange();"
+            "r.selectNodeContents(b);"
+            "const t = r.getBoundingClientRect(), e = b.getBoundingClientRect();"
+            "return [[t.left, t.right], [e.left, e.right]]")
+        self.assertGreaterEqual(caption[0], button[0])
+        self.assertLessEqual(caption[1], button[1])
+
+    # -- the installed app
+
+    def test_the_manifest_names_the_app_as_written_with_its_icons(self):
+        with open(os.path.join(SITE, "manifest.webmanifest"), encoding="utf-8") as file:
+            manifest = json.load(file)
+        self.assertEqual(manifest["name"], "Brannok's Stoplight")
+        self.assertEqual(manifest["short_name"], "Ostavrin")
+        self.assertEqual(manifest["theme_color"], "#f0f0f0")
+        icons = {(icon["sizes"], icon.get("purpose", "any")): icon["src"] for icon in manifest["icons"]}
+        for size in (192, 512):
+            for purpose in ("any", "maskable"):
+                with open(os.path.join(SITE, icons[(f"{size}x{size}", purpose)]), "rb") as file:
+                    image = png.read(file.read())
+                self.assertEqual((image.width, image.height), (size, size), purpose)
+        if self.engine.name == "chromium":
+            self.assertEqual(self.engine.cdp("Page.getInstallabilityErrors", {}),
+                             {"installabilityErrors": []})
+            self.assertEqual(self.engine.cdp("Page.getAppManifest", {})["errors"], [])
+
     def accessibility_tree(self):
         """The browser's accessibility tree as a screen reader gets it: one
         line per object with a role of its own, indented by depth, with its
         name, description and the states it tells."""
-        tree = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})
+        tree = self.engine.accessibility()
         nodes = {node["nodeId"]: node for node in tree["nodes"]}
         told = ("checked", "focused", "disabled", "modal", "keyshortcuts", "live", "atomic",
                 "controls")
@@ -580,7 +806,34 @@ class Page(unittest.TestCase):
         walk(tree["nodes"][0], 0)
         return lines
 
+    def test_a_screen_reader_finds_each_control_by_its_role_and_name_and_the_report_alone(self):
+        self.needs("roles", "no search of the accessibility tree by role")
+        roles = self.engine.roles
+        self.assertEqual(roles("radiogroup", "Signal housing"), ["Picture4"])
+        # The lamps from the top, as the group holds them.
+        self.assertEqual(roles("radio"), ["Picture3", "Picture2", "Picture1"])
+        for lamp, name in (("Picture3", "Red lamp"), ("Picture2", "Yellow lamp"),
+                           ("Picture1", "Green lamp")):
+            self.assertEqual(roles("radio", name), [lamp])
+        for box, name in (("Text1", "Green duration (ms)"), ("Text2", "Yellow duration (ms)"),
+                          ("Text3", "Red duration (ms)")):
+            self.assertEqual(roles("textbox", name), [box])
+        self.assertEqual(roles("button", "Start Timer"), ["Command1"])
+        self.assertEqual(roles("status"), ["Status"])
+        # The hit areas beside the boxes are none of it.
+        self.assertEqual(roles("label"), [])
+        self.type_into("Text3", "12x")
+        self.click("Picture1")
+        self.press()
+        self.wait_report()
+        self.assertEqual(roles("alertdialog", "Brannok's Stoplight: bad duration"), ["Report"])
+        # The window is held while the report is open: a screen reader finds none of it.
+        self.assertEqual(roles("radio"), [])
+        self.keys(Keys.ESCAPE)
+        self.wait_for(lambda: self.focus() == "Text3", "the box never got the focus back")
+
     def test_the_accessibility_tree_tells_the_group_the_fields_the_key_and_the_status(self):
+        self.needs("tree", "no accessibility tree to read")
         # The lamps' order in their group is their place in it, from the top.
         lines = self.accessibility_tree()
         with open(os.path.join(OUTPUT, "accessibility-tree.txt"), "w", encoding="utf-8") as file:
@@ -603,13 +856,13 @@ class Page(unittest.TestCase):
 
 
 def main():
-    global SITE, PLACES, OUTPUT
-    if len(sys.argv) < 4:
+    global ENGINE, SITE, PLACES, OUTPUT
+    if len(sys.argv) < 5 or sys.argv[1] not in engines.ENGINES:
         print(__doc__, file=sys.stderr)
         return 2
-    SITE, PLACES, OUTPUT = sys.argv[1:4]
+    ENGINE, SITE, PLACES, OUTPUT = sys.argv[1:5]
     os.makedirs(OUTPUT, exist_ok=True)
-    program = unittest.main(argv=[sys.argv[0]] + sys.argv[4:], exit=False, verbosity=2)
+    program = unittest.main(argv=[sys.argv[0]] + sys.argv[5:], exit=False, verbosity=2)
     return 0 if program.result.wasSuccessful() else 1
 
 

@@ -12,47 +12,20 @@ set -euo pipefail
 exe=$1
 probe=$2
 wm_close=$3
-work=$4
-here=$(cd "$(dirname "$0")" && pwd)
-
-for file in "$exe" "$probe"; do
-    if [[ ! -f $file ]]; then
-        echo "wine-accessibility: $file was not built; skipped"
-        exit 77
-    fi
-done
-fail() {
-    echo "wine-accessibility: FAIL: $*" >&2
-    exit 1
-}
-
-rm -rf "$work"
-mkdir -p "$work"
-# shellcheck source=SCRIPTDIR/../../tools/wine-env.sh
-source "$here/../../tools/wine-env.sh"
-# shellcheck source=SCRIPTDIR/../e2e/program_exit.sh
-source "$here/../e2e/program_exit.sh"
-app_pid=
-trap 'wine_test_stop "$app_pid" "$work"' EXIT
+wine_test_name=wine-accessibility
+# shellcheck source=SCRIPTDIR/opening.sh
+source "$(dirname "$0")/opening.sh"
+wine_test_open "$4" "$exe" "$probe"
 wine_display_start "$work" || fail "no X display"
 wine_prefix_clone "$work/prefix" || fail "no Wine prefix"
 wine_set_dpi 96 || fail "cannot set the density"
 
 wine "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
-window=
-for _ in $(seq 600); do
-    window=$(xdotool search --onlyvisible --name "^Brannok's Stoplight\$" 2>/dev/null | head -1 || true)
-    [[ -n $window ]] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "Ostavrin.exe ended at start: $(cat "$work/app.log")"
-    sleep 0.05
-done
-[[ -n $window ]] || fail "no window named Brannok's Stoplight appeared"
+window=$(window_wait "$app_pid" --onlyvisible --name "^Brannok's Stoplight\$") ||
+    fail "no window named Brannok's Stoplight appeared: $(cat "$work/app.log")"
 # The window manager has activated it: the first lamp has the focus.
-for _ in $(seq 100); do
-    [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] && break
-    sleep 0.05
-done
+poll_until 5 0.05 has_focus "$window" || true
 sleep 0.5
 
 status=0

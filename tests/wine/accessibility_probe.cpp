@@ -17,6 +17,8 @@
 #include <initguid.h>
 #include <oleacc.h>
 
+#include "msaa_reading.h"
+
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -122,38 +124,6 @@ struct Variant {
     Variant& operator=(const Variant&) = delete;
     VARIANT value;
 };
-
-VARIANT self() {
-    VARIANT child;
-    VariantInit(&child);
-    child.vt = VT_I4;
-    child.lVal = CHILDID_SELF;
-    return child;
-}
-
-std::string utf8(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
-                        nullptr, nullptr);
-    return out;
-}
-
-void print(const std::wstring& line) {
-    std::printf("%s\n", utf8(line).c_str());
-    std::fflush(stdout);
-}
-
-// A text property: "" when there is none.
-template <typename Getter> std::wstring text(Getter get) {
-    BSTR value = nullptr;
-    std::wstring out;
-    if (SUCCEEDED(get(&value)) && value != nullptr)
-        out.assign(value, SysStringLen(value));
-    SysFreeString(value);
-    return out;
-}
 
 struct Read {
     std::wstring role, name, state, description, value, keys;

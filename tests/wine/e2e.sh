@@ -13,17 +13,17 @@
 #                the signal
 #   zoom         Ctrl+Plus to 200 %, kept for the next start, and Ctrl+0, at DPI (96)
 #   font         an 18 pt message font, twice the default, at DPI (96)
+#   mirrored     in Arabic: the window lying right to left, its focus ring,
+#                the arrow keys and the report, at DPI (96)
 # Exits 77 (skipped) when Ostavrin.exe was not built. Screenshots and logs
 # stay in WORK_DIR.
 set -euo pipefail
-export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 
 mode=$1
 dpi=$2
 exe=$3
 lamp_watch=$4
 wm_close=$5
-work=$6
 # full: bench/screen_watch, where it was built, which then also watches
 # every drawing the X server is asked for; density: the probe.
 extra=${7:-}
@@ -31,35 +31,12 @@ screen_watch=
 [[ $mode == full ]] && screen_watch=$extra
 here=$(cd "$(dirname "$0")" && pwd)
 
+wine_test_name=wine-e2e
+# shellcheck source=SCRIPTDIR/opening.sh
+source "$here/opening.sh"
 needed=("$exe")
 [[ $mode == density ]] && needed+=("$extra")
-for file in "${needed[@]}"; do
-    if [[ ! -f $file ]]; then
-        echo "wine-e2e: $file was not built; skipped"
-        exit 77
-    fi
-done
-
-fail() {
-    echo "wine-e2e: FAIL: $*" >&2
-    # The whole screen as it was, for the record.
-    if [[ -n ${xvfb_pid:-} ]]; then import -window root "$work/failed-screen.png" 2>/dev/null || true; fi
-    exit 1
-}
-say() {
-    echo "wine-e2e: $*"
-}
-
-rm -rf "$work"
-mkdir -p "$work"
-# shellcheck source=SCRIPTDIR/../../tools/wine-env.sh
-source "$here/../../tools/wine-env.sh"
-# shellcheck source=SCRIPTDIR/../e2e/program_exit.sh
-source "$here/../e2e/program_exit.sh"
-app_pid=
-# Every step runs, whichever fails: the program, whatever runs on the
-# prefix, the window manager and the X server all end.
-trap 'wine_test_stop "$app_pid" "$work"' EXIT
+wine_test_open "$6" "${needed[@]}"
 
 # A display of our own, then a private prefix at our density: its first
 # program starts the prefix's desktop on that display.
@@ -84,12 +61,21 @@ px() { # a length of the 96 dpi layout at this density
     echo $(($1 * scale))
 }
 
+window_found=(--name "^Brannok's Stoplight\$")
+if [[ $mode == mirrored ]]; then
+    # The user's language Arabic (LANG), its window the mirror image of the
+    # English one: tests/fixtures/places-rtl.
+    wine_set_language ar_EG.UTF-8 "$work" || fail "cannot set the language"
+    window_found=(--class '^ostavrin\.exe$')
+    ostavrin_places=${ostavrin_places%/*}/places-rtl
+fi
 wine "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-window=$(window_wait "$app_pid" --onlyvisible --name "^Brannok's Stoplight\$") ||
+window=$(window_wait "$app_pid" --onlyvisible "${window_found[@]}") ||
     fail "no window named Brannok's Stoplight appeared: $(cat "$work/app.log")"
-[[ $(xdotool getwindowname "$window") == "Brannok's Stoplight" ]] || fail "wrong window name"
+[[ $mode == mirrored || $(xdotool getwindowname "$window") == "Brannok's Stoplight" ]] ||
+    fail "wrong window name"
 
 # Screenshots of the client area, numbered in the order taken.
 shots=0
@@ -160,15 +146,15 @@ lit_lamp() {
 
 # Waits until the lamp WANT alone is lit, for TRIES looks (60) at most.
 # usage: expect_lit WANT WHY [TRIES]
+lit_is() { # WANT WHY: one look; sets seen
+    shot "$2"
+    seen=$(lit_lamp)
+    [[ $seen == "$1" ]]
+}
 expect_lit() {
     local want=$1 why=$2 seen
-    for _ in $(seq "${3:-60}"); do
-        shot "$why"
-        seen=$(lit_lamp)
-        [[ $seen == "$want" ]] && return 0
-        sleep 0.05
-    done
-    fail "$why: expected $want lit, saw $seen"
+    poll_until "$(awk -v n="${3:-60}" 'BEGIN { print n * 0.05 }')" 0.05 lit_is "$want" "$why" ||
+        fail "$why: expected $want lit, saw $seen"
 }
 
 # The same, for a light that must not have changed: one look, now.
@@ -213,7 +199,7 @@ expect_in_place() {
     places_load "$dpi" || fail "no expectations for $dpi dpi"
     scale=$((dpi / 96))
     read -r _ _ width height <<<"${place[Form1]}"
-    for _ in $(seq 100); do
+    in_place() { # one look; sets mismatch
         mismatch=
         size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
         [[ $size == "${width}x$height" ]] || mismatch="client area is $size, expected ${width}x$height"
@@ -233,18 +219,13 @@ expect_in_place() {
                 [[ $seen == "${place[$control]}" ]] || mismatch="$control is at $seen, expected at ${place[$control]}"
             done
         fi
-        [[ -z $mismatch ]] && return 0
-        sleep 0.1
-    done
-    fail "$why: $mismatch"
+        [[ -z $mismatch ]]
+    }
+    poll_until 10 0.1 in_place || fail "$why: $mismatch"
 }
 
 # The window: its name, its client size, focused by the window manager.
-for _ in $(seq 100); do
-    [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] && break
-    sleep 0.05
-done
-[[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] || fail "the window manager did not focus the window"
+poll_until 5 0.05 has_focus "$window" || fail "the window manager did not focus the window"
 
 # At start: green lit, every control in its place, once all are painted.
 expect_lit Picture1 start
@@ -256,8 +237,9 @@ declare -A digit_rows=([96]="270 8" [192]="540 16")
 read -r l t w h <<<"${place[Text1]}"
 m=2 # the box's sunken border
 read -r _ ink_top _ ink_height <<<"$(box_of differ 255,255,255 $((l + m)) $((t + m)) $((w - 2 * m)) $((h - 2 * m)))"
-# (With the larger message font the digits are larger than at 192 dpi.)
-[[ $mode == font || "$ink_top $ink_height" == "${digit_rows[$dpi]}" ]] ||
+# (With the larger message font the digits are larger than at 192 dpi; in
+# Arabic they are drawn in another font.)
+[[ $mode == font || $mode == mirrored || "$ink_top $ink_height" == "${digit_rows[$dpi]}" ]] ||
     fail "the green box's digits fill rows from $ink_top, $ink_height high; expected ${digit_rows[$dpi]}"
 start_shot=$last_shot
 # Coloured pixels in a box: a selection (its text is drawn in plain grey).
@@ -365,26 +347,61 @@ expect_held Picture1 "click-before-keys"
 key Tab
 expect_lit Picture2 "tab-yellow"
 expect_lamp_rect Picture2
-for _ in $(seq 40); do
-    [[ $(ring_colours) == "$(ring_on Picture2)" ]] && break
-    sleep 0.05
-    shot "ring-yellow"
-done
-[[ $(ring_colours) == "$(ring_on Picture2)" ]] ||
+# The ring as the last screenshot shows it, once it is LAMP's (or none).
+ring_is() { # LAMP WHY
+    shot "$2"
+    [[ $(ring_colours) == "$(ring_on "$1")" ]]
+}
+poll_until 2 0.05 ring_is Picture2 ring-yellow ||
     fail "after Tab to yellow the housing shows $(ring_colours)"
 key Tab
 expect_lit Picture3 "tab-red"
 expect_lamp_rect Picture3
 # A click hides the ring again, until the next key.
 click_on Picture3
-for _ in $(seq 40); do
-    shot "click-red"
-    [[ $(ring_colours) == "$(ring_on none)" ]] && break
-    sleep 0.05
-done
-[[ $(ring_colours) == "$(ring_on none)" ]] ||
+poll_until 2 0.05 ring_is none click-red ||
     fail "a focus ring after a click on the red lamp: $(ring_colours)"
 say "Tab lit yellow, then red, each lamp in its place; a click hid the ring"
+
+if [[ $mode == mirrored ]]; then
+    # The arrow keys still go down and up the signal.
+    key Down
+    expect_lit Picture2 "mirrored-down-yellow"
+    key Down
+    expect_lit Picture1 "mirrored-down-green"
+    key Up
+    expect_lit Picture2 "mirrored-up-yellow"
+    # A bad duration's report, placed by the mirrored rule: right of it,
+    # 8 pixels, the boxes (x 41 of the client area at 96 dpi); its own
+    # frame's border (a few pixels) lies between its client area and that
+    # place. Its icon lies right of its text.
+    # Room on the screen left of the window for it.
+    xdotool windowmove --sync "$window" 600 100
+    type_into Text1 x
+    click_on Command1
+    report=
+    for _ in $(seq 100); do
+        report=$(xdotool search --onlyvisible --class '^ostavrin\.exe$' 2>/dev/null | grep -vx "$window" | head -1 || true)
+        [[ -n $report ]] && break
+        sleep 0.05
+    done
+    [[ -n $report ]] || fail "no report of the bad text appeared"
+    sleep 0.5
+    import -window "$report" "$work/report.png"
+    read -r wx wy < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+    read -r rx rw rh < <(xwininfo -id "$report" | awk '/Absolute upper-left X/ {x=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, w, h}')
+    gap=$((wx + $(px 41) - (rx + rw)))
+    ((gap >= $(px 8) && gap <= $(px 8) + 8)) ||
+        fail "the report's right edge is $gap pixels left of the boxes, not 8 and its border"
+    # The orange of its warning icon, in its middle half.
+    icon=$(convert "$work/report.png" -crop "${rw}x$((rh / 2))+0+$((rh / 4))" +repage \
+        -fx 'r > 0.8 && b < 0.3 ? 1 : 0' -format '%@' info:)
+    icon_left=-1
+    [[ $icon =~ ^[0-9]+x[0-9]+\+([0-9]+)\+ ]] && icon_left=${BASH_REMATCH[1]}
+    ((icon_left > rw / 2)) || fail "the report's icon is at $icon in its $rw pixels' width, not on the right"
+    say "the report lies left of the boxes, its icon on the right"
+    key Return
+fi
 
 if [[ $mode == full ]]; then
     # The pointer resting. On the green box its tooltip shows, below the
@@ -400,24 +417,18 @@ if [[ $mode == full ]]; then
     }
     read -r x y < <(centre Text1)
     xdotool mousemove --window "$window" "$x" "$y"
-    for _ in $(seq 60); do
-        (($(tip_white "$x" "$y") > 200)) && break
-        sleep 0.05
-    done
-    (($(tip_white "$x" "$y") > 200)) || fail "no tooltip showed with the pointer resting on the green box"
+    tip_shown() { (($(tip_white "$x" "$y") > 200)); }
+    tip_gone() { (($(tip_white "$x" "$y") == 0)); }
+    poll_until 3 0.05 tip_shown || fail "no tooltip showed with the pointer resting on the green box"
     xdotool mousemove --window "$window" "$(px 40)" "$(px 40)"
-    for _ in $(seq 40); do
-        (($(tip_white "$x" "$y") == 0)) && break
-        sleep 0.05
-    done
-    (($(tip_white "$x" "$y") == 0)) || fail "the green box's tooltip stayed after the pointer left the box"
+    poll_until 2 0.05 tip_gone || fail "the green box's tooltip stayed after the pointer left the box"
     read -r l t _ h <<<"${place[Command1]}"
+    frame_is() { # COLOUR WHY: the button's left edge in a new screenshot
+        shot "button-$2"
+        [[ $(pixel "$l" $((t + h / 2))) == "$1" ]]
+    }
     frame() { # the colour of the button's left edge, after waiting up to 2 s for $1
-        for _ in $(seq 40); do
-            shot "button-$2"
-            [[ $(pixel "$l" $((t + h / 2))) == "$1" ]] && break
-            sleep 0.05
-        done
+        poll_until 2 0.05 frame_is "$1" "$2" || true
         pixel "$l" $((t + h / 2))
     }
     # shellcheck disable=SC2046
@@ -545,17 +556,16 @@ if [[ $mode == full ]]; then
     # Stop: yellow stays lit and holds the focus, so Tab lights red. The
     # boxes turn editable again once the stop is taken (20 s at most).
     click_on Command1
-    for _ in $(seq 200); do
+    unlocked() { # one look; sets locked to the boxes still greyed
         shot "stopped"
         locked=
         for box in Text1 Text2 Text3; do
             read -r l t w h <<<"${place[$box]}"
             [[ $(pixel "$((l + w - $(px 4)))" "$((t + h / 2))") == "255,255,255" ]] || locked+=" $box"
         done
-        [[ -z $locked ]] && break
-        sleep 0.05
-    done
-    [[ -z $locked ]] || fail "not editable again after the stop:$locked"
+        [[ -z $locked ]]
+    }
+    poll_until 10 0.05 unlocked || fail "not editable again after the stop:$locked"
     expect_held Picture2 "stopped-yellow"
     key Tab
     expect_lit Picture3 "tab-after-stop"
@@ -581,13 +591,9 @@ if [[ $mode == full ]]; then
     type_into Text3 300
     type_into Text1 12x
     click_on Command1
-    report=
-    for _ in $(seq 100); do
-        report=$(xdotool search --onlyvisible --name "^Brannok's Stoplight: bad duration\$" 2>/dev/null | head -1 || true)
-        [[ -n $report ]] && break
-        sleep 0.05
-    done
-    [[ -n $report ]] || fail "no report of the bad text appeared"
+    report_name="^Brannok's Stoplight: bad duration\$"
+    report=$(window_wait "$app_pid" --onlyvisible --name "$report_name") ||
+        fail "no report of the bad text appeared"
     owner=$(xprop -id "$report" -notype -f WM_TRANSIENT_FOR 32x ' $0\n' WM_TRANSIENT_FOR)
     [[ $owner == "WM_TRANSIENT_FOR $(printf '0x%x' "$window")" ]] ||
         fail "the report is not owned by the window: $owner"
@@ -601,16 +607,9 @@ if [[ $mode == full ]]; then
         fail "the report at $rx,$ry covers the signal of the window at $wx,$wy"
     sleep 0.7
     expect_held Picture1 "reported"
-    for _ in $(seq 100); do
-        [[ $(xdotool getwindowfocus 2>/dev/null) == "$report" ]] && break
-        sleep 0.05
-    done
+    poll_until 5 0.05 has_focus "$report" || true
     key Return
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^Brannok's Stoplight: bad duration\$" 2>/dev/null | grep -q . || break
-        sleep 0.05
-    done
-    xdotool search --onlyvisible --name "^Brannok's Stoplight: bad duration\$" | grep -q . && fail "Return did not dismiss the report"
+    poll_until 5 0.05 no_window --onlyvisible --name "$report_name" || fail "Return did not dismiss the report"
     # Stopped: yellow would have followed within 300 ms.
     sleep 0.7
     expect_held Picture1 "after-report"
@@ -622,14 +621,13 @@ if [[ $mode == full ]]; then
     read -r l t w h <<<"${place[Text1]}"
     read -r l2 t2 _ _ <<<"${place[Text2]}"
     # Once the keys are taken (20 s at most).
-    for _ in $(seq 200); do
+    replaced() { # one look; sets difference
         shot "box-replaced"
         difference=$(compare -metric AE \( "$last_shot" -crop "${w}x${h}+${l}+${t}" +repage \) \
             \( "$start_shot" -crop "${w}x${h}+${l2}+${t2}" +repage \) null: 2>&1 || true)
-        [[ $difference == 0 ]] && break
-        sleep 0.05
-    done
-    [[ $difference == 0 ]] || fail "typing after the report did not replace the box's whole text ($difference pixels differ)"
+        [[ $difference == 0 ]]
+    }
+    poll_until 10 0.05 replaced || fail "typing after the report did not replace the box's whole text ($difference pixels differ)"
     for box in Text2 Text3; do
         read -r l t w h <<<"${place[$box]}"
         [[ $(pixel "$((l + w - $(px 4)))" "$((t + h / 2))") == "255,255,255" ]] ||
@@ -664,22 +662,21 @@ if [[ $mode == full ]]; then
     # After a key that stops the signal: the lamp that stays lit for 1 s,
     # longer than any phase now (500, 300 and 300 ms), is the one it stopped
     # on. Waits up to 20 s for that.
+    held_for_a_second() { # WHY: one look; sets stopped_on once one lamp was lit for 1 s
+        shot "$1"
+        seen=$(lit_lamp)
+        if [[ $seen != "$last" ]]; then
+            last=$seen
+            since=$EPOCHREALTIME
+            return 1
+        fi
+        [[ $seen == Picture? ]] &&
+            awk -v from="$since" -v now="$EPOCHREALTIME" 'BEGIN { exit !(now - from >= 1) }' &&
+            stopped_on=$seen
+    }
     wait_stopped() {
-        local seen last='' since=0 _
-        for _ in $(seq 200); do
-            shot "$1"
-            seen=$(lit_lamp)
-            if [[ $seen != "$last" ]]; then
-                last=$seen
-                since=$EPOCHREALTIME
-            elif [[ $seen == Picture? ]] &&
-                awk -v from="$since" -v now="$EPOCHREALTIME" 'BEGIN { exit !(now - from >= 1) }'; then
-                stopped_on=$seen
-                return 0
-            fi
-            sleep 0.05
-        done
-        fail "$1: the signal did not stop (last $last)"
+        local seen last='' since=0
+        poll_until 10 0.05 held_for_a_second "$1" || fail "$1: the signal did not stop (last $last)"
     }
     stop_by_key() {
         key "$1"
@@ -709,16 +706,15 @@ if [[ $mode == full ]]; then
     convert "$last_shot" -crop "${w}x${h}+${l}+${t}" +repage "$work/button-stopped.png"
     # Waits up to 20 s until the button's face is (same) or is not (differs)
     # as it was before the start.
+    button_is() { # one look; sets differing
+        shot "$why"
+        differing=$(compare -metric AE \( "$last_shot" -crop "${w}x${h}+${l}+${t}" +repage \) \
+            "$work/button-stopped.png" null: 2>&1 || true)
+        [[ ($how == same && $differing == 0) || ($how == differs && $differing != 0) ]]
+    }
     wait_button() {
-        local how=$1 why=$2 differing _
-        for _ in $(seq 200); do
-            shot "$why"
-            differing=$(compare -metric AE \( "$last_shot" -crop "${w}x${h}+${l}+${t}" +repage \) \
-                "$work/button-stopped.png" null: 2>&1 || true)
-            [[ ($how == same && $differing == 0) || ($how == differs && $differing != 0) ]] && return 0
-            sleep 0.05
-        done
-        fail "$why: the button's face is not $how as before the start ($differing pixels differ)"
+        local how=$1 why=$2 differing
+        poll_until 10 0.05 button_is || fail "$why: the button's face is not $how as before the start ($differing pixels differ)"
     }
     key alt+s
     wait_button differs "alt-s-started"
@@ -733,12 +729,11 @@ if [[ $mode == full ]]; then
     # Alt+Y goes from the lit lamp straight to the yellow box, its text
     # selected, passing no lamp: the light stays.
     key alt+y
-    for _ in $(seq 200); do
+    yellow_box_selected() {
         shot "alt-y-to-the-yellow-box"
-        [[ $(coloured_in Text2 "$last_shot") == 1 ]] && break
-        sleep 0.05
-    done
-    [[ $(coloured_in Text2 "$last_shot") == 1 ]] || fail "Alt+Y did not select the yellow box's text"
+        [[ $(coloured_in Text2 "$last_shot") == 1 ]]
+    }
+    poll_until 10 0.05 yellow_box_selected || fail "Alt+Y did not select the yellow box's text"
     expect_held "$stopped_on" "alt-y-passed-no-lamp"
     say "keyboard: Shift+Tab over the housing, arrows along the lamps, Enter, Space and Alt+S pressed the button; Alt+Y reached the yellow box past no lamp"
 

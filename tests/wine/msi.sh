@@ -6,30 +6,22 @@
 # Ostavrin.exe, its licence and read-me into Program Files, a Start-menu
 # shortcut that opens the program's window, and an Apps & features entry;
 # a later version installed over it leaves one entry and its own program;
-# uninstalling leaves no file, shortcut or key. The screenshot of the window
-# opened from the shortcut is left in WORK_DIR/shortcut.png.
+# the installed program keeps its zoom in the user's key, which the upgrade
+# keeps; uninstalling leaves no file, shortcut or key, the user's included.
+# The zip's portable copy keeps its zoom in its own folder and writes no key.
+# The screenshot of the window opened from the shortcut is left in
+# WORK_DIR/shortcut.png.
 # usage: msi.sh WINDOWS_BUILD_DIR WORK_DIR     exits 77 (skipped) when the build has no Ostavrin.exe
 set -euo pipefail
-export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 build=$1
-work=$2
 here=$(cd "$(dirname "$0")" && pwd)
-[[ -f $build/src/win32/Ostavrin.exe ]] || {
-    echo "msi: $build has no Ostavrin.exe; skipped"
-    exit 77
-}
-fail() {
-    echo "msi: FAIL: $*" >&2
-    exit 1
-}
-rm -rf "$work"
-mkdir -p "$work"
-# shellcheck source=SCRIPTDIR/../../tools/wine-env.sh
-source "$here/../../tools/wine-env.sh"
+wine_test_name=msi
+# shellcheck source=SCRIPTDIR/opening.sh
+source "$here/opening.sh"
+wine_test_open "$2" "$build/src/win32/Ostavrin.exe"
 # Wine's menu builder would write the shortcut's desktop entry into the
 # user's own home.
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
-trap 'wine_test_stop "" "$work"' EXIT
 
 # Version 1.00 as built, and a later 1.01 whose program differs by a byte
 # past the image's end, which Windows ignores.
@@ -100,17 +92,14 @@ link=$(shortcuts)
 # 2. The shortcut opens the installed program's window.
 # Opened as Explorer opens it: start.exe resolves the link and returns.
 wine start /unix "$link" >"$work/app.log" 2>&1 || fail "wine start of the shortcut exited $?: $(cat "$work/app.log")"
-window=
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name "^Brannok's Stoplight\$" 2>/dev/null | head -1 || true)
-    [[ -n $window ]] && break
-    sleep 0.1
-done
-[[ -n $window ]] || fail "the shortcut opened no window Brannok's Stoplight in 30 s"
+# start.exe has returned: the window is looked for on behalf of this shell.
+window=$(window_wait $$ --onlyvisible --name "^Brannok's Stoplight\$") ||
+    fail "the shortcut opened no window Brannok's Stoplight in 30 s"
 pid=$(xprop -id "$window" _NET_WM_PID | awk '{ print $3 }')
 tr '\0' ' ' <"/proc/$pid/cmdline" | grep -qiF 'Program Files (x86)\Ostavrin\Ostavrin.exe' ||
     fail "the window is not the installed program's: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
 import -window root "$work/shortcut.png"
+
 wine_prefix_stop
 
 # 3. The later version replaces it in place.
@@ -120,10 +109,58 @@ msiexec /i "$(windows_path "$work/packages/Ostavrin-1.01.msi")" /qn
 cmp -s "$folder/Ostavrin.exe" "$work/later/Ostavrin.exe" || fail "the upgrade left the old Ostavrin.exe"
 [[ $(shortcuts | wc -l) == 1 ]] || fail "the upgrade left shortcuts: $(shortcuts)"
 
+# The installed program keeps its zoom, at one Ctrl+Plus, in the user's part
+# of the registry. (Windows keeps it through an upgrade; Wine's upgrade
+# uninstalls the older version as a plain uninstall does, so it is not
+# looked for after one here.)
+zoom_key='HKCU\Software\Ostavrin'
+zoom_kept() {
+    wine reg query "$zoom_key" /v Zoom 2>/dev/null | tr -d '\r' | awk '$1 == "Zoom" { print $3 }' || true
+}
+wine "$folder/Ostavrin.exe" >"$work/installed.log" 2>&1 &
+window=$(window_wait $! --onlyvisible --name "^Brannok's Stoplight\$") ||
+    fail "the installed program opened no window: $(cat "$work/installed.log")"
+xdotool windowactivate --sync "$window" key ctrl+plus
+zoom_is() {
+    [[ $(zoom_kept) == "$1" ]]
+}
+poll_until 10 0.1 zoom_is 0x7d || fail "after Ctrl+Plus the installed program keeps the zoom '$(zoom_kept)', not 0x7d (125)"
+wine_prefix_stop
+
 # 4. Uninstalled, nothing is left.
 msiexec /x "$code2" /qn
 [[ ! -e $folder ]] || fail "uninstalling left $(find "$folder")"
 [[ -z $(shortcuts) ]] || fail "uninstalling left $(shortcuts)"
 [[ -z $(entries) ]] || fail "uninstalling left the entry $(entries)"
 ! wine reg query "$uninstall\\$code2" >/dev/null 2>&1 || fail "uninstalling left the key $code2"
-echo "msi: installed, opened from its shortcut, upgraded to 1.01 in place and removed without a trace"
+! wine reg query "$zoom_key" >/dev/null 2>&1 || fail "uninstalling left $zoom_key"
+
+# 5. The portable copy, unpacked from the zip, keeps its zoom beside
+# Ostavrin.exe, reads it back at the next start, and writes no key.
+(cd "$drive_c" && unzip -q "$work/packages/Ostavrin-1.00-windows.zip") || fail "cannot unpack the zip"
+portable=$drive_c/Ostavrin-1.00
+zoomed_window() { # the portable program's window, once open
+    wine "$portable/Ostavrin.exe" >>"$work/portable.log" 2>&1 &
+    window=$(window_wait $! --onlyvisible --name "^Brannok's Stoplight\$") ||
+        fail "the portable copy opened no window: $(cat "$work/portable.log")"
+}
+zoomed_window
+xdotool windowactivate --sync "$window" key --delay 30 ctrl+plus ctrl+plus ctrl+plus ctrl+plus
+ini_zoom() {
+    tr -d '\r' <"$portable/Ostavrin.ini" | sed -n 's/^Zoom=//p'
+}
+ini_zoom_is() {
+    [[ $(ini_zoom) == "$1" ]]
+}
+poll_until 10 0.1 ini_zoom_is 200 || fail "after Ctrl+Plus four times Ostavrin.ini holds: $(cat "$portable/Ostavrin.ini")"
+wine_prefix_stop
+! wine reg query "$zoom_key" >/dev/null 2>&1 || fail "the portable copy wrote $zoom_key"
+zoomed_window
+# 200 %: the client area of the layout at twice its density.
+client_is() {
+    size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+    [[ $size == "$1" ]]
+}
+poll_until 10 0.1 client_is 884x754 || fail "the portable copy started again with a client area $size, not 884x754 (200 %)"
+wine_prefix_stop
+echo "msi: installed, opened from its shortcut, zoomed, upgraded to 1.01 in place keeping the zoom and removed without a trace; the portable copy keeps its zoom beside it"

@@ -8,28 +8,12 @@
 # usage: resources.sh OSTAVRIN_EXE RESOURCES_PROBE_EXE WORK_DIR
 # Exits 77 (skipped) when either was not built.
 set -euo pipefail
-export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 exe=$1
 probe=$2
-work=$3
-here=$(cd "$(dirname "$0")" && pwd)
-
-for file in "$exe" "$probe"; do
-    if [[ ! -f $file ]]; then
-        echo "resources: $file was not built; skipped"
-        exit 77
-    fi
-done
-fail() {
-    echo "resources: FAIL: $*" >&2
-    exit 1
-}
-
-rm -rf "$work"
-mkdir -p "$work"
-# shellcheck source=SCRIPTDIR/../../tools/wine-env.sh
-source "$here/../../tools/wine-env.sh"
-trap '[[ $WINEPREFIX == "$work/prefix" ]] && wine_prefix_stop; rm -rf "$work/prefix"' EXIT
+wine_test_name=resources
+# shellcheck source=SCRIPTDIR/opening.sh
+source "$(dirname "$0")/opening.sh"
+wine_test_open "$3" "$exe" "$probe"
 wine_prefix_clone "$work/prefix" || fail "no Wine prefix"
 
 # The probe needs no display. Wine's drive Z: is the root of the file system.
@@ -56,7 +40,10 @@ expect 'OriginalFilename: Ostavrin.exe'
 expect 'CompanyName: The Ostavrin developers'
 expect 'LegalCopyright: © 2026 The Ostavrin developers'
 expect 'FileDescription: Ostavrin traffic-signal simulator'
-expect 'icon images: 8'
+expect 'icon images: 11'
+expect 'icon: 32x32, 1 bits per pixel'
+expect 'icon: 32x32, 4 bits per pixel'
+expect 'icon: 16x16, 4 bits per pixel'
 for size in 16 20 24 32 40 48 64; do
     expect "icon: ${size}x${size}, 32 bits per pixel"
 done
@@ -82,4 +69,4 @@ for setting in '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/Windo
     '<maxversiontested Id="10.0.26100.0"/>'; do
     grep -qF -- "$setting" <<<"$manifest" || fail "the manifest lacks $setting"
 done
-echo "resources: $(grep -c '^import: ' "$work/read-back.txt") system DLLs imported, version block, eight icon images, manifest"
+echo "resources: $(grep -c '^import: ' "$work/read-back.txt") system DLLs imported, version block, eleven icon images, manifest"
