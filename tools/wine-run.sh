@@ -10,4 +10,9 @@ set -euo pipefail
 # shellcheck source=tools/wine-env.sh
 source "$(dirname "$0")/wine-env.sh"
 wine_prefix_ready
+# The prefix's server stays 30 s after its last program rather than Wine's
+# 3: CTest starts the tests one after another, and one that reaches the
+# server as it is ending fails ("recvmsg: Connection reset by peer"). A
+# server already running is left as it is.
+wineserver -p30 2>/dev/null || true
 exec wine "$@"
