@@ -134,14 +134,18 @@ class PictureBoxAccessible : public QAccessibleWidget {
 #endif
 
   private:
-    LampWidget& lamp() const { return *static_cast<LampWidget*>(widget()); }
+    LampWidget& lamp() const {
+        return *static_cast<LampWidget*>(widget());
+    }
     // The lamps this picture box holds, if it is their housing.
     const std::vector<QPointer<LampWidget>>& heldLamps() const {
         static const std::vector<QPointer<LampWidget>> none;
         const auto* housing = qobject_cast<const LampHousing*>(widget());
         return housing != nullptr ? housing->lamps() : none;
     }
-    bool isHousing() const { return !heldLamps().empty(); }
+    bool isHousing() const {
+        return !heldLamps().empty();
+    }
 };
 
 // The relations of a control to the lamps whose value it governs (see
