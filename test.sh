@@ -18,8 +18,9 @@ reuse lint --quiet || {
     reuse lint
     exit 1
 }
-# Every C++ source as the committed .clang-format lays it out.
-git ls-files -z '*.cpp' '*.h' '*.h.in' | xargs -0 clang-format-14 --dry-run -Werror
+# Every C++ source as the committed .clang-format lays it out, with the one
+# clang-format that tools/layout/ pins, so that every release agrees.
+git ls-files -z '*.cpp' '*.h' '*.h.in' | xargs -0 tools/clang-format.sh --dry-run -Werror
 jobs=$(nproc)
 # The build has no warnings; here each one is an error.
 werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
@@ -51,7 +52,8 @@ tools/build.sh fuzz "$werror"
 ctest --preset fuzz --parallel "$jobs"
 
 # The Debian package: built from the committed tree, checked with lintian,
-# installed into a new minimal Debian 12 root and run there (needs root).
+# installed into a new minimal root of this machine's Debian release (and a
+# Debian 12 build into a Debian 13 root as well) and run there (needs root).
 if [[ $(id -u) -eq 0 ]]; then
     tools/package-test.sh
 else

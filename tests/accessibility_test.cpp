@@ -294,6 +294,27 @@ TEST_F(WindowTest, EachLampIsControlledByItsBoxAndCheckedWhileLit) {
     EXPECT_EQ(related(control("Picture4")), Related{});
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Qt 6.8 passes a lamp's place in its housing on, which a screen reader
+// reads as "1 of 3": red, at the top, is the first.
+TEST_F(WindowTest, EachLampTellsItsPlaceInTheHousingFromTheTop) {
+    const std::vector<std::pair<const char*, QString>> places{
+        {"Picture3", "1"}, {"Picture2", "2"}, {"Picture1", "3"}};
+    for (const auto& [lamp, place] : places) {
+        QAccessibleAttributesInterface* attributes =
+            QAccessible::queryAccessibleInterface(control(lamp))->attributesInterface();
+        ASSERT_NE(attributes, nullptr) << lamp;
+        EXPECT_EQ(attributes->attributeKeys(), QList{QAccessible::Attribute::Custom}) << lamp;
+        const auto custom = attributes->attributeValue(QAccessible::Attribute::Custom)
+                                .value<QHash<QString, QString>>();
+        EXPECT_EQ(custom.value(QStringLiteral("posinset")), place) << lamp;
+        EXPECT_EQ(custom.value(QStringLiteral("setsize")), QStringLiteral("3")) << lamp;
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control("Picture4"))->attributesInterface(),
+              nullptr);
+}
+#endif
+
 // The caption's access key starts the signal on the lamp chosen, however
 // the focus leaves the lamps as they are locked.
 TEST_F(WindowTest, TheAccessKeyStartsOnTheLampChosen) {

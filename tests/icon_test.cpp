@@ -62,7 +62,10 @@ TEST(Icon, HoldsThePixelArtInTwoAndSixteenColours) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::vector<IconEntry> entries = readIconDirectory(file.readAll());
     ASSERT_GE(entries.size(), PixelArtImages);
-    const struct { int size, colours, bits; } art[] = {{32, 2, 1}, {32, 16, 4}, {16, 16, 4}};
+    struct Art {
+        int size, colours, bits;
+    };
+    const Art art[] = {{32, 2, 1}, {32, 16, 4}, {16, 16, 4}};
     for (std::size_t i = 0; i < PixelArtImages; ++i) {
         SCOPED_TRACE("image " + std::to_string(i + 1));
         EXPECT_EQ(entries[i].width, art[i].size);

@@ -58,3 +58,25 @@ TEST(StartupErrors, AMessageNoTableKnowsIsPassedOnAsItStands) {
               "qt.qpa.something: the frobnicator is out of order");
     EXPECT_EQ(startupFailure({}, "Unrecognised failure\r\n"), "Unrecognised failure");
 }
+
+// Qt 6.5 and later add a hint about the cursor library whenever the X11
+// plugin did not start; it is the cause only when the plugin said nothing.
+TEST(StartupErrors, TheCursorLibraryIsNamedWhenThePluginSaidNothing) {
+    const std::string hint =
+        "From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform plugin.";
+    const std::string notLoaded =
+        "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.";
+    EXPECT_EQ(startupFailure({{"qt.qpa.plugin", hint}, {"default", notLoaded}}, NoPlatform),
+              "the Qt platform plugin 'xcb' needs libxcb-cursor0, which is not installed; install "
+              "the Debian package libxcb-cursor0");
+    EXPECT_EQ(startupFailure({{"qt.qpa.xcb", "could not connect to display :9"},
+                              {"qt.qpa.plugin", hint},
+                              {"default", notLoaded}},
+                             NoPlatform, std::string(":9")),
+              "cannot open the X display ':9' given by -display; start it from a desktop session");
+    EXPECT_EQ(startupFailure({{"qt.qpa.xcb", "the frobnicator is out of order"},
+                              {"qt.qpa.plugin", hint},
+                              {"default", notLoaded}},
+                             NoPlatform),
+              "the Qt platform plugin 'xcb' could not start: the frobnicator is out of order");
+}

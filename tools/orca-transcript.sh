@@ -37,12 +37,16 @@ export XDG_DATA_HOME="$scratch/home/.local/share" XDG_CACHE_HOME="$scratch/home/
 export SPEECHD_ADDRESS="unix_socket:$scratch/no-speech-dispatcher"
 mkdir -p "$HOME" "$scratch/orca"
 rm -f "$log"
-# Orca's list of notifications has no key of its own: Orca+N opens it here.
-# (365: the modifiers that count; 256: the Orca modifier, Insert.)
+# Orca's notifications have no keys of their own. Orca 43 has a list mode,
+# opened here with Orca+N; Orca 48 has none, and tells the newest with
+# Orca+N and each one before with Orca+Shift+N here. (365: the modifiers that
+# count; 256: the Orca modifier, Insert; 257: Insert and Shift.)
 cat >"$scratch/orca/user-settings.conf" <<'SETTINGS'
 {"general": {"firstStart": false}, "pronunciations": {}, "keybindings": {},
  "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
-   "keybindings": {"enableNotificationMessageListModeHandler": [["n", "365", "256", "1"]]}}}}
+   "keybindings": {"enableNotificationMessageListModeHandler": [["n", "365", "256", "1"]],
+     "present_last_notification": [["n", "365", "256", "1"]],
+     "present_previous_notification": [["n", "365", "257", "1"]]}}}}
 SETTINGS
 # Orca refuses to start while another Orca of this user runs (the user's own
 # screen reader, say, or another copy of this test), and --replace would end
@@ -59,26 +63,104 @@ names["setProcessName"] = lambda name: None
 names["open"] = lambda name, mode="r": builtins.open(name, mode, buffering=1)
 sys.argv = ["orca"] + sys.argv[2:]
 sys.exit(launcher["main"]())'
-/usr/bin/python3 -c "$orca_launcher" "$(command -v orca)" --user-prefs "$scratch/orca" \
-    --debug-file="$log" >"$scratch/orca.out" 2>&1 &
-orca_pid=$!
+orca_pid=
 app_pid=
-finish() {
+stop_orca() {
     # Orca says goodbye and writes out its log when asked to stop.
-    if kill "$orca_pid" 2>/dev/null; then
+    if [[ -n $orca_pid ]] && kill "$orca_pid" 2>/dev/null; then
         for _ in $(seq 50); do
             kill -0 "$orca_pid" 2>/dev/null || break
             sleep 0.1
         done
         kill -KILL "$orca_pid" 2>/dev/null || true
-        wait "$orca_pid" 2>/dev/null || true
     fi
+    [[ -z $orca_pid ]] || wait "$orca_pid" 2>/dev/null || true
+    orca_pid=
+}
+finish() {
+    stop_orca
     if [[ -n $app_pid ]]; then
         kill "$app_pid" 2>/dev/null || true
         wait "$app_pid" 2>/dev/null || true
     fi
 }
 trap finish EXIT
+
+# Whether Orca has said PHRASE since listen was called: an utterance that
+# begins with it, or has it after a word (Orca 48 says a lamp's name, state
+# and role in one utterance, where Orca 43 said them in two). PHRASE may give
+# the ways Orca has said one thing, separated by "|"; one that begins with
+# "=" is a whole utterance.
+from=0
+listen() { from=$(stat -c %s "$log" 2>/dev/null || echo 0); }
+said() {
+    tail -c +$((from + 1)) "$log" 2>/dev/null | awk -v phrases="$1" '
+        BEGIN { lead = "SPEECH OUTPUT: " sprintf("%c", 39); n = split(phrases, phrase, "|") }
+        (i = index($0, lead)) {
+            text = substr($0, i + length(lead))
+            for (k = 1; k <= n; k++)
+                if (substr(phrase[k], 1, 1) == "=" ? index(text, substr(phrase[k], 2) sprintf("%c", 39)) == 1 \
+                        : index(text, phrase[k]) == 1 || index(text, " " phrase[k])) { found = 1; exit }
+        }
+        END { exit !found }'
+}
+# The notifications, the newest first: Orca 43's list mode, walked with
+# Down and left with Escape, or Orca 48's commands, which tell each one with
+# how long ago it came ("5 seconds ago"), and need no leaving.
+# usage: notifications_open PHRASE; notifications_back PHRASE; notifications_close
+# Which of the two this Orca has is told by the first opening.
+list_mode=
+notifications_open() {
+    press "$1" keydown Insert key n keyup Insert
+    if [[ -z $list_mode ]]; then
+        if said "second ago|seconds ago"; then list_mode=no; else list_mode=yes; fi
+    fi
+}
+notifications_back() {
+    if [[ $list_mode == yes ]]; then
+        press "$1" key Down
+    else
+        press "$1" keydown Insert key shift+n keyup Insert
+    fi
+}
+notifications_close() {
+    [[ $list_mode != yes ]] || press "Exiting list notification messages mode." key Escape
+}
+# A typed character as Orca echoes it: Orca 43 with a space after it, Orca 48
+# alone.
+echoed() { echo "$1 |=$1"; }
+# A button as Orca says it: its role is "push button" to Orca 43, "button" to
+# Orca 48.
+button() { echo "$1 push button.|$1 button."; }
+# A notification as Orca says it: Orca 43 ends it with a period, Orca 48
+# says the word "notification" and then the text as it stands.
+notice() { echo "$1.|=$1"; }
+# The status bar as Orca reads it: its role is "statusbar" and a period to
+# Orca 43, "status bar" to Orca 48.
+statusbar() { echo "$1 statusbar.|=$1 status bar"; }
+
+# A fresh Orca, until one says that it is on: one that crashes as it starts,
+# or says nothing for 60 s, is ended and its log kept aside. Three that fail
+# are the machine's fault, not the program's (status 2).
+start_orca() {
+    local attempt
+    for attempt in 1 2 3; do
+        /usr/bin/python3 -c "$orca_launcher" "$(command -v orca)" --user-prefs "$scratch/orca" \
+            --debug-file="$log" >"$scratch/orca.out" 2>&1 &
+        orca_pid=$!
+        from=0
+        for _ in $(seq 600); do
+            said "Screen reader on." && return 0
+            kill -0 "$orca_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        echo "orca-transcript: Orca did not start (attempt $attempt): $(tail -n 3 "$scratch/orca.out")" >&2
+        stop_orca
+        mv -f "$log" "$log.failed-$attempt" 2>/dev/null || true
+    done
+    echo "orca-transcript: FAIL: Orca did not start in three attempts" >&2
+    exit 2
+}
 
 # Each line of Orca's log carries the time it was spoken, and each step the
 # time it began.
@@ -88,16 +170,18 @@ step() {
     steps+=("$1")
     marks+=("$(date +%H:%M:%S.%6N)")
 }
-# Waits up to 60 s (a loaded machine) until Orca has said PHRASE (the start
-# of an utterance) since listen was called; each step goes on only once Orca
-# has answered the last.
-from=0
-listen() { from=$(stat -c %s "$log" 2>/dev/null || echo 0); }
+# Waits up to 60 s (a loaded machine) until Orca has said PHRASE since listen
+# was called; each step goes on only once Orca has answered the last. An
+# Orca that ends meanwhile has crashed: status 3, so that the run can be made
+# again with a fresh one, as it tells nothing of the program.
 await() {
     local _
     for _ in $(seq 600); do
-        tail -c +$((from + 1)) "$log" 2>/dev/null | grep -qF -- "SPEECH OUTPUT: '$1" && return 0
-        kill -0 "$orca_pid" 2>/dev/null || break
+        said "$1" && return 0
+        kill -0 "$orca_pid" 2>/dev/null || {
+            echo "orca-transcript: Orca ended in the step \"${steps[-1]}\": $(tail -n 3 "$scratch/orca.out")" >&2
+            exit 3
+        }
         sleep 0.1
     done
     echo "orca-transcript: FAIL: Orca did not say \"$1\" in the step \"${steps[-1]}\"" >&2
@@ -114,7 +198,7 @@ press() {
 }
 
 step "Orca starts"
-await "Screen reader on."
+start_orca
 
 step "The window opens"
 listen
@@ -135,21 +219,21 @@ for box in "green 3000" "yellow 500" "red 1500"; do
     press "${box#* } selected." key Tab
 done
 step "Tab to the button"
-press "Start Timer push button." key Tab
+press "$(button "Start Timer")" key Tab
 
 # Orca's "read status bar": Orca+KP_Enter pressed twice.
 read_status_bar=(keydown Insert key KP_Enter KP_Enter keyup Insert)
 
 step "Space starts the signal on red: red 1.5 s, green 3 s, yellow 0.5 s, red again"
-press "Green." key space
+press "$(notice "Green")" key space
 
 step "Orca+KP_Enter twice, on green: read status bar while running"
-press "Running: green statusbar." "${read_status_bar[@]}"
+press "$(statusbar "Running: green")" "${read_status_bar[@]}"
 listen
-await "Red."
+await "$(notice "Red")"
 
 step "Space stops it"
-press "Signal stopped on red." key space
+press "$(notice "Signal stopped on red")" key space
 
 step "Down, then Up: as in a radio group, to the yellow lamp and back to red"
 press "selected radio button" key Down
@@ -157,27 +241,27 @@ press "selected radio button" key Up
 
 step "Down to the yellow lamp, and Alt+S: the signal starts on yellow (0.5 s), then red (1.5 s), then green"
 press "selected radio button" key Down
-press "Signal started on yellow." key alt+s
+press "$(notice "Signal started on yellow")" key alt+s
 listen
-await "Green."
+await "$(notice "Green")"
 
 step "Alt+S stops it, on green"
-press "Signal stopped on green." key alt+s
+press "$(notice "Signal stopped on green")" key alt+s
 
 step "Orca+KP_Enter twice: read status bar after the stop"
-press "Stopped on green statusbar." "${read_status_bar[@]}"
+press "$(statusbar "Stopped on green")" "${read_status_bar[@]}"
 
 step "Orca+N: the notification list, the newest first; Down twice, then Escape"
-press "Signal stopped on green" keydown Insert key n keyup Insert
-press "Green" key Down
-press "Signal started on yellow" key Down
-press "Exiting list notification messages mode." key Escape
+notifications_open "Signal stopped on green"
+notifications_back "Green"
+notifications_back "Signal started on yellow"
+notifications_close
 
 step "Alt+Y from the green lamp to the yellow duration, passing no lamp"
 press "500 selected." key alt+y
 
 step "Orca+KP_Enter twice: read status bar, green still lit"
-press "Stopped on green statusbar." "${read_status_bar[@]}"
+press "$(statusbar "Stopped on green")" "${read_status_bar[@]}"
 
 step "Shift+Tab to the green duration"
 press "3000 selected." key shift+Tab
@@ -195,41 +279,41 @@ busy=$((($(ticks) - first) * 1000 / $(getconf CLK_TCK)))
 step "Shift+Tab to the red lamp, Alt+R to the red duration, and abc typed over its text"
 press "selected radio button" key shift+Tab
 press "1500 selected." key alt+r
-press "c " type abc
+press "$(echoed c)" type abc
 
 step "Alt+S: the report of the bad text"
-press "OK push button." key alt+s
+press "$(button OK)" key alt+s
 
 step "Return dismisses the report: the box to correct"
 press "abc selected." key Return
 
 step "Orca+KP_Enter twice: the status names the problem"
-press "Stopped on red. The red duration is not a number. statusbar." "${read_status_bar[@]}"
+press "$(statusbar "Stopped on red. The red duration is not a number.")" "${read_status_bar[@]}"
 
 step "Orca+N: the report in the notification list, then Escape"
-press "The red duration box holds" keydown Insert key n keyup Insert
-press "Exiting list notification messages mode." key Escape
+notifications_open "The red duration box holds"
+notifications_close
 # Under load the toolkit may hand a key on to the box when Orca answers it
 # late: the box's text is selected again before it is typed over.
-press "Start Timer push button." key Tab
+press "$(button "Start Timer")" key Tab
 press "Red duration (ms) text." key alt+r
 
 step "300 typed in the red, yellow and green durations (Alt+Y, Alt+G between them)"
 # Each key is sent once Orca has answered the one before.
-press "0 " type 30
-press "0 " type 0
+press "$(echoed 0)" type 30
+press "$(echoed 0)" type 0
 press "500 selected." key alt+y
-press "0 " type 30
-press "0 " type 0
+press "$(echoed 0)" type 30
+press "$(echoed 0)" type 0
 press "3000 selected." key alt+g
-press "0 " type 30
-press "0 " type 0
+press "$(echoed 0)" type 30
+press "$(echoed 0)" type 0
 press "300 selected." key alt+r
 
 # The run lasts 4 s from the press, whatever Orca said meanwhile.
 step "Alt+S starts the signal at 300 ms phases, for 4 s"
 started=$EPOCHREALTIME
-press "Signal cycling every 900 ms." key alt+s
+press "$(notice "Signal cycling every 900 ms")" key alt+s
 sleep "$(awk -v from="$started" -v now="$EPOCHREALTIME" 'BEGIN { left = 4 - (now - from); print (left > 0 ? left : 0) }')"
 
 step "Alt+S stops the 300 ms run"
@@ -237,11 +321,11 @@ press "Signal stopped on" key alt+s
 
 step "1 typed in the red, yellow and green durations (Alt+R, Alt+Y, Alt+G)"
 press "300 selected." key alt+r
-press "1 " type 1
+press "$(echoed 1)" type 1
 press "300 selected." key alt+y
-press "1 " type 1
+press "$(echoed 1)" type 1
 press "300 selected." key alt+g
-press "1 " type 1
+press "$(echoed 1)" type 1
 press "1 selected." key alt+r
 
 # The run lasts 3 s from the press, whatever Orca said meanwhile.

@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the Debian package from a clean copy of the committed tree, checks
-# its program's hardening and the package with lintian, and installs it into a brand-new minimal Debian 12 root, where
-# the program, its desktop entry, metainfo and icons are checked and the
-# program is opened on Xvfb with green lit. Needs root (debootstrap, chroot).
+# its program's hardening and the package with lintian, and installs it into a
+# brand-new minimal root of the Debian release it was built on, where the
+# program, its desktop entry, metainfo and icons are checked and the program
+# is opened on Xvfb with green lit; a package built on Debian 12 goes through
+# the same in a new Debian 13 root too. Needs root (debootstrap, chroot).
 # Everything goes into build-package/: the packages, logs, the root, and in
 # cache/ the debootstrap tarball and the downloaded packages, so that a second
 # run downloads nothing.
@@ -17,41 +19,21 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/packaging/findings.sh"
 # shellcheck source=SCRIPTDIR/xvfb.sh
 source "$root/tools/xvfb.sh"
+# shellcheck source=SCRIPTDIR/debian-root.sh
+source "$root/tools/debian-root.sh"
 out=$root/build-package
 cache=$out/cache
-chroot_dir=$out/root
-suite=bookworm
+# The release this machine runs, which the package is built for, and the
+# releases it is installed on: a Debian 12 build on Debian 13 as well.
+built_on=$(. /etc/os-release && echo "$VERSION_CODENAME")
+suites=("$built_on")
+[[ $built_on == bookworm ]] && suites+=(trixie)
 step() { echo "package-test: $*"; }
 fail() {
     echo "package-test: FAIL: $*" >&2
     exit 1
 }
 [[ $(id -u) -eq 0 ]] || fail "needs root for debootstrap and chroot"
-
-# The Debian mirror this machine's own apt uses, for the new root.
-mirror() {
-    local file uri
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [[ -f $file ]] || continue
-        # The first stanza whose suites include the release itself.
-        uri=$(awk -v suite="$suite" '
-            /^$/ { if (found && uri != "") { print uri; exit } found = 0; uri = "" }
-            /^URIs:/ { uri = $2 }
-            /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == suite) found = 1 }
-            END { if (found && uri != "") print uri }' "$file" | head -1)
-        [[ -n $uri ]] && { echo "$uri"; return; }
-    done
-    if [[ -f /etc/apt/sources.list ]]; then
-        # deb [options] URI SUITE COMPONENT...
-        uri=$(awk -v suite="$suite" '$1 == "deb" {
-                i = 2
-                if ($i ~ /^\[/) { while (i <= NF && $i !~ /\]$/) i++; i++ }
-                if ($(i + 1) == suite) { print $i; exit }
-            }' /etc/apt/sources.list)
-        [[ -n $uri ]] && { echo "$uri"; return; }
-    fi
-    fail "no apt source for $suite in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list"
-}
 
 # The program and the X server in the root, ended, and the mounts inside
 # the root, undone, on every exit; the root is only removed when nothing is
@@ -80,7 +62,7 @@ bind() {
     mounts+=("$2")
 }
 
-mkdir -p "$out" "$cache/archives/partial"
+mkdir -p "$out" "$cache"
 
 # 1. The package, from the committed tree alone.
 [[ -z $(git -C "$root" status --porcelain --untracked-files=no) ]] ||
@@ -103,12 +85,13 @@ cp "$out/src"/*.deb "$out/src"/*.changes "$out/src"/*.buildinfo "$out/"
 
 # The program is built with Debian's hardening: a position-independent
 # executable, full RELRO with immediate binding, the stack protector and
-# FORTIFY_SOURCE. Debian 12's compiler flags hold no control-flow protection.
+# FORTIFY_SOURCE. Debian 12's compiler flags hold no control-flow protection;
+# Debian 13's hardening-check also looks for branch protection, and fails
+# without it, so its verdict is read from these five lines, not its status.
 step "hardening-check of /usr/bin/ostavrin"
 rm -rf "$out/extracted"
 dpkg-deb -x "$deb" "$out/extracted"
-report=$(hardening-check --nocfprotection "$out/extracted/usr/bin/ostavrin" 2>&1) ||
-    fail "hardening-check: $report"
+report=$(hardening-check --nocfprotection "$out/extracted/usr/bin/ostavrin" 2>&1) || true
 for feature in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
     'Read-only relocations' 'Immediate binding'; do
     grep -q "^ $feature: yes" <<<"$report" || fail "hardening-check: $report"
@@ -120,109 +103,122 @@ step "lintian --pedantic"
 status=0
 report=$(lintian --color never --pedantic --display-info --display-experimental \
     --fail-on error,warning,info,pedantic,experimental "$changes" 2>&1) || status=$?
-[[ $status -eq 0 && -z $(lintian_findings <<<"$report") ]] || fail "lintian (status $status): $report"
+lintian_passes "$status" <<<"$report" || fail "lintian (status $status): $report"
 
-# 3. A brand-new minimal Debian 12 root.
-tarball=$cache/$suite-minbase.tgz
-source_uri=$(mirror)
-if [[ ! -f $tarball ]]; then
-    step "making the debootstrap tarball from $source_uri"
+# 3. A brand-new minimal root of the release $suite, with the package
+# installed, what it installed checked, and the program opened.
+install_into() {
+    suite=$1
+    chroot_dir=$out/root-$suite
+    mounts=()
+    mkdir -p "$cache/archives-$suite/partial"
+    tarball=$cache/$suite-minbase.tgz
+    source_uri=$(debian_mirror "$suite") || fail "no Debian mirror"
+    if [[ ! -f $tarball ]]; then
+        step "making the debootstrap tarball from $source_uri"
+        remove_root
+        debootstrap --variant=minbase --make-tarball="$tarball.part" "$suite" "$chroot_dir" "$source_uri" \
+            >"$out/$suite-debootstrap.log" 2>&1 || { tail -20 "$out/$suite-debootstrap.log" >&2; fail "debootstrap --make-tarball"; }
+        mv "$tarball.part" "$tarball"
+    fi
+    step "a new $suite root"
     remove_root
-    debootstrap --variant=minbase --make-tarball="$tarball.part" "$suite" "$chroot_dir" "$source_uri" \
-        >"$out/debootstrap.log" 2>&1 || { tail -20 "$out/debootstrap.log" >&2; fail "debootstrap --make-tarball"; }
-    mv "$tarball.part" "$tarball"
-fi
-step "a new $suite root"
-remove_root
-debootstrap --variant=minbase --unpack-tarball="$tarball" "$suite" "$chroot_dir" "$source_uri" \
-    >"$out/debootstrap.log" 2>&1 || { tail -20 "$out/debootstrap.log" >&2; fail "debootstrap"; }
-cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
-mount -t proc proc "$chroot_dir/proc" && mounts+=("$chroot_dir/proc")
-bind /dev "$chroot_dir/dev"
-# Downloaded packages are kept between runs.
-bind "$cache/archives" "$chroot_dir/var/cache/apt/archives"
-cp "$deb" "$chroot_dir/tmp/"
-# A command in the root with a clean environment. Run as it stands, without
-# a function, for a process in the background: its process id is then that
-# of the program itself.
-root_command=(chroot "$chroot_dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8
-    DEBIAN_FRONTEND=noninteractive)
-in_root() { "${root_command[@]}" "$@"; }
-apt_in_root() { in_root apt-get -q -y -o Dpkg::Use-Pty=0 -o APT::Keep-Downloaded-Packages=true "$@"; }
+    debootstrap --variant=minbase --unpack-tarball="$tarball" "$suite" "$chroot_dir" "$source_uri" \
+        >"$out/$suite-debootstrap.log" 2>&1 || { tail -20 "$out/$suite-debootstrap.log" >&2; fail "debootstrap"; }
+    cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
+    mount -t proc proc "$chroot_dir/proc" && mounts+=("$chroot_dir/proc")
+    bind /dev "$chroot_dir/dev"
+    # Downloaded packages are kept between runs.
+    bind "$cache/archives-$suite" "$chroot_dir/var/cache/apt/archives"
+    cp "$deb" "$chroot_dir/tmp/"
+    # A command in the root with a clean environment. Run as it stands, without
+    # a function, for a process in the background: its process id is then that
+    # of the program itself.
+    root_command=(chroot "$chroot_dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8
+        DEBIAN_FRONTEND=noninteractive)
+    in_root() { "${root_command[@]}" "$@"; }
+    apt_in_root() { in_root apt-get -q -y -o Dpkg::Use-Pty=0 -o APT::Keep-Downloaded-Packages=true "$@"; }
 
-step "apt-get install ./$(basename "$deb")"
-apt_in_root update >"$out/apt.log" 2>&1 || { tail -20 "$out/apt.log" >&2; fail "apt-get update"; }
-(cd "$chroot_dir/tmp" && apt_in_root install "/tmp/$(basename "$deb")") >>"$out/apt.log" 2>&1 ||
-    { tail -20 "$out/apt.log" >&2; fail "apt-get install of the package"; }
-[[ $(in_root dpkg-query -W -f='${Status}' qt6-wayland 2>&1) == "install ok installed" ]] ||
-    fail "the recommended qt6-wayland was not installed"
-# Reports quote whatever was typed: the recommended fonts draw the common
-# scripts, Devanagari and Arabic digits among them.
-for script in hi ar; do
-    [[ -n $(in_root fc-list ":lang=$script" family) ]] || fail "no installed font draws the script '$script'"
-done
+    step "apt-get install ./$(basename "$deb")"
+    apt_in_root update >"$out/$suite-apt.log" 2>&1 || { tail -20 "$out/$suite-apt.log" >&2; fail "apt-get update"; }
+    (cd "$chroot_dir/tmp" && apt_in_root install "/tmp/$(basename "$deb")") >>"$out/$suite-apt.log" 2>&1 ||
+        { tail -20 "$out/$suite-apt.log" >&2; fail "apt-get install of the package"; }
+    [[ $(in_root dpkg-query -W -f='${Status}' qt6-wayland 2>&1) == "install ok installed" ]] ||
+        fail "the recommended qt6-wayland was not installed"
+    # Reports quote whatever was typed: the recommended fonts draw the common
+    # scripts, Devanagari and Arabic digits among them.
+    for script in hi ar; do
+        [[ -n $(in_root fc-list ":lang=$script" family) ]] || fail "no installed font draws the script '$script'"
+    done
 
-# 4. What the package installed, checked where it is installed.
-[[ $(in_root sh -c 'command -v ostavrin') == /usr/bin/ostavrin ]] || fail "ostavrin is not /usr/bin/ostavrin"
-got=$(in_root ostavrin --version) || fail "ostavrin --version exited $?"
-[[ $got == "Ostavrin 1.00" ]] || fail "ostavrin --version printed '$got'"
-! in_root ldd /usr/bin/ostavrin | grep 'not found' || fail "libraries the package does not pull in"
+    # 4. What the package installed, checked where it is installed.
+    [[ $(in_root sh -c 'command -v ostavrin') == /usr/bin/ostavrin ]] || fail "ostavrin is not /usr/bin/ostavrin"
+    got=$(in_root ostavrin --version) || fail "ostavrin --version exited $?"
+    [[ $got == "Ostavrin 1.00" ]] || fail "ostavrin --version printed '$got'"
+    ! in_root ldd /usr/bin/ostavrin | grep 'not found' || fail "libraries the package does not pull in"
 
-id=org.ostavrin.ostavrin
-for file in /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
-    /usr/share/icons/hicolor/16x16/apps/$id.png /usr/share/icons/hicolor/32x32/apps/$id.png \
-    /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/man/man1/ostavrin.1.gz \
-    /usr/share/doc/ostavrin/copyright; do
-    [[ -f $chroot_dir$file ]] || fail "the package installed nothing at $file"
-done
-for size in 16 32; do
-    got=$(identify -format '%wx%h' "$chroot_dir/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
-    [[ $got == "${size}x${size}" ]] || fail "the installed ${size}x${size} icon is $got"
-done
-grep -q '<svg' "$chroot_dir/usr/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
+    id=org.ostavrin.ostavrin
+    for file in /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
+        /usr/share/icons/hicolor/16x16/apps/$id.png /usr/share/icons/hicolor/32x32/apps/$id.png \
+        /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/man/man1/ostavrin.1.gz \
+        /usr/share/doc/ostavrin/copyright; do
+        [[ -f $chroot_dir$file ]] || fail "the package installed nothing at $file"
+    done
+    for size in 16 32; do
+        got=$(identify -format '%wx%h' "$chroot_dir/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+        [[ $got == "${size}x${size}" ]] || fail "the installed ${size}x${size} icon is $got"
+    done
+    grep -q '<svg' "$chroot_dir/usr/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
 
-# The tools that check it come after the package, so they cannot have
-# supplied anything the package needs.
-step "installing the checking tools in the root"
-apt_in_root install --no-install-recommends xvfb x11-utils xdotool desktop-file-utils appstream \
-    >>"$out/apt.log" 2>&1 || { tail -20 "$out/apt.log" >&2; fail "apt-get install of the checking tools"; }
-report=$(in_root desktop-file-validate /usr/share/applications/$id.desktop 2>&1) ||
-    fail "desktop-file-validate: $report"
-[[ -z $report ]] || fail "desktop-file-validate: $report"
-report=$(in_root appstreamcli validate --pedantic --no-color /usr/share/metainfo/$id.metainfo.xml 2>&1) ||
-    fail "appstreamcli validate: $report"
-[[ -z $(appstream_findings <<<"$report") ]] || fail "appstreamcli validate: $report"
+    # The tools that check it come after the package, so they cannot have
+    # supplied anything the package needs.
+    step "installing the checking tools in the root"
+    apt_in_root install --no-install-recommends xvfb x11-utils xdotool desktop-file-utils appstream \
+        >>"$out/$suite-apt.log" 2>&1 || { tail -20 "$out/$suite-apt.log" >&2; fail "apt-get install of the checking tools"; }
+    report=$(in_root desktop-file-validate /usr/share/applications/$id.desktop 2>&1) ||
+        fail "desktop-file-validate: $report"
+    [[ -z $report ]] || fail "desktop-file-validate: $report"
+    status=0
+    report=$(in_root appstreamcli validate --pedantic --no-color /usr/share/metainfo/$id.metainfo.xml 2>&1) || status=$?
+    appstream_passes "$status" <<<"$report" || fail "appstreamcli validate (status $status): $report"
 
-# 5. The installed program on Xvfb in the root. Xvfb keeps its screen in a
-# file (-fbdir), which is read here as the screenshot.
-step "opening /usr/bin/ostavrin on Xvfb"
-mkdir -p "$chroot_dir/tmp/fb" "$chroot_dir/tmp/runtime"
-chmod 700 "$chroot_dir/tmp/runtime"
-xvfb_in=("${root_command[@]}")
-xvfb_start 640x480x24 "$out/xvfb.log" -fbdir /tmp/fb || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
-"${root_command[@]}" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime /usr/bin/ostavrin >"$out/ostavrin.log" 2>&1 &
-app_pid=$!
-window=$(window_wait "$app_pid" --name "^Brannok's Stoplight\$") ||
-    fail "no window named Brannok's Stoplight appeared: $(cat "$out/ostavrin.log")"
-info=$(x_client xwininfo -id "$window")
-left=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
-top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
-screen=$chroot_dir/tmp/fb/Xvfb_screen0
-# The colour at a point of the window's client area, as "R,G,B".
-pixel() {
-    pixel_at "xwd:$screen" $((left + $1)) $((top + $2))
+    # 5. The installed program on Xvfb in the root. Xvfb keeps its screen in a
+    # file (-fbdir), which is read here as the screenshot.
+    step "opening /usr/bin/ostavrin on Xvfb"
+    mkdir -p "$chroot_dir/tmp/fb" "$chroot_dir/tmp/runtime"
+    chmod 700 "$chroot_dir/tmp/runtime"
+    xvfb_in=("${root_command[@]}")
+    xvfb_start 640x480x24 "$out/$suite-xvfb.log" -fbdir /tmp/fb || fail "Xvfb did not start: $(cat "$out/$suite-xvfb.log")"
+    "${root_command[@]}" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime /usr/bin/ostavrin >"$out/$suite-ostavrin.log" 2>&1 &
+    app_pid=$!
+    window=$(window_wait "$app_pid" --name "^Brannok's Stoplight\$") ||
+        fail "no window named Brannok's Stoplight appeared: $(cat "$out/$suite-ostavrin.log")"
+    info=$(x_client xwininfo -id "$window")
+    left=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+    top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+    screen=$chroot_dir/tmp/fb/Xvfb_screen0
+    # The colour at a point of the window's client area, as "R,G,B".
+    pixel() {
+        pixel_at "xwd:$screen" $((left + $1)) $((top + $2))
+    }
+    places_load 96
+    # Lamp centres: red at the top, yellow in the middle, green at the bottom.
+    lamps=
+    for _ in $(seq 50); do
+        # shellcheck disable=SC2046 # centre gives the two coordinates
+        lamps="$(pixel $(centre Picture3))|$(pixel $(centre Picture2))|$(pixel $(centre Picture1))"
+        [[ $lamps == "0,0,0|0,0,0|0,255,0" ]] && break
+        sleep 0.1
+    done
+    convert "xwd:$screen" "$out/$suite-screenshot.png"
+    [[ $lamps == "0,0,0|0,0,0|0,255,0" ]] ||
+        fail "red|yellow|green lamps show $lamps, not green lit (see build-package/$suite-screenshot.png)"
+    cleanup
+    mounts=() app_pid=
+    step "$suite: installed, validated and running with green lit"
 }
-places_load 96
-# Lamp centres: red at the top, yellow in the middle, green at the bottom.
-lamps=
-for _ in $(seq 50); do
-    # shellcheck disable=SC2046 # centre gives the two coordinates
-    lamps="$(pixel $(centre Picture3))|$(pixel $(centre Picture2))|$(pixel $(centre Picture1))"
-    [[ $lamps == "0,0,0|0,0,0|0,255,0" ]] && break
-    sleep 0.1
+for suite in "${suites[@]}"; do
+    install_into "$suite"
 done
-convert "xwd:$screen" "$out/screenshot.png"
-[[ $lamps == "0,0,0|0,0,0|0,255,0" ]] ||
-    fail "red|yellow|green lamps show $lamps, not green lit (see build-package/screenshot.png)"
 
-step "installed, validated and running with green lit ($(stat -c %s "$deb") bytes)"
+step "installed into ${suites[*]}, validated and running with green lit ($(stat -c %s "$deb") bytes)"

@@ -52,8 +52,9 @@ package_code=$(uuid5 "package $version $(cat "${files[@]}" "$root/data/windows/O
     sha256sum | cut -d' ' -f1)")
 
 # wixl and msibuild write the summary's times from the clock, and the
-# cabinet's file times from the files: both are SOURCE_DATE_EPOCH.
-at_epoch=(faketime -f "@$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')")
+# cabinet's file times from the files: both are SOURCE_DATE_EPOCH. The files'
+# times are left as they are (Debian 13's faketime would shift them too).
+at_epoch=(env NO_FAKE_STAT=1 faketime -f "@$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')")
 msi=$out/Ostavrin-$version.msi
 (cd "$work/Ostavrin-$version" && "${at_epoch[@]}" wixl -D "Version=$version" \
     -D "ProductCode=$product_code" -o "$msi" "$root/data/windows/Ostavrin.wxs") ||

@@ -12,7 +12,14 @@ set -euo pipefail
 # shellcheck source=tools/wine-env.sh
 source "$(dirname "$0")/wine-env.sh"
 wine_prefix_ready
-[[ ${1:-} == --language ]] || exec wine "$@"
+if [[ ${1:-} != --language ]]; then
+    # The prefix's server stays 30 s after its last program rather than
+    # Wine's 3: CTest starts the tests one after another, and one that
+    # reaches the server as it is ending fails ("recvmsg: Connection reset by
+    # peer"). A server already running is left as it is.
+    wineserver -p30 2>/dev/null || true
+    exec wine "$@"
+fi
 locale=${2:?usage: tools/wine-run.sh --language LOCALE PROGRAM.exe [ARGUMENT...]}
 shift 2
 work=$(mktemp -d "$WINEPREFIX.language.XXXXXX")

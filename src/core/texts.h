@@ -424,6 +424,11 @@ inline constexpr Text WaylandUnreachable{
 inline constexpr Text WaylandDefaultUnreachable{
     "WaylandDefaultUnreachable",
     "cannot reach the Wayland display '{socket}' (WAYLAND_DISPLAY is not set)"};
+//: Why the Linux program cannot start: {plugin} the plugin; {library} the Debian package of a
+//: library it needs (libxcb-cursor0). Keep the package's name as it is.
+inline constexpr Text PluginNeedsLibrary{
+    "PluginNeedsLibrary", "the Qt platform plugin '{plugin}' needs {library}, which is not "
+                          "installed; install the Debian package {library}"};
 //: Why the Linux program cannot start: {plugin} the plugin.
 inline constexpr Text PluginFailed{"PluginFailed",
                                    "the Qt platform plugin '{plugin}' could not start"};

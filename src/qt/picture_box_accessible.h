@@ -8,9 +8,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
 
 #include <vector>
 
@@ -28,7 +32,11 @@ inline bool isHeldLamp(QObject* object) {
 // children; a lamp that a housing holds is a radio button, checked when it
 // is lit, whose duration box controls it. A housing is no control of its
 // own: it takes no focus and is not shown as disabled.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+class PictureBoxAccessible : public QAccessibleWidget, public QAccessibleAttributesInterface {
+#else
 class PictureBoxAccessible : public QAccessibleWidget {
+#endif
   public:
     explicit PictureBoxAccessible(LampWidget* box) : QAccessibleWidget(box) {}
 
@@ -98,15 +106,46 @@ class PictureBoxAccessible : public QAccessibleWidget {
         return found;
     }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A held lamp's place in its housing, from the top, and the housing's
+    // number of lamps, which a screen reader reads as "1 of 3". Qt 6.8 passes
+    // them on as the object's attributes.
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::AttributesInterface && lamp().housing() != nullptr)
+            return static_cast<QAccessibleAttributesInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QList<QAccessible::Attribute> attributeKeys() const override {
+        return {QAccessible::Attribute::Custom};
+    }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        LampHousing* housing = lamp().housing();
+        if (key != QAccessible::Attribute::Custom || housing == nullptr)
+            return {};
+        const auto& lamps = housing->lamps();
+        for (std::size_t i = 0; i < lamps.size(); ++i)
+            if (lamps[i] == &lamp())
+                return QVariant::fromValue(
+                    QHash<QString, QString>{{QStringLiteral("posinset"), QString::number(i + 1)},
+                                            { QStringLiteral("setsize"),
+                                              QString::number(lamps.size()) }});
+        return {};
+    }
+#endif
+
   private:
-    LampWidget& lamp() const { return *static_cast<LampWidget*>(widget()); }
+    LampWidget& lamp() const {
+        return *static_cast<LampWidget*>(widget());
+    }
     // The lamps this picture box holds, if it is their housing.
     const std::vector<QPointer<LampWidget>>& heldLamps() const {
         static const std::vector<QPointer<LampWidget>> none;
         const auto* housing = qobject_cast<const LampHousing*>(widget());
         return housing != nullptr ? housing->lamps() : none;
     }
-    bool isHousing() const { return !heldLamps().empty(); }
+    bool isHousing() const {
+        return !heldLamps().empty();
+    }
 };
 
 // The relations of a control to the lamps whose value it governs (see

@@ -32,6 +32,25 @@ constexpr std::string_view PluginMissing = "Could not find the Qt platform plugi
 constexpr std::string_view PluginFailed = "Could not load the Qt platform plugin ";
 constexpr std::string_view XcbNoConnection = "could not connect to display";
 constexpr std::string_view WaylandNoConnection = "Failed to create wl_display";
+// Qt 6.5 and later, whenever the X11 plugin did not start, add: "From
+// 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform
+// plugin." The word before this is the library's Debian package. It is the
+// cause only when the plugin itself said nothing: without that library the
+// plugin is not even loaded.
+constexpr std::string_view LibraryNeeded = " is needed to load the Qt ";
+
+// The library such a hint names, by its Debian package.
+std::optional<std::string> libraryNeeded(std::string_view why) {
+    const std::size_t end = why.find(LibraryNeeded);
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view before = why.substr(0, end);
+    // The last word before it (npos + 1 is 0: the whole text).
+    const std::string_view library = before.substr(before.rfind(' ') + 1);
+    if (library.empty() || !library.starts_with("lib"))
+        return std::nullopt;
+    return std::string(library);
+}
 
 // The Debian package that brings each platform plugin.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 10> PluginPackages{{
@@ -147,6 +166,7 @@ std::string startupFailure(const std::vector<StartupMessage>& said, const std::s
     std::string causes;
     bool displayUnreachable = false;
     const StartupMessage* complaint = nullptr;
+    std::optional<std::string> library;
     const auto add = [&](const std::string& cause) {
         causes = causes.empty() ? cause
                                 : fill(texts::CausesJoined, {{"causes", causes}, {"cause", cause}});
@@ -163,16 +183,22 @@ std::string startupFailure(const std::vector<StartupMessage>& said, const std::s
             } else if (failed->starts_with("wayland") && why.starts_with(WaylandNoConnection)) {
                 add(waylandDisplayUnreachable());
                 displayUnreachable = true;
+            } else if (why.empty() && library) {
+                add(fill(texts::PluginNeedsLibrary, {{"plugin", *failed}, {"library", *library}}));
             } else {
                 add(why.empty()
                         ? fill(texts::PluginFailed, {{"plugin", *failed}})
                         : fill(texts::PluginFailedBecause, {{"plugin", *failed}, {"why", why}}));
             }
+        } else if (const auto needed = libraryNeeded(message.text)) {
+            library = needed;
+            continue;
         } else {
             complaint = &message;
             continue;
         }
         complaint = nullptr;
+        library.reset();
     }
     if (causes.empty())
         return std::string(texts::NoPluginStarted);

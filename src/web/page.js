@@ -45,10 +45,14 @@ mergeInto(LibraryManager.library, {
       page.alarmDue = null;
       _ostavrin_ring(due);
     },
+    // A copy of `text` in the program's memory, in UTF-8 and NUL-ended,
+    // which the program frees. Written here rather than with emscripten's
+    // string helpers, which emscripten 3.1.69 no longer links by default.
     string: function(text) {
-      var size = lengthBytesUTF8(text) + 1;
-      var copy = _malloc(size);
-      stringToUTF8(text, copy, size);
+      var bytes = new TextEncoder().encode(text);
+      var copy = _malloc(bytes.length + 1);
+      HEAPU8.set(bytes, copy);
+      HEAPU8[copy + bytes.length] = 0;
       return copy;
     },
   },

@@ -13,26 +13,30 @@ program=$1 work=$2
 mkdir -p "$work"
 command -v orca >/dev/null || { echo "orca: FAIL: orca is missing (package orca)" >&2; exit 1; }
 
+# An Orca that never came up (status 2) or crashed on the way (status 3)
+# tells nothing of the program: the run is made again with a fresh one.
 status=0
-for attempt in 1 2; do
+for attempt in 1 2 3; do
     status=0
     "$here/../../tools/orca-transcript.sh" "$program" "$work/orca.log" >"$work/transcript.txt" 2>&1 ||
         status=$?
-    # Orca that never came up says nothing at all: that is the harness, not
-    # the program, and it gets a second try.
-    grep -q '"Screen reader on."' "$work/transcript.txt" && break
-    echo "orca: Orca did not start (attempt $attempt); its output is in $work" >&2
+    [[ $status == 2 || $status == 3 ]] || break
+    cp "$work/transcript.txt" "$work/transcript-$attempt.txt"
+    echo "orca: the screen reader failed, not the program (attempt $attempt; $work/transcript-$attempt.txt):" >&2
+    tail -n 2 "$work/transcript.txt" >&2
 done
 cat "$work/transcript.txt"
 [[ $status == 0 ]] || { echo "orca: FAIL: the transcript ended with status $status" >&2; exit 1; }
 
-# Lines Orca must have spoken, as it speaks them.
+# Lines Orca must have spoken, as it speaks them (a notification ends with
+# a period in Orca 43, not in Orca 48; the status bar's role is "statusbar"
+# and a period in Orca 43, "status bar" in Orca 48).
 missing=0
-for line in '"Signal started on red."' '"Running: green statusbar."' '"Signal started on yellow."' \
-    '"Signal stopped on green."' '"Stopped on green statusbar."' '"Signal cycling every 3 ms."' \
-    '"selected radio button"' '"alert Brannok'"'"'s Stoplight: bad duration."' \
-    '"Stopped on red. The red duration is not a number. statusbar."'; do
-    grep -qF -- "$line" "$work/transcript.txt" || { echo "orca: FAIL: never spoke $line" >&2; missing=1; }
+for line in '"Signal started on red\.?"' '"Running: green (statusbar\.|status bar)"' '"Signal started on yellow\.?"' \
+    '"Signal stopped on green\.?"' '"Stopped on green (statusbar\.|status bar)"' '"Signal cycling every 3 ms\.?"' \
+    'selected radio button' '"alert Brannok'"'"'s Stoplight: bad duration\."' \
+    '"Stopped on red\. The red duration is not a number\. (statusbar\.|status bar)"'; do
+    grep -qE -- "$line" "$work/transcript.txt" || { echo "orca: FAIL: never spoke $line" >&2; missing=1; }
 done
 # What Orca spoke in the step whose name begins with $1.
 spoken_in() { awk -v step="== $1" 'index($0, step) == 1 { on = 1; next } /^== / { on = 0 } on' \
@@ -40,8 +44,9 @@ spoken_in() { awk -v step="== $1" 'index($0, step) == 1 { on = 1; next } /^== / 
 # The notification list after a cycle: the stop and the start, with their
 # phases, among its newest three.
 list=$(spoken_in "Orca+N: the notification list")
-for line in '   "Signal stopped on green"' '   "Signal started on yellow"'; do
-    grep -qxF -- "$line" <<<"$list" || { echo "orca: FAIL: the notification list does not read $line" >&2; missing=1; }
+# Orca 48 adds how long ago each came.
+for line in '   "Signal stopped on green' '   "Signal started on yellow'; do
+    grep -qxE -- "$line( [0-9]+ seconds? ago)?\"" <<<"$list" || { echo "orca: FAIL: the notification list does not read $line" >&2; missing=1; }
 done
 # The report stays in the list, to be read again.
 spoken_in "Orca+N: the report" | grep -q '^   "The red duration box holds' ||
@@ -51,11 +56,11 @@ alt_y=$(spoken_in "Alt+Y from the green lamp")
 grep -qF '"Yellow duration (ms) text."' <<<"$alt_y" && ! grep -q 'lamp' <<<"$alt_y" ||
     { echo "orca: FAIL: Alt+Y did not go straight to the yellow box" >&2; missing=1; }
 spoken_in "Orca+KP_Enter twice: read status bar, green still lit" |
-    grep -qF '"Stopped on green statusbar."' ||
+    grep -qE '"Stopped on green (statusbar\.|status bar)"' ||
     { echo "orca: FAIL: the status after Alt+Y is not \"Stopped on green\"" >&2; missing=1; }
 # At 300 ms phases: one summary, and no phase named.
 run=$(spoken_in "Alt+S starts the signal at 300 ms phases")
-[[ $(grep -cxF '   "Signal cycling every 900 ms."' <<<"$run") == 1 ]] &&
-    ! grep -qxE '   "(Green|Yellow|Red)\."' <<<"$run" ||
+[[ $(grep -cxE '   "Signal cycling every 900 ms\.?"' <<<"$run") == 1 ]] &&
+    ! grep -qxE '   "(Green|Yellow|Red)\.?"' <<<"$run" ||
     { echo "orca: FAIL: the 300 ms run was not told as one summary" >&2; missing=1; }
 exit "$missing"

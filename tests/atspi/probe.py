@@ -142,9 +142,18 @@ def actions(acc):
     return [(action.getName(i), action.getKeyBinding(i)) for i in range(action.nActions)]
 
 
+# The roles the window has, by the role itself rather than by at-spi2-core's
+# name for it: Debian 13's names the push button's role "button".
+ROLE_NAMES = {
+    pyatspi.ROLE_FRAME: "frame", pyatspi.ROLE_PANEL: "panel",
+    pyatspi.ROLE_RADIO_BUTTON: "radio button", pyatspi.ROLE_TEXT: "text",
+    pyatspi.ROLE_PUSH_BUTTON: "push button", pyatspi.ROLE_STATUS_BAR: "status bar",
+}
+
+
 def tree_rows(acc, depth=0):
     states = acc.getState()
-    rows = [(depth, acc.getRoleName(), acc.name, acc.description,
+    rows = [(depth, ROLE_NAMES.get(acc.getRole(), acc.getRoleName()), acc.name, acc.description,
              states.contains(pyatspi.STATE_FOCUSABLE), states.contains(pyatspi.STATE_ENABLED),
              states.contains(pyatspi.STATE_CHECKED), relations(acc), actions(acc))]
     for child in acc:

@@ -84,14 +84,16 @@ done
 # would. Input goes through the X server (XTEST), so modifiers count.
 xdotool windowfocus --sync "$output"
 
-# The client log (WAYLAND_DEBUG) records every request the program makes.
+# The client log (WAYLAND_DEBUG) records every request the program makes;
+# libwayland 1.23 (Debian 13) writes an object as xdg_toplevel#N, where 1.21
+# wrote xdg_toplevel@N.
 env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     "$program" >"$work/client.log" 2>&1 &
 app_pid=$!
 
 toplevel=
 for _ in $(seq 200); do
-    toplevel=$(grep -o 'xdg_toplevel@[0-9]*\.set_app_id("org\.ostavrin\.ostavrin")' \
+    toplevel=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_app_id("org\.ostavrin\.ostavrin")' \
         "$work/client.log" | head -1 | cut -d. -f1 || true)
     [[ -n $toplevel ]] && break
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start"
@@ -158,7 +160,7 @@ xdotool key Tab space
 # The report is a window of its own, a child of the main window.
 report=
 for _ in $(seq 100); do
-    report=$(grep -o "xdg_toplevel@[0-9]*\.set_parent($toplevel)" "$work/client.log" |
+    report=$(grep -o "xdg_toplevel[@#][0-9]*\.set_parent($toplevel)" "$work/client.log" |
         head -1 | cut -d. -f1 || true)
     [[ -n $report ]] && break
     sleep 0.05

@@ -34,9 +34,9 @@ grep -qx 'StartupWMClass=Ostavrin' "$root/share/applications/$id.desktop" ||
 
 # As a software centre's tools check it, network checks included: it names
 # no address that would have to be fetched.
-out=$(appstreamcli validate --pedantic --no-color "$root/share/metainfo/$id.metainfo.xml" 2>&1) ||
-    fail "appstreamcli: $out"
-[[ -z $(appstream_findings <<<"$out") ]] || fail "appstreamcli: $out"
+status=0
+out=$(appstreamcli validate --pedantic --no-color "$root/share/metainfo/$id.metainfo.xml" 2>&1) || status=$?
+appstream_passes "$status" <<<"$out" || fail "appstreamcli (status $status): $out"
 ! grep -q '<screenshot' "$root/share/metainfo/$id.metainfo.xml" ||
     fail "metainfo names a screenshot though no address was given"
 

@@ -43,7 +43,7 @@ check() {
     for name in $(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z'); do
         [[ " $system_dlls " == *" $name "* ]] || fail "$exe imports $name, which is not Windows' own"
     done
-    grep -qE '^\s+[0-9a-f]+\s+[0-9]+\s+FormatMessageW$' <<<"$headers" ||
+    grep -qE '^\s+[0-9a-f]+\s+(<none>\s+)?[0-9a-f]+\s+FormatMessageW$' <<<"$headers" ||
         fail "$exe does not read error texts with FormatMessageW"
 }
 # IMAGE_FILE_LARGE_ADDRESS_AWARE 0x20; IMAGE_DLLCHARACTERISTICS_ DYNAMIC_BASE

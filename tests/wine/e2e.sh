@@ -43,6 +43,8 @@ wine_test_open "$6" "${needed[@]}"
 wine_display_start "$work" || fail "no X display"
 wine_prefix_clone "$work/prefix" || fail "no Wine prefix"
 wine_set_dpi "$dpi" || fail "cannot set the density"
+# Wine 10 reads the density as the prefix starts: the prefix is started again.
+wine_prefix_stop
 wine_hide_keyboard_cues || fail "cannot set the keyboard cues"
 if [[ $mode == font ]]; then
     # A message font of 18 pt (24 pixels at 96 dpi), twice the default 9 pt:
@@ -241,11 +243,13 @@ read -r _ ink_top _ ink_height <<<"$(box_of differ 255,255,255 $((l + m)) $((t +
     fail "the green box's digits fill rows from $ink_top, $ink_height high; expected ${digit_rows[$dpi]}"
 start_shot=$last_shot
 # Coloured pixels in a box: a selection (its text is drawn in plain grey).
+# 1 if any pixel has a saturation, 0 if none (not by -fx, to which Debian 13's
+# ImageMagick adds a line of its own).
 coloured_in() {
     local l t w h
     read -r l t w h <<<"${place[$1]}"
-    convert "$2" -crop "${w}x${h}+${l}+${t}" +repage -fx 'r==g && g==b ? 0 : 1' \
-        -format '%[fx:maxima]' info:
+    convert "$2" -crop "${w}x${h}+${l}+${t}" +repage -colorspace HSL -channel G -separate +channel \
+        -format '%[fx:maxima > 0 ? 1 : 0]' info:
 }
 [[ $(coloured_in Text1 "$start_shot") == 0 ]] || fail "the green box shows colour before anything is selected"
 say "green lit at start; housing, lamp, boxes and button in their places"
