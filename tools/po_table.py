@@ -15,6 +15,9 @@ too long for its place shows before a translator meets it.
 import os
 import sys
 
+# The build reads the tree and writes only into its own folder: no compiled
+# po_file beside its source.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import po_file  # noqa: E402
 
