@@ -5,12 +5,16 @@
 # Runs the Orca screen reader over the program on a private desktop, uses the
 # window from the keyboard as a blind user would, and prints what Orca spoke
 # at each step. Nothing is played aloud; Orca's full debug log is kept.
-# usage: tools/orca-transcript.sh [OSTAVRIN [LOG]]
+# usage: [OSTAVRIN_LANGUAGE=de] tools/orca-transcript.sh [OSTAVRIN [LOG]]
 #   OSTAVRIN  the program (default: the default preset's build, src/qt/ostavrin)
 #   LOG       where Orca's debug log goes (default: orca-transcript.log in that build)
+#   OSTAVRIN_LANGUAGE  de: the program speaks German (LANGUAGE=de), Orca its
+#             own English, and a shorter walk is made: the lamps, a start and
+#             stop, the status bar and the report of a bad duration
 # Needs orca, xdotool, xvfb, at-spi2-core and dbus-daemon
 # (tools/setup.sh orca installs them).
 set -euo pipefail
+language=${OSTAVRIN_LANGUAGE:-}
 export LC_ALL=C.UTF-8 LANGUAGE= # other programs' output is read in one locale
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,6 +26,8 @@ if [[ ${1:-} != --inside ]]; then
     [[ -x $program ]] || { echo "orca-transcript: no program at $program; build it first" >&2; exit 1; }
     command -v orca >/dev/null || { echo "orca-transcript: orca is missing (tools/setup.sh orca)" >&2; exit 1; }
     mkdir -p "$(dirname "$log")"
+    [[ -z $language || $language == de ]] ||
+        { echo "orca-transcript: no walk in the language $language (only de)" >&2; exit 1; }
     exec "$root/tools/a11y-session.sh" "$0" --inside "$program" "$log"
 fi
 program=$2
@@ -197,18 +203,82 @@ press() {
     await "$phrase"
 }
 
+# Orca's "read status bar": Orca+KP_Enter pressed twice.
+read_status_bar=(keydown Insert key KP_Enter KP_Enter keyup Insert)
+
+# What Orca spoke, step by step: each line goes to the last step begun
+# before it was spoken.
+print_spoken() {
+    for i in "${!steps[@]}"; do
+        printf '%s\t%s\n' "${marks[$i]}" "${steps[$i]}"
+    done >"$scratch/steps"
+    # A spoken text may run over several lines of the log; it ends with the
+    # voice it was spoken in.
+    awk 'function close_if_done() {
+            if (match(said, q "( voice=[a-z]+)? ?[{][^}]*[}]$")) {
+                said = substr(said, 1, RSTART - 1); gsub(/  +/, " ", said)
+                print at "\t" said; open = 0 } }
+        BEGIN { q = sprintf("%c", 39) }
+        open { said = said " " $0; close_if_done(); next }
+        index($0, " - SPEECH OUTPUT: " q) {
+            at = substr($0, 1, 15); said = substr($0, index($0, "SPEECH OUTPUT: " q) + 16)
+            open = 1; close_if_done() }' "$log" | tee "$scratch/spoken" |
+        awk -F '\t' 'NR == FNR { at[NR] = $1; name[NR] = $2; n = NR; next }
+            { while (k < n && $1 >= at[k + 1]) { k++; print "== " name[k] }
+              print "   \"" $2 "\"" }
+            END { while (k < n) { k++; print "== " name[k] } }' "$scratch/steps" -
+}
+
 step "Orca starts"
 start_orca
 
+# The window's title in each language.
+declare -A titles=([en]="Brannok's Stoplight" [de]="Brannoks Ampel")
 step "The window opens"
 listen
-"$program" >"$scratch/app.log" 2>&1 &
+LANGUAGE=$language "$program" >"$scratch/app.log" 2>&1 &
 app_pid=$!
-window=$(window_wait "$app_pid" --name "^Brannok's Stoplight\$") ||
+window=$(window_wait "$app_pid" --name "^${titles[${language:-en}]}\$") ||
     { echo "orca-transcript: the window did not appear: $(cat "$scratch/app.log")" >&2; exit 1; }
 # With no window manager nothing activates the window: focus it as one would.
 xdotool windowfocus --sync "$window"
 await "selected radio button"
+
+# The walk in German: the program's names, announcements, status and report
+# as Orca speaks them.
+if [[ $language == de ]]; then
+    step "Tab to the yellow lamp, then the red lamp"
+    press "Gelbe Lampe" key Tab
+    press "Rote Lampe" key Tab
+    step "Tab through the durations to the button"
+    press "3000 selected." key Tab
+    press "500 selected." key Tab
+    press "1500 selected." key Tab
+    press "$(button "Timer starten")" key Tab
+    step "Space starts the signal on red: red 1.5 s, then green"
+    press "Ampel gestartet auf" key space
+    listen
+    await "$(notice "Grün")"
+    step "Orca+KP_Enter twice, on green: read status bar while running"
+    press "Läuft:" "${read_status_bar[@]}"
+    step "Space stops it: the lit lamp has the focus"
+    press "Ampel angehalten auf" key space
+    step "Alt+R to the red duration, abc typed over its text, Tab and Space: the report"
+    press "1500 selected." key alt+r
+    press "$(echoed c)" type abc
+    press "$(button "Timer starten")" key Tab
+    press "$(button OK)" key space
+    step "Return dismisses the report: the box to correct"
+    press "abc selected." key Return
+    step "Orca+KP_Enter twice: the status names the problem"
+    press "Angehalten auf" "${read_status_bar[@]}"
+    step "Orca stops"
+    finish
+    trap - EXIT
+    print_spoken
+    echo "(Orca's full log: $log)"
+    exit 0
+fi
 
 step "Tab to the yellow lamp"
 press "selected radio button" key Tab
@@ -221,8 +291,6 @@ done
 step "Tab to the button"
 press "$(button "Start Timer")" key Tab
 
-# Orca's "read status bar": Orca+KP_Enter pressed twice.
-read_status_bar=(keydown Insert key KP_Enter KP_Enter keyup Insert)
 
 step "Space starts the signal on red: red 1.5 s, green 3 s, yellow 0.5 s, red again"
 press "$(notice "Green")" key space
@@ -342,26 +410,7 @@ step "Orca stops"
 finish
 trap - EXIT
 
-# What Orca spoke, step by step: each line goes to the last step begun
-# before it was spoken.
-for i in "${!steps[@]}"; do
-    printf '%s\t%s\n' "${marks[$i]}" "${steps[$i]}"
-done >"$scratch/steps"
-# A spoken text may run over several lines of the log; it ends with the
-# voice it was spoken in.
-awk 'function close_if_done() {
-        if (match(said, q "( voice=[a-z]+)? ?[{][^}]*[}]$")) {
-            said = substr(said, 1, RSTART - 1); gsub(/  +/, " ", said)
-            print at "\t" said; open = 0 } }
-    BEGIN { q = sprintf("%c", 39) }
-    open { said = said " " $0; close_if_done(); next }
-    index($0, " - SPEECH OUTPUT: " q) {
-        at = substr($0, 1, 15); said = substr($0, index($0, "SPEECH OUTPUT: " q) + 16)
-        open = 1; close_if_done() }' "$log" | tee "$scratch/spoken" |
-    awk -F '\t' 'NR == FNR { at[NR] = $1; name[NR] = $2; n = NR; next }
-        { while (k < n && $1 >= at[k + 1]) { k++; print "== " name[k] }
-          print "   \"" $2 "\"" }
-        END { while (k < n) { k++; print "== " name[k] } }' "$scratch/steps" -
+print_spoken
 echo "== The program's processor time over 2 s after Ctrl+Left: ${busy} ms"
 # A screen reader that keeps up: the stop of a 1 ms run is heard, with its
 # key, within 1.5 s of the press.

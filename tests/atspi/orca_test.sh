@@ -5,7 +5,10 @@
 # The real Orca over the built program (tools/orca-transcript.sh): what a
 # blind user hears of a start, a 1 ms run and its stop, the status bar and
 # the notification list.
-# usage: orca_test.sh OSTAVRIN WORK
+# With OSTAVRIN_LANGUAGE=de, the program in German (Orca itself in
+# English): the lamps' names, the announcements, the status and the report
+# in German, as Orca speaks them.
+# usage: [OSTAVRIN_LANGUAGE=de] orca_test.sh OSTAVRIN WORK
 set -euo pipefail
 export LC_ALL=C.UTF-8 LANGUAGE=
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,10 +31,29 @@ done
 cat "$work/transcript.txt"
 [[ $status == 0 ]] || { echo "orca: FAIL: the transcript ended with status $status" >&2; exit 1; }
 
+missing=0
+if [[ ${OSTAVRIN_LANGUAGE:-} == de ]]; then
+    # Spoken lines as Orca 43 and Orca 48 speak them (Orca 48 says "button"
+    # and "status bar", and no period after a notification), the report and
+    # the status word for word; "0 bis 9" is held together by no-break spaces.
+    nbsp=$'\xc2\xa0'
+    for line in '^   ".*Grüne Lampe' '^   ".*Gelbe Lampe' '^   ".*Rote Lampe' '"Dauer für Rot \(ms\) text\."' \
+        '"Timer starten (push button\.|button\.)"' '"Ampel gestartet auf Rot\.?"' '"Grün\.?"' \
+        '"Läuft: Grün (statusbar\.|status bar)"' '"Ampel angehalten auf (Grün|Gelb|Rot)\.?"' \
+        '"alert Brannoks Ampel: ungültige Dauer\."' \
+        '"Das Dauerfeld für Rot enthält „abc“, und das ist keine Zahl von Millisekunden: Sein erstes Zeichen, „a“, ist keine Ziffer 0'"$nbsp"'bis'"$nbsp"'9\. Die Ampel wurde angehalten\.' \
+        '"Angehalten auf Rot\. Die Dauer für Rot ist keine Zahl\. (statusbar\.|status bar)"'; do
+        grep -qE -- "$line" "$work/transcript.txt" || { echo "orca: FAIL: never spoke $line" >&2; missing=1; }
+    done
+    # None of the program's English texts.
+    ! grep -nE '^   ".*(Brannok.s Stoplight|Signal (started|stopped)|Start Timer|(Green|Yellow|Red) (lamp|duration)|Running:)' \
+        "$work/transcript.txt" >&2 || { echo "orca: FAIL: English spoken above" >&2; missing=1; }
+    exit "$missing"
+fi
+
 # Lines Orca must have spoken, as it speaks them (a notification ends with
 # a period in Orca 43, not in Orca 48; the status bar's role is "statusbar"
 # and a period in Orca 43, "status bar" in Orca 48).
-missing=0
 for line in '"Signal started on red\.?"' '"Running: green (statusbar\.|status bar)"' '"Signal started on yellow\.?"' \
     '"Signal stopped on green\.?"' '"Stopped on green (statusbar\.|status bar)"' '"Signal cycling every 3 ms\.?"' \
     'selected radio button' '"alert Brannok'"'"'s Stoplight: bad duration\."' \
