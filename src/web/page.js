@@ -55,6 +55,10 @@ mergeInto(LibraryManager.library, {
       HEAPU8[copy + bytes.length] = 0;
       return copy;
     },
+    // The length of `text` in UTF-8, as the program counts it.
+    bytes: function(text) {
+      return new TextEncoder().encode(text).length;
+    },
   },
 
   page_bind__deps: ['$page'],
@@ -88,11 +92,11 @@ mergeInto(LibraryManager.library, {
           event.clipboardData.getData('text/plain');
       var cursor = _malloc(4);
       var kept = _ostavrin_one_line(page.string(before + box.value.slice(box.selectionEnd)),
-                                    lengthBytesUTF8(before), cursor);
+                                    page.bytes(before), cursor);
       var text = UTF8ToString(kept), bytes = HEAPU32[cursor >> 2], at = 0;
       _free(kept);
       _free(cursor);
-      while (at < text.length && lengthBytesUTF8(text.slice(0, at)) < bytes) ++at;
+      while (at < text.length && page.bytes(text.slice(0, at)) < bytes) ++at;
       box.value = text;
       box.setSelectionRange(at, at);
       box.dispatchEvent(new Event('input', {bubbles: true}));

@@ -17,6 +17,7 @@ and `None` where the engine has no way to it.
 
 import base64
 import glob
+import inspect
 import os
 import shutil
 import subprocess
@@ -269,8 +270,13 @@ class WebKit(Selenium):
             options = webdriver.WebKitGTKOptions()
             options.binary_location = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))[-1]
             options.add_argument("--automation")
-            self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
-                                              options=options)
+            # Selenium 4.10 and later take the driver's path by a Service only.
+            if "service" in inspect.signature(webdriver.WebKitGTK.__init__).parameters:
+                from selenium.webdriver.webkitgtk.service import Service
+                where = {"service": Service(executable_path="/usr/bin/WebKitWebDriver")}
+            else:
+                where = {"executable_path": "/usr/bin/WebKitWebDriver"}
+            self.driver = webdriver.WebKitGTK(options=options, **where)
             # Without a limit on scripts, the driver sets no timer in the
             # page for each script it runs (the page's timers are counted).
             self.driver.execute(Command.SET_TIMEOUTS, {"script": None})
