@@ -42,8 +42,8 @@ tools/build.sh default "$werror"
 ctest --preset default --parallel "$jobs"
 
 tools/build.sh sanitize "$werror"
-# Orca listens for a minute; once, over the default build, is enough.
-ctest --preset sanitize --parallel "$jobs" --exclude-regex '^orca$'
+# Orca listens for a minute; once, over the default build, is enough (in English and in German).
+ctest --preset sanitize --parallel "$jobs" --exclude-regex '^orca(_german)?$'
 
 
 # The conversion fuzzer, built with clang and libFuzzer, with the signal
