@@ -115,7 +115,10 @@ def around_the_program(desktop, metainfo):
     said = subprocess.run(["xgettext", "--no-location", "--add-comments", "--omit-header",
                            "--no-wrap", "-o", "-", metainfo],
                           check=True, capture_output=True, text=True).stdout
-    found += [block.strip("\n") for block in said.split("\n\n") if "msgid" in block]
+    # The developers' name is a name and stays as written: xgettext 0.23 and
+    # later offer the developer tag's for translation, older ones do not.
+    found += [block.strip("\n") for block in said.split("\n\n")
+              if "msgid" in block and 'msgid "The Ostavrin developers"' not in block]
     return found
 
 
