@@ -24,11 +24,12 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgtest-dev font
 # devscripts: hardening-check for the Debian package's program; wixl,
 # msitools, faketime, zip: the release's installer and zips (see release_packages);
 # icoutils: reading Ostavrin.exe's icon back (and data/icons/make-icon.sh).
+# locales: the sources the Wine tests make their languages' locales from.
 test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev desktop-file-utils appstream man-db
     binutils-mingw-w64-x86-64 clang libclang-rt-dev weston appstream-compose
     dpkg-dev debhelper fakeroot lintian debootstrap reuse git npm
     at-spi2-core python3-pyatspi dbus-daemon orca
-    devscripts wixl msitools faketime zip unzip python3 icoutils)
+    devscripts wixl msitools faketime zip unzip python3 icoutils locales)
 # Ostavrin.exe: the MinGW-w64 compilers (GoogleTest is built from libgtest-dev's sources).
 windows_packages=(cmake ninja-build libgtest-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64 python3)
 # The site: the WebAssembly compiler, node for the core's tests, and the

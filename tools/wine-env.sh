@@ -110,6 +110,11 @@ wine_prefix_clone() {
     export WINEPREFIX=$dir
 }
 
+# Whether the C library loads LOCALE from the folder DIR.
+wine_locale_loads() {
+    [[ $(LOCPATH=$1 LC_ALL=$2 locale charmap 2>/dev/null) == UTF-8 ]]
+}
+
 # Puts the prefix's user in the language of LOCALE ("de_DE.UTF-8"), as
 # Wine takes it from LANG, for programs started afterwards. Wine reads LANG
 # through the C library, so the locale is made in DIR/locale for this test
@@ -121,9 +126,12 @@ wine_prefix_clone() {
 wine_set_language() {
     local locale=$1 dir=$2 key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
     mkdir -p "$dir/locale"
-    [[ -d $dir/locale/$locale ]] ||
+    # localedef's status says little (1 for mere warnings, 1 too where the
+    # locales' sources, package locales, are missing and it leaves an empty
+    # folder): the locale is made once the C library loads it.
+    wine_locale_loads "$dir/locale" "$locale" ||
         localedef -i "${locale%%.*}" -f UTF-8 "$dir/locale/$locale" >"$dir/localedef.log" 2>&1 ||
-        [[ -d $dir/locale/$locale ]] || {
+        wine_locale_loads "$dir/locale" "$locale" || {
         echo "wine-env: cannot make the locale $locale: $(cat "$dir/localedef.log")" >&2
         return 1
     }
