@@ -401,8 +401,9 @@ if [[ $mode == mirrored ]]; then
     ((gap >= $(px 8) && gap <= $(px 8) + 8)) ||
         fail "the report's right edge is $gap pixels left of the boxes, not 8 and its border"
     # The orange of its warning icon, in its middle half.
+    # (ImageMagick 7 prints a line "list" before the answer of any -fx.)
     icon=$(convert "$work/report.png" -crop "${rw}x$((rh / 2))+0+$((rh / 4))" +repage \
-        -fx 'r > 0.8 && b < 0.3 ? 1 : 0' -format '%@' info:)
+        -fx 'r > 0.8 && b < 0.3 ? 1 : 0' -format '%@' info: | tail -n 1)
     icon_left=-1
     [[ $icon =~ ^[0-9]+x[0-9]+\+([0-9]+)\+ ]] && icon_left=${BASH_REMATCH[1]}
     ((icon_left > rw / 2)) || fail "the report's icon is at $icon in its $rw pixels' width, not on the right"
